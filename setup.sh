@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root), builds Tarsolin, and either
+# starts it (run) or runs every test (test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PAKETLER=(qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n cmake ninja-build g++ libsqlite3-dev sqlite3
+          fonts-dejavu-core ccache)
+eksik=()
+for p in "${PAKETLER[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")
+done
+if [ ${#eksik[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${eksik[@]}"
+fi
+
+BUILD=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$BUILD" -j "$(nproc)"
+
+case "${1:-}" in
+  run)
+    exec "$BUILD/Tarsolin/Tarsolin"
+    ;;
+  test)
+    cd "$BUILD"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "kullanım: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,46 @@
+#include "shell/acicilar.h"
+
+#include "shell/common/ui/pencere.h"
+
+#include <QHash>
+#include <functional>
+
+// Each window registers its opener here.
+namespace {
+using acici = std::function<void()>;
+
+const QHash<QString, acici>& acicilar()
+{
+    static const QHash<QString, acici> a = {
+        // customers
+        // {"frm_prgpanel", [] { gizle_goster(frm_prgpanel::ornek()); }},
+    };
+    return a;
+}
+
+// "show" openers (the movement report's buttons, the start-up steps).
+const QHash<QString, acici>& gostericiler()
+{
+    static const QHash<QString, acici> g = {
+        // {"frm_prgpanel", [] { goster(frm_prgpanel::ornek()); }},
+    };
+    return g;
+}
+} // namespace
+
+bool pencere_var(const QString& ad) { return acicilar().contains(ad); }
+
+void pencere_ac(const QString& ad)
+{
+    const auto it = acicilar().constFind(ad);
+    if (it != acicilar().cend()) {
+        it.value()();
+        return;
+    }
+    // "show only": the same window without the hide first.
+    if (ad.endsWith(QLatin1String("_goster"))) {
+        const auto g = gostericiler().constFind(ad.chopped(7));
+        if (g != gostericiler().cend())
+            g.value()();
+    }
+}

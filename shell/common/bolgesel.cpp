@@ -1,0 +1,131 @@
+#include "shell/common/bolgesel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+QString g_dosya;
+bolgesel_bicimler g_bicimler;
+bool g_okundu = false;
+
+QLocale turkce() { return QLocale(QLocale::Turkish, QLocale::Turkey); }
+
+// Windows and Qt patterns agree except for the AM/PM marker.
+QString qt_deseni(const QString& w)
+{
+    QString q;
+    for (int i = 0; i < w.size(); ++i) {
+        const QChar c = w[i];
+        if (c == u't') {
+            int n = 1;
+            while (i + 1 < w.size() && w[i + 1] == u't') {
+                ++i;
+                ++n;
+            }
+            q += n >= 2 ? QStringLiteral("AP") : QStringLiteral("A");
+        } else if (c == u'\'') {
+            // quoted literal text stays as Qt reads it too
+            q += c;
+        } else {
+            q += c;
+        }
+    }
+    return q;
+}
+} // namespace
+
+QString bolgesel_dosya_yolu()
+{
+    if (!g_dosya.isEmpty())
+        return g_dosya;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Tarsolin/bolgesel.ini");
+}
+
+void bolgesel_dosya_yolu_ayarla(const QString& yol)
+{
+    g_dosya = yol;
+    bolgesel_yeniden_oku();
+}
+
+void bolgesel_yeniden_oku()
+{
+    bolgesel_bicimler b;
+    const QString yol = bolgesel_dosya_yolu();
+    if (QFileInfo::exists(yol)) {
+        QSettings s(yol, QSettings::IniFormat);
+        auto oku = [&](const char* anahtar, QString& hedef) {
+            const QString v = s.value(QLatin1String(anahtar)).toString();
+            if (!v.isEmpty())
+                hedef = v;
+        };
+        oku(bolgesel_anahtar_kisa_tarih, b.kisa_tarih);
+        oku(bolgesel_anahtar_uzun_tarih, b.uzun_tarih);
+        oku(bolgesel_anahtar_ondalik, b.ondalik);
+        oku(bolgesel_anahtar_binlik, b.binlik);
+        oku(bolgesel_anahtar_saat, b.saat);
+    }
+    g_bicimler = b;
+    g_okundu = true;
+}
+
+const bolgesel_bicimler& bolgesel()
+{
+    if (!g_okundu)
+        bolgesel_yeniden_oku();
+    return g_bicimler;
+}
+
+bolgesel_izleyici* bolgesel_izleyici::ornek()
+{
+    static bolgesel_izleyici* o = new bolgesel_izleyici;
+    return o;
+}
+
+void bolgesel_izleyici::izle()
+{
+    if (!izleyici_) {
+        izleyici_ = new QFileSystemWatcher(this);
+        connect(izleyici_, &QFileSystemWatcher::fileChanged, this, &bolgesel_izleyici::yenile);
+        connect(izleyici_, &QFileSystemWatcher::directoryChanged, this, &bolgesel_izleyici::yenile);
+    }
+    const QString yol = bolgesel_dosya_yolu();
+    const QString klasor = QFileInfo(yol).absolutePath();
+    QDir().mkpath(klasor);
+    if (!izleyici_->directories().contains(klasor))
+        izleyici_->addPath(klasor);
+    if (QFileInfo::exists(yol) && !izleyici_->files().contains(yol))
+        izleyici_->addPath(yol);
+}
+
+void bolgesel_izleyici::yenile()
+{
+    const bolgesel_bicimler once = bolgesel();
+    bolgesel_yeniden_oku();
+    izle(); // a file written by replacing it must be watched again
+    if (!(once == bolgesel()))
+        Q_EMIT degisti();
+}
+
+QString bicimle(const QDateTime& an, const QString& windows_deseni)
+{
+    return turkce().toString(an, qt_deseni(windows_deseni));
+}
+
+QString tarih_metni(const QDate& tarih) { return turkce().toString(tarih, qt_deseni(bolgesel().kisa_tarih)); }
+
+QString uzun_tarih_metni(const QDate& tarih) { return turkce().toString(tarih, qt_deseni(bolgesel().uzun_tarih)); }
+
+QString saat_metni(const QTime& saat) { return turkce().toString(saat, qt_deseni(bolgesel().saat)); }
+
+QString tarih_saat_metni(const QDateTime& an) { return tarih_metni(an.date()) + u' ' + saat_metni(an.time()); }
+
+QDate tarih_oku(const QString& metin) { return turkce().toDate(metin.trimmed(), qt_deseni(bolgesel().kisa_tarih)); }
+
+QString iso_tarih(const QDate& tarih) { return tarih.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QDate iso_tarih_oku(const QString& metin) { return QDate::fromString(metin, QStringLiteral("yyyy-MM-dd")); }

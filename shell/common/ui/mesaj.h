@@ -1,0 +1,29 @@
+#pragma once
+// Every message box of the program goes through here: title "Tarsolin", an
+// icon and buttons. Tests install a responder that records and answers them.
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+enum class mesaj_simgesi { bilgi, uyari, kritik, soru };
+
+QMessageBox::StandardButton mesaj_goster(const QString& metin, mesaj_simgesi simge,
+                                         QMessageBox::StandardButtons dugmeler = QMessageBox::Ok,
+                                         QMessageBox::StandardButton varsayilan = QMessageBox::NoButton);
+
+// Shorthands for the usual boxes.
+inline void uyari_goster(const QString& m) { mesaj_goster(m, mesaj_simgesi::uyari); }
+inline void hata_goster(const QString& m) { mesaj_goster(m, mesaj_simgesi::kritik); }
+inline void bilgi_goster(const QString& m) { mesaj_goster(m, mesaj_simgesi::bilgi); }
+// Yes/No with the question icon, No the default; true for Yes.
+bool soru_sor(const QString& m);
+
+struct mesaj_kaydi {
+    QString metin;
+    mesaj_simgesi simge;
+    QMessageBox::StandardButtons dugmeler;
+    QMessageBox::StandardButton varsayilan;
+};
+using mesaj_yanitlayici = std::function<QMessageBox::StandardButton(const mesaj_kaydi&)>;
+// With a responder set, no box is shown: the responder answers instead.
+void mesaj_yanitlayici_ayarla(mesaj_yanitlayici y);

@@ -1,0 +1,125 @@
+#pragma once
+// The window mechanism: every window of the program is a child window without
+// a title bar in the main window's MDI area, with one process-wide instance
+// made (and loaded) on first use and destroyed when it is unloaded.
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolButton;
+
+// Sizes in the original's unit: 15 twips per pixel at 96 dpi.
+constexpr int twip(int t) { return t / 15; }
+
+// Colours of text boxes (the original's BGR values).
+namespace renk {
+inline const QColor sari{0xFF, 0xFF, 0x80};        // &H0080FFFF, focused box
+inline const QColor beyaz{0xFF, 0xFF, 0xFF};       // &H00FFFFFF
+inline const QColor acik_camgobegi{0xC0, 0xFF, 0xFF}; // &H00FFFFC0
+inline const QColor acik_gri{0xE0, 0xE0, 0xE0};    // &H00E0E0E0
+inline const QColor mavi{0x00, 0x00, 0xFF};        // &H00FF0000, blue text
+inline const QColor kirmizi{0xC0, 0x00, 0x00};
+} // namespace renk
+
+// The MDI area that holds every child window (set by the main window; tests
+// set their own). Without one, windows are shown as top-level windows.
+QMdiArea* mdi_alani();
+void mdi_alani_ayarla(QMdiArea* alan);
+
+// The title strip of a window (the original's Picture4): a title and an
+// optional close button; pressing it drags the window.
+class baslik_seridi : public QWidget {
+    Q_OBJECT
+public:
+    enum class surukleme { sol_dugme, her_dugme, fare_hareketi, yok };
+    explicit baslik_seridi(const QString& baslik, bool kapatma_dugmesi, QWidget* ust = nullptr);
+    QLabel* baslik() const { return baslik_; }
+    QToolButton* kapat_dugmesi() const { return kapat_; }
+    void surukleme_ayarla(surukleme s) { surukleme_ = s; }
+
+Q_SIGNALS:
+    void kapat_istendi();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    QLabel* baslik_;
+    QToolButton* kapat_ = nullptr;
+    surukleme surukleme_ = surukleme::sol_dugme;
+};
+
+// Base of every child window: a title strip (Picture4 with Label22 and the
+// close button ZemkoXPButton3) above the window's body.
+class alt_pencere : public QWidget {
+    Q_OBJECT
+public:
+    alt_pencere(const QString& kayit_adi, const QString& baslik, bool kapatma_dugmesi = true);
+    ~alt_pencere() override;
+
+    const QString& kayit_adi() const { return kayit_adi_; }
+    QWidget* govde() const { return govde_; }
+    baslik_seridi* Picture4 = nullptr;
+    QLabel* Label22 = nullptr;
+    QToolButton* ZemkoXPButton3 = nullptr;
+
+    // The load step; runs once, right after the window is placed.
+    virtual void yukle() {}
+    // Unloads the window: the unload step runs, the instance goes away, and
+    // the next use makes and loads a new one.
+    void kapat();
+    // The MDI frame around the window (null when shown top-level).
+    QMdiSubWindow* cerceve() const;
+    bool kapaniyor() const { return kapaniyor_; }
+
+Q_SIGNALS:
+    void kapandi();
+
+protected:
+    // The unload step (enable the opener again and the like).
+    virtual void kapanirken() {}
+    void closeEvent(QCloseEvent* e) override;
+    // Client size in twips, as the original gives window sizes.
+    void boyut_twip(int genislik, int yukseklik);
+
+private:
+    QString kayit_adi_;
+    QWidget* govde_;
+    bool kapaniyor_ = false;
+};
+
+// Registry of single instances, keyed by the window's name.
+alt_pencere* yuklu_pencere(const QString& kayit_adi);
+void pencere_kaydet(alt_pencere* p);
+// Places a new instance into the MDI area (hidden) and runs its load step.
+void pencere_yerlestir(alt_pencere* p);
+
+template <class T, class Yap>
+T* tekil(const QString& kayit_adi, Yap yap)
+{
+    if (alt_pencere* p = yuklu_pencere(kayit_adi))
+        return static_cast<T*>(p);
+    T* p = yap();
+    pencere_kaydet(p);
+    pencere_yerlestir(p);
+    return p;
+}
+
+// The openers: "hide then show" (menus, top panel) and "show".
+void gizle_goster(alt_pencere* p);
+void goster(alt_pencere* p);
+
+// Centres a child window in the MDI area's client area (or on the screen).
+void pencere_ortala(QWidget* pencere);
+// left = client/2 - window/2, in single-precision arithmetic.
+float ortala_konum(float istemci, float pencere);
+// Starts moving the window with the mouse until the button is released; does
+// nothing when no mouse button is held.
+void pencere_surukle(QWidget* pencere);

@@ -1,0 +1,49 @@
+#pragma once
+// The program's one database connection (SQLite through QtSql).
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <stdexcept>
+
+// A failed database step, carrying the engine's own description.
+class veritabani_hatasi : public std::runtime_error {
+public:
+    explicit veritabani_hatasi(const QString& aciklama)
+        : std::runtime_error(aciklama.toStdString()), aciklama_(aciklama) {}
+    const QString& aciklama() const { return aciklama_; }
+
+private:
+    QString aciklama_;
+};
+
+// Opens the database at veritabani_yolu() and checks that it is a database of
+// this program (its tables are there). Returns the error text on failure.
+std::optional<QString> veritabani_ac();
+void veritabani_kapat();
+QSqlDatabase vt();
+
+// Every table the program needs.
+const QStringList& program_tablolari();
+// Whether the file at `yol` opens as a database holding the program's tables.
+bool program_veritabani_mi(const QString& yol, QString* hata = nullptr);
+
+// Prepares and runs a statement with bound values; throws veritabani_hatasi.
+QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});
+// The first column of the first row, or an invalid QVariant without rows.
+QVariant tek_deger(const QString& sql, const QVariantList& degerler = {});
+
+// One transaction: commits with tamamla(), rolls back if destroyed before.
+class vt_islemi {
+public:
+    vt_islemi();
+    ~vt_islemi();
+    void tamamla();
+    vt_islemi(const vt_islemi&) = delete;
+    vt_islemi& operator=(const vt_islemi&) = delete;
+
+private:
+    bool acik_ = false;
+};

@@ -1,0 +1,190 @@
+#include "shell/frm_anamenu.h"
+
+#include "shell/acicilar.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/ui/mesaj.h"
+#include "shell/common/ui/pencere.h"
+#include "shell/common/ui/program.h"
+#include "shell/common/veritabani.h"
+#include "shell/frm_panel_ust.h"
+#include "platform/ui/web.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+QPointer<frm_anamenu> g_ana;
+
+QBrush arka_plan_resmi()
+{
+    QPixmap p(1600, 1000);
+    QPainter r(&p);
+    QLinearGradient g(0, 0, 0, p.height());
+    g.setColorAt(0, QColor(0x3A, 0x6C, 0xB0));
+    g.setColorAt(1, QColor(0x14, 0x2E, 0x57));
+    r.fillRect(p.rect(), g);
+    QFont f(QStringLiteral("DejaVu Sans"), 46, QFont::Bold);
+    r.setFont(f);
+    r.setPen(QColor(255, 255, 255, 38));
+    r.drawText(p.rect().adjusted(0, 0, -40, -40), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Tarsolin"));
+    return QBrush(p);
+}
+} // namespace
+
+frm_anamenu* frm_anamenu::ornek()
+{
+    if (!g_ana)
+        g_ana = new frm_anamenu;
+    return g_ana;
+}
+
+bool frm_anamenu::yuklu() { return !g_ana.isNull(); }
+
+frm_anamenu::frm_anamenu()
+{
+    setObjectName(QStringLiteral("frm_anamenu"));
+    setWindowTitle(QStringLiteral("Tarsolin"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("mdi"));
+    mdi_->setBackground(arka_plan_resmi());
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    mdi_alani_ayarla(mdi_);
+    menuleri_kur();
+    resize(1280, 860);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        sifre_sor_kontrol();
+    });
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(100);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        Timer2->stop();
+        pencere_ac(QStringLiteral("frm_prgpanel_goster"));
+    });
+}
+
+frm_anamenu::~frm_anamenu()
+{
+    if (mdi_alani() == mdi_)
+        mdi_alani_ayarla(nullptr);
+}
+
+void frm_anamenu::menuleri_kur()
+{
+    QMenuBar* mb = menuBar();
+    auto oge = [this](QMenu* m, const char* ad, const QString& baslik, const QString& pencere = {}) {
+        QAction* a = m->addAction(baslik);
+        a->setObjectName(QLatin1String(ad));
+        if (!pencere.isEmpty())
+            connect(a, &QAction::triggered, this, [pencere] { pencere_ac(pencere); });
+        return a;
+    };
+    auto ayirac = [](QMenu* m, const char* ad) { m->addSeparator()->setObjectName(QLatin1String(ad)); };
+
+    mnu_m01 = mb->addMenu(QStringLiteral("Müşteri İşlemleri"));
+    mnu_m01->setObjectName(QStringLiteral("mnu_m01"));
+    mnu_mstrekstrrpr = oge(mnu_m01, "mnu_mstrekstrrpr", QStringLiteral("Müşteri Hesapları"), QStringLiteral("frm_prgpanel"));
+    mnu_gnlekstrpr = oge(mnu_m01, "mnu_gnlekstrpr", QStringLiteral("Müşteri Hesap Ekstresi"), QStringLiteral("frm_musteriekstresi"));
+    mnu_mstrlst = oge(mnu_m01, "mnu_mstrlst", QStringLiteral("Müşteri B/A Raporu"), QStringLiteral("frm_musteridurumlari"));
+    ayirac(mnu_m01, "mnu_sep2");
+    mnu_alcklmstrrpr = oge(mnu_m01, "mnu_alcklmstrrpr", QStringLiteral("Borçlu Müşteriler Raporu"), QStringLiteral("frm_borclular"));
+    mnu_brclmstrrpr = oge(mnu_m01, "mnu_brclmstrrpr", QStringLiteral("Alacaklı Müşteriler Raporu"), QStringLiteral("frm_alacaklilar"));
+    ayirac(mnu_m01, "mnu_sp66");
+    mnu_mstrhrktlrrpr = oge(mnu_m01, "mnu_mstrhrktlrrpr", QStringLiteral("Müşteri Hareketleri Raporu"),
+                            QStringLiteral("frm_musteri_hareket_raporu"));
+
+    mnu_m02 = mb->addMenu(QStringLiteral("Ayarlar"));
+    mnu_m02->setObjectName(QStringLiteral("mnu_m02"));
+    mnu_firmablg = oge(mnu_m02, "mnu_firmablg", QStringLiteral("Şirket Bilgileri"), QStringLiteral("frm_firmabilgileri"));
+    mnu_ydk = mnu_m02->addMenu(QStringLiteral("Yedekleme"));
+    mnu_ydk->setObjectName(QStringLiteral("mnu_ydk"));
+    mnu_ydkols = oge(mnu_ydk, "mnu_ydkols", QStringLiteral("Yedek Oluştur"), QStringLiteral("frm_yedekleme"));
+    mnu_ydk_gr_ykl = oge(mnu_ydk, "mnu_ydk_gr_ykl", QStringLiteral("Yedekten Geri Yükle"));
+    connect(mnu_ydk_gr_ykl, &QAction::triggered, this, &frm_anamenu::geri_yukleme_baslat);
+    mnu_prg_sifre = oge(mnu_m02, "mnu_prg_sifre", QStringLiteral("Program Şifreleme"), QStringLiteral("frm_programsifrele"));
+    mnu_versgn = oge(mnu_m02, "mnu_versgn", QStringLiteral("Versiyon Güncelleme"));
+    mnu_versgn->setVisible(false);
+    connect(mnu_versgn, &QAction::triggered, this, &frm_anamenu::guncelleme_baslat);
+
+    mnu_m03 = mb->addMenu(QStringLiteral("Program Bilgisi"));
+    mnu_m03->setObjectName(QStringLiteral("mnu_m03"));
+    mnu_prghk = oge(mnu_m03, "mnu_prghk", QStringLiteral("Program Hakkında"), QStringLiteral("frm_programhakkinda"));
+    mnu_yrdm = mnu_m03->addMenu(QStringLiteral("Yardım"));
+    mnu_yrdm->setObjectName(QStringLiteral("mnu_yrdm"));
+    mnu_uzktnyrdm = oge(mnu_yrdm, "mnu_uzktnyrdm", QStringLiteral("Uzaktan Yardım"));
+    mnu_uzktnyrdm->setShortcut(Qt::Key_F1);
+    mnu_uzktnyrdm->setShortcutContext(Qt::ApplicationShortcut);
+    connect(mnu_uzktnyrdm, &QAction::triggered, this, [] { web_sayfasi_ac(QLatin1String(firma_destek_sayfasi)); });
+    mnu_axsftnt = oge(mnu_yrdm, "mnu_axsftnt", QStringLiteral("Dolvaren Website"));
+    connect(mnu_axsftnt, &QAction::triggered, this, [] { web_sayfasi_ac(QLatin1String(firma_web_sitesi)); });
+    ayirac(mnu_m03, "mnu_ls_sp1");
+    mnu_prgkpt = oge(mnu_m03, "mnu_prgkpt", QStringLiteral("Programı Kapat"));
+    connect(mnu_prgkpt, &QAction::triggered, this, [] { program_bitir(0); });
+}
+
+bool frm_anamenu::yukle()
+{
+    if (auto hata = veritabani_ac()) {
+        hata_goster(QStringLiteral("HATA ALGILANDI: ") + *hata);
+        program_bitir(1);
+        return false;
+    }
+    try {
+        // A database that cannot be read fails here, before the window is used.
+        sorgu_calistir(QStringLiteral("select * from firmabilgileri limit 1"));
+    } catch (const veritabani_hatasi& e) {
+        hata_goster(QStringLiteral("HATA ALGILANDI: ") + e.aciklama());
+        program_bitir(1);
+        return false;
+    }
+    firma_bilgisi();
+    Timer1->start();
+    return true;
+}
+
+void frm_anamenu::firma_bilgisi()
+{
+    try {
+        QSqlQuery q = sorgu_calistir(QStringLiteral("select firmaadi from firmabilgileri limit 1"));
+        if (q.next() && !q.value(0).isNull())
+            frm_panel_ust::ornek()->lbl_firmainfo->setText(q.value(0).toString());
+    } catch (const veritabani_hatasi&) {
+        // the caption stays as it was
+    }
+}
+
+void frm_anamenu::geri_yukleme_baslat()
+{
+    hide();
+    const QString program = program_klasoru() + QStringLiteral("/Tools/Pirvaska");
+    if (!QProcess::startDetached(program, {QString::fromLatin1(baslatma_kodu)})) {
+        hata_goster(QStringLiteral("Geri yükleme programı başlatılamadı. Lütfen Tools klasöründe Pirvaska "
+                                   "programının bulunduğunu kontrol ediniz."));
+        show();
+        return;
+    }
+    program_bitir(0);
+}
+
+void frm_anamenu::guncelleme_baslat()
+{
+    if (!QProcess::startDetached(program_klasoru() + QStringLiteral("/Update"), {})) {
+        uyari_goster(QStringLiteral("Güncelleme dosyası bulunamıyor."));
+        return;
+    }
+    program_bitir(0);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The main window: the MDI frame that holds every other window, its menus,
+// and the start-up steps that follow the splash.
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QTimer;
+
+class frm_anamenu : public QMainWindow {
+    Q_OBJECT
+public:
+    static frm_anamenu* ornek();
+    static bool yuklu();
+    ~frm_anamenu() override;
+
+    // The load step: the company name into the top panel, then the password
+    // gate 100 ms later. False (after the message) when the database fails.
+    bool yukle();
+    // Reloads the company name into the top panel's lbl_firmainfo.
+    void firma_bilgisi();
+    // The password gate and the locking of the menus.
+    void sifre_sor_kontrol();
+    void lock_program();
+    void unlock_program();
+
+    QMdiArea* mdi() const { return mdi_; }
+
+    QMenu *mnu_m01 = nullptr, *mnu_m02 = nullptr, *mnu_m03 = nullptr, *mnu_ydk = nullptr, *mnu_yrdm = nullptr;
+    QAction *mnu_mstrekstrrpr, *mnu_gnlekstrpr, *mnu_mstrlst, *mnu_alcklmstrrpr, *mnu_brclmstrrpr,
+        *mnu_mstrhrktlrrpr, *mnu_firmablg, *mnu_ydkols, *mnu_ydk_gr_ykl, *mnu_prg_sifre, *mnu_versgn, *mnu_prghk,
+        *mnu_uzktnyrdm, *mnu_axsftnt, *mnu_prgkpt;
+    QTimer* Timer1 = nullptr; // the password gate, once after loading
+    QTimer* Timer2 = nullptr; // the customer panel, once after unlocking
+
+    // The menu item handlers that do more than open a window.
+    void geri_yukleme_baslat();
+    void guncelleme_baslat();
+
+private:
+    frm_anamenu();
+    void menuleri_kur();
+    QMdiArea* mdi_ = nullptr;
+};

@@ -1,0 +1,147 @@
+#include "shell/frm_starterbox.h"
+
+#include "platform/tek_kopya.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/ui/mesaj.h"
+#include "shell/core/gunluk_yedek.h"
+#include "shell/frm_anamenu.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+std::unique_ptr<tek_kopya_kilidi> g_kilit;
+
+class splash_govdesi : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), height());
+        g.setColorAt(0, QColor(0x24, 0x4E, 0x8A));
+        g.setColorAt(1, QColor(0x0F, 0x26, 0x48));
+        p.fillRect(rect(), g);
+        p.setPen(QColor(255, 255, 255));
+        QFont f(QStringLiteral("DejaVu Sans"), 26, QFont::Bold);
+        p.setFont(f);
+        p.drawText(QRect(20, 8, width() - 40, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tarsolin"));
+        QFont k(QStringLiteral("DejaVu Sans"), 9);
+        p.setFont(k);
+        p.setPen(QColor(0xC8, 0xD6, 0xEE));
+        p.drawText(QRect(22, 54, width() - 40, 20), Qt::AlignLeft, QStringLiteral("Cari Hesap Takip Programı"));
+    }
+};
+} // namespace
+
+tek_kopya_kilidi* calisan_kopya_kilidi() { return g_kilit.get(); }
+
+frm_starterbox::frm_starterbox()
+{
+    setObjectName(QStringLiteral("frm_starterbox"));
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+    setFixedSize(6585 / 15, 2655 / 15);
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(0);
+    auto* serit = new QWidget(this);
+    serit->setObjectName(QStringLiteral("Picture4"));
+    serit->setAutoFillBackground(true);
+    serit->setStyleSheet(QStringLiteral("background: #1C3F73;"));
+    serit->setFixedHeight(24);
+    auto* sy = new QVBoxLayout(serit);
+    sy->setContentsMargins(8, 0, 8, 0);
+    Label22 = new QLabel(QStringLiteral("Program Başlatılıyor..."), serit);
+    Label22->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    sy->addWidget(Label22);
+    y->addWidget(serit);
+
+    auto* govde = new splash_govdesi;
+    govde->setObjectName(QStringLiteral("Picture1"));
+    auto* gy = new QVBoxLayout(govde);
+    gy->setContentsMargins(20, 80, 20, 12);
+    Label1 = new QLabel(QStringLiteral("Professional Version 4.1.3"), govde);
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    Label2 = new QLabel(QStringLiteral("Yükleniyor..."), govde);
+    Label2->setStyleSheet(QStringLiteral("color: #C8D6EE;"));
+    ProgressBar1 = new QProgressBar(govde);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(12);
+    gy->addWidget(Label1);
+    gy->addStretch(1);
+    gy->addWidget(Label2);
+    gy->addWidget(ProgressBar1);
+    y->addWidget(govde, 1);
+
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(250);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(500);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1500);
+    connect(Timer3, &QTimer::timeout, this, &frm_starterbox::adim_timer3);
+    connect(Timer2, &QTimer::timeout, this, &frm_starterbox::adim_timer2);
+    connect(Timer1, &QTimer::timeout, this, &frm_starterbox::adim_timer1);
+}
+
+frm_starterbox::~frm_starterbox() = default;
+
+bool frm_starterbox::yukle()
+{
+    veritabani_yolu_ayarla(varsayilan_veritabani_yolu());
+    const QFileInfo dosya(veritabani_yolu());
+    if (!dosya.isFile() || dosya.isHidden()) {
+        hata_goster(QStringLiteral("Veritabanına bağlantı kurulamıyor. Lütfen data klasöründe veri dosyasının "
+                                   "olup olmadıgını kontrol ediniz."));
+        return false;
+    }
+    auto kilit = std::make_unique<tek_kopya_kilidi>(QStringLiteral("Tarsolin"), program_klasoru());
+    if (!kilit->al())
+        return false;
+    g_kilit = std::move(kilit);
+    ProgressBar1->setValue(25);
+    return true;
+}
+
+void frm_starterbox::baslat()
+{
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    Timer3->start();
+    Timer2->start();
+}
+
+void frm_starterbox::adim_timer3()
+{
+    ProgressBar1->setValue(50);
+    Timer3->stop();
+}
+
+void frm_starterbox::adim_timer2()
+{
+    Timer2->stop();
+    ProgressBar1->setValue(75);
+    repaint();
+    gunun_yedegini_al();
+    ProgressBar1->setValue(100);
+    Timer1->start();
+}
+
+void frm_starterbox::adim_timer1()
+{
+    Timer1->stop();
+    frm_anamenu* ana = frm_anamenu::ornek();
+    ana->show();
+    if (ana->yukle()) {
+        Q_EMIT bitti();
+        close();
+        deleteLater();
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The start-up splash: sets the database path, stops when the database file
+// is missing or another copy runs, makes the daily backup, then opens the main
+// window.
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+class tek_kopya_kilidi;
+
+class frm_starterbox : public QWidget {
+    Q_OBJECT
+public:
+    frm_starterbox();
+    ~frm_starterbox() override;
+
+    // The load step; false when the program must end (the message, if any,
+    // has been shown).
+    bool yukle();
+    // Starts the three timed steps.
+    void baslat();
+
+    QLabel *Label22, *Label1, *Label2;
+    QProgressBar* ProgressBar1;
+    QTimer *Timer1, *Timer2, *Timer3;
+
+Q_SIGNALS:
+    // The main window is shown and the splash is about to close.
+    void bitti();
+
+private:
+    void adim_timer3();
+    void adim_timer2();
+    void adim_timer1();
+};
+
+// The lock of the running copy, held for the whole run once the splash has
+// passed its checks.
+tek_kopya_kilidi* calisan_kopya_kilidi();

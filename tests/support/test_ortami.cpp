@@ -1,0 +1,148 @@
+#include "test_ortami.h"
+
+#include "platform/dosya.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/saat.h"
+#include "shell/common/ui/pencere.h"
+#include "shell/common/ui/program.h"
+#include "shell/common/veritabani.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+void kopyala_klasor(const QString& kaynak, const QString& hedef)
+{
+    QDir().mkpath(hedef);
+    const QDir d(kaynak);
+    for (const QString& ad : d.entryList(QDir::Files))
+        QFile::copy(kaynak + u'/' + ad, hedef + u'/' + ad);
+}
+} // namespace
+
+test_ortami::test_ortami(bool vt_ac)
+{
+    if (!dizin_.isValid())
+        throw std::runtime_error("geçici klasör açılamadı");
+    const QString kaynak = QStringLiteral(TARSOLIN_PROGRAM_DIR);
+    QDir().mkpath(klasor() + QStringLiteral("/Data"));
+    if (!QFile::copy(kaynak + QStringLiteral("/Data/Tarsolin.ksd"), vt_yolu()))
+        throw std::runtime_error("veritabanı kopyalanamadı");
+    QFile(vt_yolu()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    kopyala_klasor(kaynak + QStringLiteral("/Reports"), klasor() + QStringLiteral("/Reports"));
+    QDir().mkpath(klasor() + QStringLiteral("/Tools"));
+    QDir().mkpath(klasor() + QStringLiteral("/kok"));
+
+    program_klasoru_ayarla(klasor());
+    veritabani_yolu_ayarla(vt_yolu());
+    surucu_koku_ayarla(klasor() + QStringLiteral("/kok"));
+    bolgesel_dosya_yolu_ayarla(klasor() + QStringLiteral("/bolgesel.ini"));
+    saat_sabitle({});
+
+    mesaj_yanitlayici_ayarla([this](const mesaj_kaydi& m) {
+        mesajlar << m;
+        if (!yanitlar.empty()) {
+            const auto y = yanitlar.front();
+            yanitlar.pop_front();
+            return y;
+        }
+        if (m.varsayilan != QMessageBox::NoButton)
+            return m.varsayilan;
+        return QMessageBox::Ok;
+    });
+    program_bitirici_ayarla([this](int kod) { bitisler << kod; });
+
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        mdi_ = std::make_unique<QMdiArea>();
+        mdi_->resize(1280, 800);
+        mdi_->show();
+        mdi_alani_ayarla(mdi_.get());
+    }
+    if (vt_ac) {
+        if (auto hata = veritabani_ac())
+            throw std::runtime_error(hata->toStdString());
+    }
+}
+
+test_ortami::~test_ortami()
+{
+    pencereleri_kapat();
+    if (mdi_) {
+        if (mdi_alani() == mdi_.get())
+            mdi_alani_ayarla(nullptr);
+        mdi_.reset();
+    }
+    veritabani_kapat();
+    mesaj_yanitlayici_ayarla({});
+    program_bitirici_ayarla({});
+    surucu_koku_ayarla({});
+    saat_sabitle({});
+}
+
+QString test_ortami::vt_yolu() const { return klasor() + QStringLiteral("/Data/Tarsolin.ksd"); }
+
+void test_ortami::sql(const QString& metin, const QVariantList& degerler) { sorgu_calistir(metin, degerler); }
+
+QVariant test_ortami::deger(const QString& metin, const QVariantList& degerler) { return tek_deger(metin, degerler); }
+
+qint64 test_ortami::musteri_ekle(const QString& kod, const QString& adisoyadi, const QString& firmaadi,
+                                 const QString& odemegunu)
+{
+    QSqlQuery q = sorgu_calistir(
+        QStringLiteral("insert into musterikart (musterikodu, firmaadi, adisoyadi, odemegunu) values (?,?,?,?)"),
+        {kod, firmaadi.isNull() ? QStringLiteral("") : firmaadi, adisoyadi, odemegunu});
+    return q.lastInsertId().toLongLong();
+}
+
+qint64 test_ortami::hareket_ekle(qint64 musterino, const QString& islemtipi, const QVariant& borc,
+                                 const QVariant& alacak, const QString& tarih_iso, const QString& saat,
+                                 const QString& belgeno, const QString& odemesekli)
+{
+    const QDate d = QDate::fromString(tarih_iso, QStringLiteral("yyyy-MM-dd"));
+    const QString zaman = d.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + saat.left(5);
+    const QString tarihsaat = d.toString(QStringLiteral("yyyyMMdd")) + QString(saat).remove(u':');
+    QSqlQuery q = sorgu_calistir(
+        QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, belgeno, tarihsaat, islemtipi, "
+                       "odemesekli, borc, alacak) values (?,?,?,?,?,?,?,?,?,?)"),
+        {musterino, tarih_iso, saat, zaman, belgeno.isNull() ? QStringLiteral("") : belgeno, tarihsaat, islemtipi,
+         odemesekli, borc, alacak});
+    return q.lastInsertId().toLongLong();
+}
+
+void test_ortami::pencereleri_kapat()
+{
+    if (!mdi_)
+        return;
+    for (QMdiSubWindow* c : mdi_->subWindowList()) {
+        if (auto* p = qobject_cast<alt_pencere*>(c->widget()))
+            p->kapat();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool bekle(const std::function<bool()>& kosul, int ms)
+{
+    QDeadlineTimer son(ms);
+    while (!kosul()) {
+        if (son.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void goruntu_kaydet(QWidget* w, const QString& ad)
+{
+    const QString klasor = qEnvironmentVariable("TARSOLIN_GORUNTU");
+    if (klasor.isEmpty() || !w)
+        return;
+    QDir().mkpath(klasor);
+    w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}

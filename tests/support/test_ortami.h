@@ -1,0 +1,59 @@
+#pragma once
+// A test's own program folder: a temporary folder holding a fresh copy of the
+// shipped database and the report templates, with the clock, messages, the
+// end of the program, the drive root and the regional settings under the
+// test's control.
+#include "shell/common/ui/mesaj.h"
+
+#include <QList>
+#include <QMdiArea>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <deque>
+#include <memory>
+
+class test_ortami {
+public:
+    // `vt_ac`: open the database connection at once.
+    explicit test_ortami(bool vt_ac = true);
+    ~test_ortami();
+
+    QString klasor() const { return dizin_.path(); }
+    QString vt_yolu() const;
+
+    // Every message box shown, in order; answers are taken from `yanitlar`
+    // (Ok / the default button when it is empty).
+    QList<mesaj_kaydi> mesajlar;
+    std::deque<QMessageBox::StandardButton> yanitlar;
+    QString son_mesaj() const { return mesajlar.isEmpty() ? QString() : mesajlar.last().metin; }
+    // Exit codes passed to program_bitir().
+    QList<int> bitisler;
+
+    // An MDI area standing in for the main window's client area.
+    QMdiArea* mdi() const { return mdi_.get(); }
+
+    // Runs a statement on the test database (throws on failure).
+    void sql(const QString& metin, const QVariantList& degerler = {});
+    QVariant deger(const QString& metin, const QVariantList& degerler = {});
+
+    // Adds a customer / movement directly (amounts in ten-thousandths, null
+    // for an unwritten field); returns the new key.
+    qint64 musteri_ekle(const QString& kod, const QString& adisoyadi, const QString& firmaadi = {},
+                        const QString& odemegunu = QStringLiteral("PAZARTESİ"));
+    qint64 hareket_ekle(qint64 musterino, const QString& islemtipi, const QVariant& borc, const QVariant& alacak,
+                        const QString& tarih_iso = QStringLiteral("2024-03-05"), const QString& saat = QStringLiteral("14:07:09"),
+                        const QString& belgeno = {}, const QString& odemesekli = QStringLiteral("Nakit"));
+
+    // Closes every loaded window (their unload steps run).
+    void pencereleri_kapat();
+
+private:
+    QTemporaryDir dizin_;
+    std::unique_ptr<QMdiArea> mdi_;
+};
+
+// Waits until `kosul` holds or `ms` passes, processing events.
+bool bekle(const std::function<bool()>& kosul, int ms = 5000);
+// Saves a picture of a widget into the folder named by TARSOLIN_GORUNTU (if set).
+void goruntu_kaydet(QWidget* w, const QString& ad);

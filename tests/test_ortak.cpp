@@ -1,0 +1,228 @@
+// Shared core: Turkish upper case, exact money, regional formats, record
+// sources and the daily backup.
+#include "platform/dosya.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/kayit_kaynagi.h"
+#include "shell/common/metin.h"
+#include "shell/common/para.h"
+#include "shell/common/saat.h"
+#include "shell/common/veritabani.h"
+#include "shell/core/gunluk_yedek.h"
+#include "support/test_ortami.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+class test_ortak : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void buyuk_harf_data()
+    {
+        QTest::addColumn<QString>("girdi");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("istanbul ılıca") << "istanbul ılıca" << "İSTANBUL ILICA";
+        QTest::newRow("çiğdem") << "çiğdem" << "ÇİĞDEM";
+        QTest::newRow("zaten büyük") << "ŞEKER ÖĞÜT İ I" << "ŞEKER ÖĞÜT İ I";
+        QTest::newRow("boş") << "" << "";
+        QTest::newRow("rakam ve işaret") << "a-1 b/2, ş." << "A-1 B/2, Ş.";
+        QTest::newRow("ß uzunluğu korur") << "straße" << "STRAßE";
+    }
+    void buyuk_harf()
+    {
+        QFETCH(QString, girdi);
+        QFETCH(QString, beklenen);
+        QCOMPARE(::buyuk_harf(girdi), beklenen);
+        QCOMPARE(::buyuk_harf(girdi).size(), girdi.size());
+    }
+
+    void para_oku_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("gecerli");
+        QTest::addColumn<qlonglong>("ham");
+        QTest::newRow("gruplu") << "1.234,50" << true << 12345000LL;
+        QTest::newRow("düz") << "1234,5" << true << 12345000LL;
+        QTest::newRow("tam") << "20" << true << 200000LL;
+        QTest::newRow("eksi") << "-20,00" << true << -200000LL;
+        QTest::newRow("dört ondalık") << "0,0005" << true << 5LL;
+        QTest::newRow("boşluklu") << " 15,75 " << true << 157500LL;
+        QTest::newRow("virgülle başlar") << ",5" << true << 5000LL;
+        QTest::newRow("büyük gruplu") << "922.337.203.685.477,5807" << true << 9223372036854775807LL;
+        QTest::newRow("çok virgül") << "1,2,3" << false << 0LL;
+        QTest::newRow("harf") << "12a" << false << 0LL;
+        QTest::newRow("boş") << "" << false << 0LL;
+        QTest::newRow("yalnız eksi") << "-" << false << 0LL;
+        QTest::newRow("yanlış grup") << "12.34" << false << 0LL;
+        QTest::newRow("beş ondalık") << "1,23456" << false << 0LL;
+        QTest::newRow("taşma") << "922.337.203.685.478" << false << 0LL;
+        QTest::newRow("16 basamak") << "1234567890123456" << false << 0LL;
+    }
+    void para_oku()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, gecerli);
+        QFETCH(qlonglong, ham);
+        const auto p = para::oku(metin, QStringLiteral(","), QStringLiteral("."));
+        QCOMPARE(p.has_value(), gecerli);
+        if (gecerli)
+            QCOMPARE(p->ham_deger(), ham);
+    }
+
+    void para_bicim_data()
+    {
+        QTest::addColumn<qlonglong>("ham");
+        QTest::addColumn<QString>("bicim");
+        QTest::addColumn<QString>("duz");
+        QTest::newRow("sıfır") << 0LL << "0,00" << "0";
+        QTest::newRow("binli") << 12345000LL << "1.234,50" << "1234,5";
+        QTest::newRow("milyon") << 12345678900LL << "1.234.567,89" << "1234567,89";
+        QTest::newRow("eksi") << -12502500LL << "-1.250,25" << "-1250,25";
+        QTest::newRow("yarım yukarı") << 50LL << "0,01" << "0,005";
+        QTest::newRow("eksi yarım") << -50LL << "-0,01" << "-0,005";
+        QTest::newRow("üç ondalık çift") << 12345LL << "1,23" << "1,234";
+        QTest::newRow("en büyük iki ondalık") << 9223372036854775800LL << "922.337.203.685.477,58" << "922337203685477,58";
+    }
+    void para_bicim()
+    {
+        QFETCH(qlonglong, ham);
+        QFETCH(QString, bicim);
+        QFETCH(QString, duz);
+        QCOMPARE(para::ham(ham).bicimle(), bicim);
+        QCOMPARE(para::ham(ham).bicimle_tl(), bicim + " TL");
+        QCOMPARE(para::ham(ham).duz_metin(3), duz);
+    }
+
+    void bakiye_kurali_data()
+    {
+        QTest::addColumn<qlonglong>("borc");
+        QTest::addColumn<qlonglong>("alacak");
+        QTest::addColumn<qlonglong>("bakiye");
+        QTest::addColumn<QString>("durum");
+        QTest::newRow("alacaklı") << 15000000LL << 27502500LL << -12502500LL << "(A)";
+        QTest::newRow("sıfır borçlu") << 1000000LL << 1000000LL << 0LL << "(B)";
+        QTest::newRow("boş") << 0LL << 0LL << 0LL << "(B)";
+        QTest::newRow("yarım çifte aşağı") << 1250LL << 0LL << 1200LL << "(B)";
+        QTest::newRow("yarım çifte yukarı") << 1350LL << 0LL << 1400LL << "(B)";
+        QTest::newRow("sıfıra yuvarlanan eksi") << 0LL << 40LL << 0LL << "(B)";
+        QTest::newRow("eksi yarım") << 0LL << 1250LL << -1200LL << "(A)";
+    }
+    void bakiye_kurali()
+    {
+        QFETCH(qlonglong, borc);
+        QFETCH(qlonglong, alacak);
+        QFETCH(qlonglong, bakiye);
+        QFETCH(QString, durum);
+        const bakiye_sonucu b = bakiye_hesapla(para::ham(borc), para::ham(alacak));
+        QCOMPARE(b.bakiye.ham_deger(), bakiye);
+        QCOMPARE(b.durum(), durum);
+    }
+
+    void para_tasmasi()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, para::ham(9223372036854775807LL) + para::ham(1));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, para::ham(9223372036854775807LL).yuvarla_cift(3));
+    }
+
+    void bolgesel_bicimler()
+    {
+        test_ortami o(false);
+        const QDate d(2024, 3, 7);
+        QCOMPARE(tarih_metni(d), QStringLiteral("07.03.2024"));
+        QCOMPARE(uzun_tarih_metni(d), QStringLiteral("07 Mart 2024 Perşembe"));
+        QCOMPARE(saat_metni(QTime(9, 5, 7)), QStringLiteral("09:05:07"));
+        QCOMPARE(tarih_oku(QStringLiteral("05.03.2024")), QDate(2024, 3, 5));
+        // A hand-written value is followed; the missing ones stay Venumor's.
+        {
+            QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            s.setValue(QLatin1String(bolgesel_anahtar_kisa_tarih), QStringLiteral("yyyy/MM/dd"));
+            s.setValue(QLatin1String(bolgesel_anahtar_saat), QStringLiteral("H:mm:ss"));
+        }
+        bolgesel_yeniden_oku();
+        QCOMPARE(tarih_metni(d), QStringLiteral("2024/03/07"));
+        QCOMPARE(saat_metni(QTime(9, 5, 7)), QStringLiteral("9:05:07"));
+        QCOMPARE(bolgesel().ondalik, QStringLiteral(","));
+        QFile::remove(bolgesel_dosya_yolu());
+        bolgesel_yeniden_oku();
+        QCOMPARE(tarih_metni(d), QStringLiteral("07.03.2024"));
+    }
+
+    void kayit_kaynagi_siralama()
+    {
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select * from musterikart");
+        k.kosul(onek_kosulu(QStringLiteral("firmaadi")), onek_degerleri(QStringLiteral("A'%_*")));
+        k.sirala(QStringLiteral("adisoyadi"), QStringLiteral("DESC"));
+        k.sirala(QStringLiteral("firmaadi"), QStringLiteral("ASC"));
+        QCOMPARE(k.sql(), QStringLiteral("select * from musterikart where (firmaadi >= ? and firmaadi < ?) "
+                                         "order by firmaadi ASC"));
+        QCOMPARE(k.degerler.size(), 2);
+        QString yon;
+        QCOMPARE(sort_direction_cevir(yon), QStringLiteral("DESC"));
+        QCOMPARE(sort_direction_cevir(yon), QStringLiteral("ASC"));
+        QCOMPARE(sort_direction_cevir(yon), QStringLiteral("DESC"));
+    }
+
+    void onek_aramasi_harfi_harfine()
+    {
+        test_ortami o;
+        o.musteri_ekle("M00001", "A%B");
+        o.musteri_ekle("M00002", "AXB");
+        o.musteri_ekle("M00003", "O'NEIL");
+        auto say = [](const QString& onek) {
+            return tek_deger(QStringLiteral("select count(*) from musterikart where ") + onek_kosulu("adisoyadi"),
+                             onek_degerleri(onek))
+                .toInt();
+        };
+        QCOMPARE(say("A%"), 1);
+        QCOMPARE(say("A"), 2);
+        QCOMPARE(say("O'N"), 1);
+        QCOMPARE(say(""), 3);
+    }
+
+    void gunluk_yedek()
+    {
+        test_ortami o;
+        o.musteri_ekle("M00001", "ALİ");
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        const QString beklenen = o.klasor() + "/kok/Dolvaren_YEDEK/Tarsolin/2024/3/1.ydk";
+        QCOMPARE(gunluk_yedek_dosyasi(o.klasor(), bugun()), beklenen);
+        QVERIFY(gunun_yedegini_al());
+        QVERIFY(QFile::exists(beklenen));
+        QVERIFY(program_veritabani_mi(beklenen));
+        const QByteArray ilk = [&] { QFile f(beklenen); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        // A second start the same day leaves the day's file as it was.
+        o.musteri_ekle("M00002", "VELİ");
+        QVERIFY(!gunun_yedegini_al());
+        QFile f(beklenen);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), ilk);
+        // No temporary file is left behind.
+        QCOMPARE(QDir(o.klasor() + "/kok/Dolvaren_YEDEK/Tarsolin/2024/3").entryList(QDir::Files | QDir::Hidden).size(), 1);
+        // The copy holds the rows of the moment it was made.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "yedek_denetim");
+            db.setDatabaseName(beklenen);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("select count(*) from musterikart") && q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+        }
+        QSqlDatabase::removeDatabase("yedek_denetim");
+        // A new month gets its folder; the 1st of the month is 1.ydk.
+        saat_sabitle(QDateTime(QDate(2025, 1, 1), QTime(9, 0)));
+        QVERIFY(gunun_yedegini_al());
+        QVERIFY(QFile::exists(o.klasor() + "/kok/Dolvaren_YEDEK/Tarsolin/2025/1/1.ydk"));
+    }
+
+    void gunluk_yedek_yazilamayan_kok()
+    {
+        test_ortami o;
+        surucu_koku_ayarla(o.klasor() + "/yok/olmayan");
+        QVERIFY(!gunun_yedegini_al()); // silent failure, start-up goes on
+    }
+};
+
+QTEST_GUILESS_MAIN(test_ortak)
+#include "test_ortak.moc"
