@@ -1,0 +1,89 @@
+#pragma once
+// The customer panel: customer search and list, the customer card, and the
+// selected customer's latest movements with the balance.
+#include "shell/common/kayit_kaynagi.h"
+#include "shell/common/ui/pencere.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+class sorgu_modeli;
+
+class frm_prgpanel : public alt_pencere {
+    Q_OBJECT
+public:
+    static frm_prgpanel* ornek();
+    static bool yuklu();
+
+    // Customer search and list.
+    QComboBox* cm_aramakriter = nullptr;
+    QLineEdit* txt_aranan = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QTableView* TDBGrid1 = nullptr;
+    sorgu_modeli* Data1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The card: txt_bilgi[0..7] by field index, the payment day, the hidden
+    // customer number ("0": none or a new customer) and the header line.
+    QLineEdit* txt_bilgi[8] = {};
+    QComboBox* cm_odemegunu = nullptr;
+    QLabel* lbl_musterino = nullptr;
+    QLabel* lbl_ust_musteri_info = nullptr;
+    QPushButton *button_yeni = nullptr, *button_kaydet = nullptr, *button_degistir = nullptr, *button_sil = nullptr,
+                *button_iptal = nullptr;
+    QPushButton* ZemkoXPButton1 = nullptr; // "Müşteri Hesabını Sıfırla"
+
+    // The movement half.
+    QPushButton *button_islem_alis = nullptr, *button_islem_satis = nullptr, *button_islem_odeme = nullptr,
+                *button_islem_tahsilat = nullptr, *button_islem_filtre = nullptr, *button_islem_goster = nullptr,
+                *button_sirala = nullptr;
+    QTableView* TDBGrid2 = nullptr;
+    sorgu_modeli* Data2 = nullptr;
+    QLabel *lbl_alt_bakiye = nullptr, *lbl_alt_bakiyedurum = nullptr, *lbl_alt_hesapdurumu = nullptr;
+    QWidget* panel_sirala = nullptr;
+    QComboBox *cm_siralama_alan = nullptr, *cm_siralama_yon = nullptr;
+
+    // The header-sort direction shared by both grids.
+    QString sort_direction;
+    bool duzenleniyor() const { return duzenleme_; }
+
+    void lock_texts();
+    void unlock_texts();
+    void lock_islem_menu();
+    void unlock_islem_menu();
+    void clear_textboxs();
+    // Stores the card; false (after a message) when the database refused it.
+    bool musteri_ekle();
+    void musteri_sec();
+    void musteri_arama();
+    void musteri_hareket_listele(qint64 d_musterino);
+    void musteri_hareket_alt_toplam(const QString& d_musterino);
+    void islem_goster();
+    void siralama_yaz(const QString& d_siralama);
+
+    // What other windows do to the panel.
+    // Runs the movement grid's current query again (after a save).
+    void hareketleri_yenile();
+    // Replaces the movement grid's query (the filter dialog); false with the
+    // database's description when it is refused.
+    bool hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata = nullptr);
+    // Runs the customer list's current query again (after a delete).
+    void musteri_listesi_yenile();
+    // The hidden customer number read as a number (0 when it does not read).
+    qint64 musterino() const;
+
+    void yukle() override;
+
+private:
+    frm_prgpanel();
+    // The buttons that open the delete confirmation and the filter dialog.
+    void sil_tiklandi();
+    void sifirla_tiklandi();
+    void hareket_bul_tiklandi();
+
+    bool duzenleme_ = false;
+};

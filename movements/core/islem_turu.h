@@ -1,0 +1,12 @@
+#pragma once
+// The four movement kinds.
+#include <QString>
+#include <optional>
+
+enum class islem_turu { alis, satis, odeme, tahsilat };
+
+// The text stored in `islemtipi` ("ALIŞ", "SATIŞ", "ÖDEME", "TAHSİLAT").
+QString islem_turu_metni(islem_turu t);
+// Reads a stored kind text: the four texts and their forms without Turkish
+// letters ("ALIS", "SATIS", "ODEME", "TAHSILAT"), compared exactly.
+std::optional<islem_turu> islem_turu_oku(const QString& metin);
