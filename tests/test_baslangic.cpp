@@ -1,0 +1,213 @@
+// Start-up: the splash's checks, the main window's load, its menus, and the
+// single-instance window mechanism every window stands on.
+#include "platform/tek_kopya.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/ui/pencere.h"
+#include "shell/frm_anamenu.h"
+#include "shell/frm_panel_ust.h"
+#include "shell/frm_starterbox.h"
+#include "support/test_ortami.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTest>
+
+namespace {
+// A window that counts its load and unload steps.
+class deneme_penceresi : public alt_pencere {
+public:
+    static deneme_penceresi* ornek()
+    {
+        return tekil<deneme_penceresi>(QStringLiteral("deneme"), [] { return new deneme_penceresi; });
+    }
+    static inline int yuklemeler = 0;
+    static inline int bosaltmalar = 0;
+    void yukle() override
+    {
+        ++yuklemeler;
+        pencere_ortala(this);
+    }
+
+protected:
+    void kapanirken() override { ++bosaltmalar; }
+
+private:
+    deneme_penceresi() : alt_pencere(QStringLiteral("deneme"), QStringLiteral("DENEME")) { boyut_twip(6000, 3000); }
+};
+
+// The menu tree as "level|caption|shortcut|visible" lines.
+void menu_agaci(QMenu* m, int duzey, QStringList& satirlar)
+{
+    for (QAction* a : m->actions()) {
+        const QString metin = a->isSeparator() ? QStringLiteral("-") : a->text();
+        satirlar << QStringLiteral("%1|%2|%3|%4")
+                        .arg(duzey)
+                        .arg(metin, a->shortcut().toString(), a->isVisible() ? "1" : "0");
+        if (a->menu())
+            menu_agaci(a->menu(), duzey + 1, satirlar);
+    }
+}
+} // namespace
+
+class test_baslangic : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void veritabani_yoksa_mesaj_ve_son()
+    {
+        test_ortami o(false);
+        QFile::remove(o.vt_yolu());
+        frm_starterbox s;
+        QVERIFY(!s.yukle());
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QCOMPARE(o.mesajlar[0].metin, QStringLiteral("Veritabanına bağlantı kurulamıyor. Lütfen data klasöründe veri "
+                                                     "dosyasının olup olmadıgını kontrol ediniz."));
+        // The single-copy check did not run.
+        QVERIFY(calisan_kopya_kilidi() == nullptr);
+    }
+
+    void ikinci_kopya_sessizce_biter()
+    {
+        test_ortami o(false);
+        tek_kopya_kilidi diger(QStringLiteral("Tarsolin"), o.klasor());
+        QVERIFY(diger.al());
+        frm_starterbox s;
+        QVERIFY(!s.yukle());
+        QVERIFY(o.mesajlar.isEmpty());
+        QCOMPARE(veritabani_yolu(), o.klasor() + QStringLiteral("/Data/Tarsolin.ksd"));
+    }
+
+    void ilk_kopya_baslar()
+    {
+        test_ortami o(false);
+        frm_starterbox s;
+        QVERIFY(s.yukle());
+        QCOMPARE(s.ProgressBar1->value(), 25);
+        QVERIFY(o.mesajlar.isEmpty());
+    }
+
+    void veritabani_olmayan_dosya()
+    {
+        test_ortami o(false);
+        {
+            QFile f(o.vt_yolu());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        }
+        frm_anamenu* ana = frm_anamenu::ornek();
+        QVERIFY(!ana->yukle());
+        QCOMPARE(o.mesajlar.size(), 1);
+        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("HATA ALGILANDI: ")));
+        QVERIFY(o.son_mesaj().size() > 16);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QCOMPARE(o.bitisler, QList<int>{1});
+        delete ana;
+    }
+
+    void ana_pencere_firma_adi()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        // An empty company table leaves the label empty and loads normally.
+        QVERIFY(ana->yukle());
+        QCOMPARE(frm_panel_ust::ornek()->lbl_firmainfo->text(), QString());
+        o.sql("insert into firmabilgileri (firmaadi) values ('ÖRNEK TİCARET')");
+        ana->firma_bilgisi();
+        QCOMPARE(frm_panel_ust::ornek()->lbl_firmainfo->text(), QStringLiteral("ÖRNEK TİCARET"));
+        ana->Timer1->stop();
+        delete ana;
+    }
+
+    void menu_agaci()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        QStringList satirlar;
+        for (QAction* a : ana->menuBar()->actions()) {
+            satirlar << QStringLiteral("0|%1||%2").arg(a->text(), a->isVisible() ? "1" : "0");
+            ::menu_agaci(a->menu(), 1, satirlar);
+        }
+        const QStringList beklenen = {
+            "0|Müşteri İşlemleri||1",
+            "1|Müşteri Hesapları||1",
+            "1|Müşteri Hesap Ekstresi||1",
+            "1|Müşteri B/A Raporu||1",
+            "1|-||1",
+            "1|Borçlu Müşteriler Raporu||1",
+            "1|Alacaklı Müşteriler Raporu||1",
+            "1|-||1",
+            "1|Müşteri Hareketleri Raporu||1",
+            "0|Ayarlar||1",
+            "1|Şirket Bilgileri||1",
+            "1|Yedekleme||1",
+            "2|Yedek Oluştur||1",
+            "2|Yedekten Geri Yükle||1",
+            "1|Program Şifreleme||1",
+            "1|Versiyon Güncelleme||0",
+            "0|Program Bilgisi||1",
+            "1|Program Hakkında||1",
+            "1|Yardım||1",
+            "2|Uzaktan Yardım|F1|1",
+            "2|Dolvaren Website||1",
+            "1|-||1",
+            "1|Programı Kapat||1",
+        };
+        QCOMPARE(satirlar, beklenen);
+        QCOMPARE(ana->windowTitle(), QStringLiteral("Tarsolin"));
+        // "Programı Kapat" ends the program at once.
+        ana->mnu_prgkpt->trigger();
+        QCOMPARE(o.bitisler, QList<int>{0});
+        delete ana;
+    }
+
+    void geri_yukleme_baslatilamazsa_bildirir()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        ana->show();
+        ana->mnu_ydk_gr_ykl->trigger(); // no Tools/Pirvaska in the test folder
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY(o.bitisler.isEmpty());
+        QVERIFY(ana->isVisible());
+        delete ana;
+    }
+
+    void tek_ornek_yukleme_ve_bosaltma()
+    {
+        test_ortami o(false);
+        deneme_penceresi::yuklemeler = deneme_penceresi::bosaltmalar = 0;
+        deneme_penceresi* p = deneme_penceresi::ornek();
+        QCOMPARE(deneme_penceresi::yuklemeler, 1);
+        gizle_goster(p);
+        gizle_goster(deneme_penceresi::ornek());
+        QCOMPARE(deneme_penceresi::ornek(), p);
+        QCOMPARE(deneme_penceresi::yuklemeler, 1); // an open window is not loaded again
+        QVERIFY(p->cerceve() && p->cerceve()->isVisible());
+        QCOMPARE(o.mdi()->activeSubWindow(), p->cerceve());
+        // Centred in the client area.
+        const QSize alan = o.mdi()->viewport()->size();
+        QCOMPARE(p->cerceve()->x(), int(alan.width() / 2.0f - p->cerceve()->width() / 2.0f));
+        p->kapat();
+        QCOMPARE(deneme_penceresi::bosaltmalar, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deneme_penceresi* yeni = deneme_penceresi::ornek();
+        QCOMPARE(deneme_penceresi::yuklemeler, 2); // the next use loads afresh
+        yeni->kapat();
+    }
+
+    void ortalama_hesabi()
+    {
+        QCOMPARE(ortala_konum(10000.f, 4000.f), 3000.f);
+        QVERIFY(ortala_konum(10000.f, 12000.f) < 0.f);
+    }
+};
+
+QTEST_MAIN(test_baslangic)
+#include "test_baslangic.moc"
