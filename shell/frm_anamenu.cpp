@@ -32,7 +32,7 @@ QBrush arka_plan_resmi()
     QFont f(QStringLiteral("DejaVu Sans"), 46, QFont::Bold);
     r.setFont(f);
     r.setPen(QColor(255, 255, 255, 38));
-    r.drawText(p.rect().adjusted(0, 0, -40, -40), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Tarsolin"));
+    r.drawText(QRect(0, 0, 1240, 800), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Tarsolin"));
     return QBrush(p);
 }
 } // namespace

@@ -90,6 +90,7 @@ private Q_SLOTS:
         QVERIFY(s.yukle());
         QCOMPARE(s.ProgressBar1->value(), 25);
         QVERIFY(o.mesajlar.isEmpty());
+        goruntu_kaydet(&s, QStringLiteral("splash"));
     }
 
     void veritabani_olmayan_dosya()
@@ -121,6 +122,8 @@ private Q_SLOTS:
         ana->firma_bilgisi();
         QCOMPARE(frm_panel_ust::ornek()->lbl_firmainfo->text(), QStringLiteral("ÖRNEK TİCARET"));
         ana->Timer1->stop();
+        ana->show();
+        goruntu_kaydet(ana, QStringLiteral("anamenu"));
         delete ana;
     }
 

@@ -7,6 +7,7 @@
 #include "shell/common/metin.h"
 #include "shell/common/para.h"
 #include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
 #include "support/test_ortami.h"
@@ -179,6 +180,33 @@ private Q_SLOTS:
         QCOMPARE(say("A"), 2);
         QCOMPARE(say("O'N"), 1);
         QCOMPARE(say(""), 3);
+    }
+
+    void sorgu_modeli_bicimleri()
+    {
+        test_ortami o;
+        const qint64 m = o.musteri_ekle("M00001", "ALİ");
+        o.hareket_ekle(m, "SATIŞ", 12345000LL, QVariant());
+        sorgu_modeli model;
+        model.sutun_ekle("tarih", "Tarih", sutun_bicimi::tarih);
+        model.sutun_ekle("borc", "Borç", sutun_bicimi::para_tl);
+        model.sutun_ekle("alacak", "Alacak", sutun_bicimi::para_tl);
+        kayit_kaynagi k;
+        k.secim = "select * from hareketler";
+        k.kosul("musterino=?", {m});
+        model.kaynak_ayarla(k);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("05.03.2024"));
+        QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("1.234,50 TL"));
+        QCOMPARE(model.data(model.index(0, 2)).toString(), QString()); // unwritten amount
+        // Fields that no column shows are still readable.
+        QCOMPARE(model.deger(0, "islemtipi").toString(), QStringLiteral("SATIŞ"));
+        // A refused source keeps the rows the model had.
+        kayit_kaynagi bozuk = k;
+        bozuk.siralama = "olmayan_alan desc";
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, model.kaynak_ayarla(bozuk));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.kaynak().sql(), k.sql());
     }
 
     void gunluk_yedek()

@@ -54,7 +54,8 @@ QVariant sorgu_modeli::deger(int satir, const QString& alan) const
     const auto it = kayit_sirasi_.constFind(alan);
     if (it == kayit_sirasi_.cend() || satir < 0 || satir >= rowCount())
         return {};
-    return QSqlQueryModel::data(QSqlQueryModel::index(satir, it.value()), Qt::DisplayRole);
+    // Fields beyond the shown columns are read too: address them directly.
+    return QSqlQueryModel::data(createIndex(satir, it.value()), Qt::DisplayRole);
 }
 
 int sorgu_modeli::columnCount(const QModelIndex& parent) const
