@@ -1,6 +1,9 @@
 #include "shell/acicilar.h"
 
 #include "shell/common/ui/pencere.h"
+#include "shell/frm_firmabilgileri.h"
+#include "shell/frm_programsifrele.h"
+#include "shell/frm_sifregiris.h"
 
 #include <QHash>
 #include <functional>
@@ -12,6 +15,10 @@ using acici = std::function<void()>;
 const QHash<QString, acici>& acicilar()
 {
     static const QHash<QString, acici> a = {
+        // shell
+        {QStringLiteral("frm_firmabilgileri"), [] { gizle_goster(frm_firmabilgileri::ornek()); }},
+        {QStringLiteral("frm_programsifrele"), [] { gizle_goster(frm_programsifrele::ornek()); }},
+        {QStringLiteral("frm_sifregiris"), [] { goster(frm_sifregiris::ornek()); }},
         // customers
         // {"frm_prgpanel", [] { gizle_goster(frm_prgpanel::ornek()); }},
     };
@@ -22,6 +29,7 @@ const QHash<QString, acici>& acicilar()
 const QHash<QString, acici>& gostericiler()
 {
     static const QHash<QString, acici> g = {
+        {QStringLiteral("frm_firmabilgileri"), [] { goster(frm_firmabilgileri::ornek()); }},
         // {"frm_prgpanel", [] { goster(frm_prgpanel::ornek()); }},
     };
     return g;

@@ -1,6 +1,8 @@
 // The start-up password gate of the main window and the locking of its menus.
 #include "shell/acicilar.h"
+#include "shell/common/ui/mesaj.h"
 #include "shell/common/ui/pencere.h"
+#include "shell/common/ui/program.h"
 #include "shell/common/veritabani.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_panel_ust.h"
@@ -18,10 +20,16 @@ void frm_anamenu::sifre_sor_kontrol()
         satir_var = q.next();
         if (satir_var)
             sor = q.value(0);
-    } catch (const veritabani_hatasi&) {
-        satir_var = false;
+    } catch (const veritabani_hatasi& e) {
+        // A password setting that cannot be read must not open the program.
+        hata_goster(QStringLiteral("HATA ALGILANDI: ") + e.aciklama());
+        program_bitir(1);
+        return;
     }
     if (!satir_var) {
+        // No password settings yet: the customer panel opens at once; the
+        // top panel is shown too so that the company and the clock appear.
+        goster(frm_panel_ust::ornek());
         pencere_ac(QStringLiteral("frm_prgpanel_goster"));
         return;
     }

@@ -1,0 +1,191 @@
+#include "shell/frm_firmabilgileri.h"
+
+#include "shell/common/ui/kutular.h"
+#include "shell/common/ui/mesaj.h"
+#include "shell/common/veritabani.h"
+#include "shell/frm_anamenu.h"
+#include "shell/frm_panel_ust.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+struct alan_tanimi {
+    const char* etiket;
+    int sinir;
+};
+// Labels and input limits by position.
+constexpr std::array<alan_tanimi, frm_firmabilgileri::alan_sayisi> alanlar = {{
+    {"Şirket Adı:", 49},
+    {"Yetkili Kişi:", 30},
+    {"Adres:", 50},
+    {"İl:", 15},
+    {"İlçe:", 15},
+    {"Telefon:", 25},
+    {"Faks:", 25},
+    {"E-Mail:", 100},
+    {"Web:", 100},
+    {"Vergi Dairesi:", 30},
+    {"Vergi No:", 20},
+}};
+
+QString secim_listesi()
+{
+    QStringList adlar;
+    for (const char* ad : frm_firmabilgileri::alan_adlari())
+        adlar << QLatin1String(ad);
+    return adlar.join(QStringLiteral(", "));
+}
+} // namespace
+
+const std::array<const char*, frm_firmabilgileri::alan_sayisi>& frm_firmabilgileri::alan_adlari()
+{
+    static const std::array<const char*, alan_sayisi> a = {"firmaadi", "yetkilikisi", "adres", "il",    "ilce",  "telefon",
+                                                           "fax",      "email",       "web",   "vergid", "vergino"};
+    return a;
+}
+
+frm_firmabilgileri* frm_firmabilgileri::ornek()
+{
+    return tekil<frm_firmabilgileri>(QStringLiteral("frm_firmabilgileri"), [] { return new frm_firmabilgileri; });
+}
+
+bool frm_firmabilgileri::yuklu() { return yuklu_pencere(QStringLiteral("frm_firmabilgileri")) != nullptr; }
+
+frm_firmabilgileri::frm_firmabilgileri()
+    : alt_pencere(QStringLiteral("frm_firmabilgileri"), QStringLiteral("Şirket Bilgileriniz"))
+{
+    // The title strip moves the window whenever the mouse moves over it.
+    Picture4->surukleme_ayarla(baslik_seridi::surukleme::fare_hareketi);
+    Picture4->setMouseTracking(true);
+
+    auto* dis = new QVBoxLayout(govde());
+    dis->setContentsMargins(18, 16, 18, 14);
+    dis->setSpacing(12);
+
+    auto* izgara = new QGridLayout;
+    izgara->setHorizontalSpacing(10);
+    izgara->setVerticalSpacing(6);
+    izgara->setColumnMinimumWidth(1, 300);
+    QFont kutu_yazisi(QStringLiteral("Verdana"));
+    kutu_yazisi.setPointSize(9);
+    for (int i = 0; i < alan_sayisi; ++i) {
+        auto* e = new QLabel(QString::fromUtf8(alanlar[size_t(i)].etiket), govde());
+        e->setObjectName(QStringLiteral("lbl_bilgi_%1").arg(i));
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* k = new QLineEdit(govde());
+        k->setObjectName(QStringLiteral("txt_bilgi_%1").arg(i));
+        k->setMaxLength(alanlar[size_t(i)].sinir);
+        k->setFont(kutu_yazisi);
+        QPalette p = k->palette();
+        p.setColor(QPalette::Text, renk::mavi);
+        k->setPalette(p);
+        metin_kutusu(k);
+        if (buyuk_harfli(i))
+            buyuk_harf_kutusu(k);
+        e->setBuddy(k);
+        izgara->addWidget(e, i, 0);
+        izgara->addWidget(k, i, 1);
+        lbl_bilgi[size_t(i)] = e;
+        txt_bilgi[size_t(i)] = k;
+    }
+    // Tab order follows the positions.
+    for (int i = 1; i < alan_sayisi; ++i)
+        setTabOrder(txt_bilgi[size_t(i - 1)], txt_bilgi[size_t(i)]);
+    dis->addLayout(izgara);
+
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    ZemkoXPButton5 = new QPushButton(QStringLiteral("Kaydet"), govde());
+    ZemkoXPButton5->setObjectName(QStringLiteral("ZemkoXPButton5"));
+    ZemkoXPButton5->setMinimumSize(110, 30);
+    setTabOrder(txt_bilgi.back(), ZemkoXPButton5);
+    alt->addWidget(ZemkoXPButton5);
+    dis->addLayout(alt);
+    connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_firmabilgileri::kaydet);
+
+    // The confirmation panel lies over the middle of the window.
+    Picture1 = new QWidget(govde());
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAttribute(Qt::WA_StyledBackground);
+    Picture1->setStyleSheet(QStringLiteral("QWidget#Picture1 { background: white; border: 2px solid #C00000; border-radius: 6px; }"));
+    auto* py = new QVBoxLayout(Picture1);
+    Label7 = new QLabel(QStringLiteral("Bilgiler Kaydedildi."), Picture1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 12pt; border: none;"));
+    py->addWidget(Label7);
+    Picture1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        Picture1->hide();
+        kapat();
+    });
+
+    setFixedSize(sizeHint().expandedTo(QSize(twip(7200), 0)));
+    Picture1->setGeometry((govde()->width() - 300) / 2, (govde()->height() - 70) / 2, 300, 70);
+}
+
+void frm_firmabilgileri::yukle()
+{
+    pencere_ortala(this);
+    try {
+        QSqlQuery q = sorgu_calistir(QStringLiteral("select %1 from firmabilgileri limit 1").arg(secim_listesi()));
+        if (q.next()) {
+            // Each box runs its change handler, so the texts come in upper case.
+            for (int i = 0; i < alan_sayisi; ++i) {
+                const QVariant d = q.value(i);
+                if (!d.isNull())
+                    txt_bilgi[size_t(i)]->setText(d.toString());
+            }
+        }
+    } catch (const veritabani_hatasi& e) {
+        hata_goster(QStringLiteral("Şirket bilgileri okunamadı: ") + e.aciklama());
+    }
+}
+
+bool frm_firmabilgileri::kaydet()
+{
+    ZemkoXPButton5->setEnabled(false);
+    QVariantList degerler;
+    for (QLineEdit* k : txt_bilgi)
+        degerler << k->text();
+    try {
+        vt_islemi islem;
+        const QVariant satir = tek_deger(QStringLiteral("select rowid from firmabilgileri limit 1"));
+        if (satir.isValid()) {
+            QStringList atamalar;
+            for (const char* ad : alan_adlari())
+                atamalar << QLatin1String(ad) + QStringLiteral(" = ?");
+            degerler << satir;
+            sorgu_calistir(QStringLiteral("update firmabilgileri set %1 where rowid = ?").arg(atamalar.join(QStringLiteral(", "))),
+                           degerler);
+        } else {
+            sorgu_calistir(QStringLiteral("insert into firmabilgileri (%1) values (?,?,?,?,?,?,?,?,?,?,?)").arg(secim_listesi()),
+                           degerler);
+        }
+        islem.tamamla();
+    } catch (const veritabani_hatasi& e) {
+        // Nothing was stored: the boxes keep their texts and the user may try again.
+        hata_goster(QStringLiteral("Şirket bilgileri kaydedilemedi.\n") + e.aciklama());
+        ZemkoXPButton5->setEnabled(true);
+        return false;
+    }
+    Picture1->show();
+    Picture1->raise();
+    Timer1->start();
+    if (frm_anamenu::yuklu())
+        frm_anamenu::ornek()->firma_bilgisi();
+    else
+        frm_panel_ust::firma_adi_oku();
+    return true;
+}

@@ -1,0 +1,106 @@
+#include "shell/frm_sifregiris.h"
+
+#include "shell/common/ui/kutular.h"
+#include "shell/common/ui/mesaj.h"
+#include "shell/common/veritabani.h"
+#include "shell/core/kripto.h"
+#include "shell/frm_anamenu.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frm_sifregiris* frm_sifregiris::ornek()
+{
+    return tekil<frm_sifregiris>(QStringLiteral("frm_sifregiris"), [] { return new frm_sifregiris; });
+}
+
+bool frm_sifregiris::yuklu() { return yuklu_pencere(QStringLiteral("frm_sifregiris")) != nullptr; }
+
+frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"), QStringLiteral("GÜVENLİK"), false)
+{
+    govde()->setStyleSheet(QStringLiteral("QWidget#govde { background: white; }"));
+    govde()->setAttribute(Qt::WA_StyledBackground);
+
+    auto* dis = new QVBoxLayout(govde());
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+
+    auto* orta = new QVBoxLayout;
+    orta->setContentsMargins(24, 18, 24, 16);
+    orta->setSpacing(8);
+    lbl_sifre = new QLabel(QStringLiteral("Program Şifrenizi Giriniz"), govde());
+    lbl_sifre->setObjectName(QStringLiteral("lbl_sifre"));
+    lbl_sifre->setStyleSheet(QStringLiteral("font-weight: bold; color: #1C3F73;"));
+    orta->addWidget(lbl_sifre);
+
+    auto* satir = new QHBoxLayout;
+    satir->setSpacing(8);
+    txt_sifre = new QLineEdit(govde());
+    txt_sifre->setObjectName(QStringLiteral("txt_sifre"));
+    txt_sifre->setMaxLength(10);
+    txt_sifre->setEchoMode(QLineEdit::Password);
+    txt_sifre->setFont(QFont(QStringLiteral("Verdana"), 10));
+    txt_sifre->setMinimumHeight(28);
+    QPalette p = txt_sifre->palette();
+    p.setColor(QPalette::Text, renk::mavi);
+    txt_sifre->setPalette(p);
+    odak_rengi(txt_sifre, renk::acik_camgobegi);
+    enter_ile(txt_sifre, [this] { sifre_kontrol(); });
+    satir->addWidget(txt_sifre, 1);
+    ZemkoXPButton3 = new QPushButton(QStringLiteral("Giriş"), govde());
+    ZemkoXPButton3->setObjectName(QStringLiteral("ZemkoXPButton3"));
+    ZemkoXPButton3->setMinimumSize(84, 28);
+    connect(ZemkoXPButton3, &QPushButton::clicked, this, &frm_sifregiris::sifre_kontrol);
+    satir->addWidget(ZemkoXPButton3);
+    orta->addLayout(satir);
+    dis->addLayout(orta, 1);
+
+    Picture2 = new QWidget(govde());
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAttribute(Qt::WA_StyledBackground);
+    Picture2->setStyleSheet(QStringLiteral(
+        "QWidget#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E4EAF3, stop:1 #C9D4E4);"
+        " border-top: 1px solid #A9B7CC; }"));
+    Picture2->setFixedHeight(22);
+    auto* py = new QHBoxLayout(Picture2);
+    py->setContentsMargins(8, 0, 8, 0);
+    lbl_bar_info = new QLabel(QStringLiteral("DOLVAREN TARSOLIN"), Picture2);
+    lbl_bar_info->setObjectName(QStringLiteral("lbl_bar_info"));
+    lbl_bar_info->setStyleSheet(QStringLiteral("color: #44556E; font-size: 7pt; font-weight: bold;"));
+    py->addWidget(lbl_bar_info);
+    py->addStretch(1);
+    dis->addWidget(Picture2);
+
+    setFixedSize(twip(5400), sizeHint().height());
+}
+
+void frm_sifregiris::yukle()
+{
+    pencere_ortala(this);
+}
+
+void frm_sifregiris::sifre_kontrol()
+{
+    QString kayitli;
+    try {
+        QSqlQuery q = sorgu_calistir(QStringLiteral("select sifre from sifreleme limit 1"));
+        if (q.next())
+            kayitli = kripto_coz(q.value(0).toString());
+    } catch (const veritabani_hatasi& e) {
+        // The program stays locked: a failing read never lets anyone in.
+        hata_goster(QStringLiteral("Şifre bilgileri okunamadı.\n") + e.aciklama());
+        return;
+    }
+    if (txt_sifre->text() != kayitli) {
+        uyari_goster(QStringLiteral("Hatalı şifre girdiniz.Lütfen tekrar deneyiniz."));
+        txt_sifre->setFocus(Qt::OtherFocusReason);
+        txt_sifre->selectAll();
+        return;
+    }
+    if (frm_anamenu::yuklu())
+        frm_anamenu::ornek()->unlock_program();
+    kapat();
+}
