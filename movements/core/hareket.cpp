@@ -1,0 +1,212 @@
+#include "movements/core/hareket.h"
+
+#include "shell/common/bolgesel.h"
+#include "shell/common/saat.h"
+#include "shell/common/veritabani.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+namespace {
+const QString tarih_saat_deseni = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+
+qint64 sayi_oku(const QString& metin, bool* tamam)
+{
+    return metin.trimmed().toLongLong(tamam);
+}
+} // namespace
+
+QString zaman_kodu(const QString& t)
+{
+    return t.mid(6, 4) + t.mid(3, 2) + t.mid(0, 2) + t.mid(11, 2) + t.mid(14, 2) + t.mid(17, 2);
+}
+
+QString islem_zaman_metni(const QDateTime& deger)
+{
+    const QTime s = deger.time();
+    const bool gece_yarisi = s.hour() == 0 && s.minute() == 0 && s.second() == 0;
+    const QString gun = deger.date().toString(QStringLiteral("dd.MM.yyyy"));
+    const QTime saat = gece_yarisi ? simdi().time() : s;
+    return gun + u' ' + saat.toString(QStringLiteral("HH:mm:ss"));
+}
+
+zaman_kesitleri zaman_kes(const QString& t)
+{
+    zaman_kesitleri k;
+    k.tarih = iso_tarih(QDate::fromString(t.left(10), QStringLiteral("dd.MM.yyyy")));
+    k.saat = t.right(8);
+    k.zaman = t.left(16);
+    k.tarihsaat = zaman_kodu(t);
+    return k;
+}
+
+QDateTime zaman_oku(const QString& zaman)
+{
+    return QDateTime::fromString(zaman + QStringLiteral(":00"), tarih_saat_deseni);
+}
+
+QString ilk_tutar_adi(islem_turu tur)
+{
+    switch (tur) {
+    case islem_turu::alis: return QStringLiteral("Alış Tutarı");
+    case islem_turu::satis: return QStringLiteral("Satış Tutarı");
+    case islem_turu::odeme: return QStringLiteral("Ödeme Tutarı");
+    case islem_turu::tahsilat: return QStringLiteral("Tahsilat Tutarı");
+    }
+    return {};
+}
+
+QString ikinci_tutar_adi(islem_turu tur)
+{
+    switch (tur) {
+    case islem_turu::alis: return QStringLiteral("Ödenen Tutar");
+    case islem_turu::satis: return QStringLiteral("Ödediği Tutar");
+    default: return {};
+    }
+}
+
+bool iki_tutarli(islem_turu tur) { return tur == islem_turu::alis || tur == islem_turu::satis; }
+
+para tutar_oku(const QString& metin, islem_turu tur, bool ikinci)
+{
+    const QString ad = ikinci ? ikinci_tutar_adi(tur) : ilk_tutar_adi(tur);
+    const auto alan = ikinci ? hareket_hatasi::alan_turu::ikinci_tutar : hareket_hatasi::alan_turu::ilk_tutar;
+    const auto p = para::oku(metin);
+    if (!p)
+        throw hareket_hatasi(alan, QStringLiteral("'%1' alanındaki \"%2\" bir tutar olarak okunamadı. "
+                                                  "Lütfen tutarı 1.234,50 biçiminde giriniz.")
+                                       .arg(ad, metin));
+    if (p->negatif_mi())
+        throw hareket_hatasi(alan, QStringLiteral("'%1' alanına sıfırdan küçük bir tutar girilemez.").arg(ad));
+    return *p;
+}
+
+qint64 islem_kaydet(const islem_girdisi& g)
+{
+    using alan = hareket_hatasi::alan_turu;
+    // Everything the row needs is read before the database is touched.
+    bool tamam = false;
+    const qint64 musterino = sayi_oku(g.musterino, &tamam);
+    if (!tamam || musterino < 1)
+        throw hareket_hatasi(alan::musteri, QStringLiteral("Hareketin müşterisi belli değil. Lütfen müşteriyi "
+                                                           "panelden seçip işlemi yeniden başlatınız."));
+    const qint64 hareketno = sayi_oku(g.hareketno, &tamam);
+    if (!tamam || hareketno < 0)
+        throw hareket_hatasi(alan::hareket, QStringLiteral("Hareket numarası okunamadı: \"%1\".").arg(g.hareketno));
+    if (!g.an.isValid())
+        throw hareket_hatasi(alan::hareket, QStringLiteral("İşlem tarihi geçersiz."));
+    const para ilk = tutar_oku(g.ilk_tutar, g.tur, false);
+    const para ikinci = iki_tutarli(g.tur) ? tutar_oku(g.ikinci_tutar, g.tur, true) : para();
+
+    const zaman_kesitleri z = zaman_kes(islem_zaman_metni(g.an));
+
+    // The fields in the order the kind writes them; the others stay as they are.
+    QStringList alanlar = {QStringLiteral("musterino"), QStringLiteral("tarih"),     QStringLiteral("saat"),
+                           QStringLiteral("zaman"),     QStringLiteral("belgeno"),   QStringLiteral("tarihsaat"),
+                           QStringLiteral("islemtipi"), QStringLiteral("odemesekli")};
+    QVariantList degerler = {musterino, z.tarih, z.saat, z.zaman, g.belgeno, z.tarihsaat,
+                             islem_turu_metni(g.tur), g.odemesekli};
+    auto ekle = [&](const char* ad, const QVariant& d) {
+        alanlar << QLatin1String(ad);
+        degerler << d;
+    };
+    // A null QString would bind as NULL; the columns hold the empty text.
+    auto metin = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    for (QVariant& d : degerler)
+        if (d.typeId() == QMetaType::QString)
+            d = metin(d.toString());
+    if (iki_tutarli(g.tur)) {
+        ekle("teslimalan", metin(g.teslimalan));
+        ekle("teslimyeri", metin(g.teslimyeri));
+    }
+    ekle("aciklama", metin(g.aciklama));
+    switch (g.tur) {
+    case islem_turu::alis:
+        ekle("alacak", ilk.veritabanina());
+        ekle("borc", ikinci.veritabanina());
+        ekle("toplamtutar", ilk.veritabanina());
+        ekle("odenentutar", ikinci.veritabanina());
+        break;
+    case islem_turu::satis:
+        ekle("borc", ilk.veritabanina());
+        ekle("alacak", ikinci.veritabanina());
+        ekle("toplamtutar", ilk.veritabanina());
+        ekle("odenentutar", ikinci.veritabanina());
+        break;
+    case islem_turu::odeme:
+        ekle("borc", ilk.veritabanina());
+        ekle("toplamtutar", ilk.veritabanina());
+        break;
+    case islem_turu::tahsilat:
+        ekle("alacak", ilk.veritabanina());
+        ekle("odenentutar", ilk.veritabanina());
+        ekle("toplamtutar", para().veritabanina());
+        break;
+    }
+
+    vt_islemi islem;
+    const bool var = hareketno > 0
+        && tek_deger(QStringLiteral("select hareketno from hareketler where hareketno=?"), {hareketno}).isValid();
+    qint64 sonuc = hareketno;
+    if (var) {
+        QStringList atamalar;
+        for (const QString& a : alanlar)
+            atamalar << a + QStringLiteral("=?");
+        degerler << hareketno;
+        sorgu_calistir(QStringLiteral("update hareketler set %1 where hareketno=?").arg(atamalar.join(u',')),
+                       degerler);
+    } else {
+        const QString yerler = QStringList(alanlar.size(), QStringLiteral("?")).join(u',');
+        QSqlQuery q = sorgu_calistir(
+            QStringLiteral("insert into hareketler (%1) values (%2)").arg(alanlar.join(u','), yerler), degerler);
+        sonuc = q.lastInsertId().toLongLong();
+    }
+    islem.tamamla();
+    return sonuc;
+}
+
+bool hareket_sil(qint64 hareketno)
+{
+    vt_islemi islem;
+    QSqlQuery q = sorgu_calistir(QStringLiteral("delete from hareketler where hareketno=?"), {hareketno});
+    const bool silindi = q.numRowsAffected() > 0;
+    islem.tamamla();
+    return silindi;
+}
+
+kutu_tutarlari ters_esleme(islem_turu tur, para borc, para alacak)
+{
+    switch (tur) {
+    case islem_turu::alis: return {alacak, borc};
+    case islem_turu::satis: return {borc, alacak};
+    case islem_turu::odeme: return {borc, para()};
+    case islem_turu::tahsilat: return {alacak, para()};
+    }
+    return {};
+}
+
+std::optional<acilan_hareket> hareket_oku(qint64 hareketno)
+{
+    QSqlQuery q = sorgu_calistir(
+        QStringLiteral("select hareketno, musterino, islemtipi, zaman, belgeno, odemesekli, teslimalan, teslimyeri, "
+                       "aciklama, borc, alacak from hareketler where hareketno=?"),
+        {hareketno});
+    if (!q.next())
+        return std::nullopt;
+    const auto tur = islem_turu_oku(q.value(2).toString());
+    if (!tur)
+        return std::nullopt;
+    acilan_hareket h;
+    h.hareketno = q.value(0).toLongLong();
+    h.musterino = q.value(1).toLongLong();
+    h.tur = *tur;
+    h.an = zaman_oku(q.value(3).toString());
+    h.belgeno = q.value(4).toString();
+    h.odemesekli = q.value(5).toString();
+    h.teslimalan = q.value(6).toString();
+    h.teslimyeri = q.value(7).toString();
+    h.aciklama = q.value(8).toString();
+    h.tutarlar = ters_esleme(*tur, para::veritabanindan(q.value(9)), para::veritabanindan(q.value(10)));
+    return h;
+}
