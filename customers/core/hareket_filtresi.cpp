@@ -1,0 +1,42 @@
+#include "customers/core/hareket_filtresi.h"
+
+#include "shell/common/bolgesel.h"
+
+bool hareket_kriterleri::bos_mu() const
+{
+    return !tarih && !belgeno && !odemesekli && !teslimalan && !teslimyeri && !aciklama && !islemtipi;
+}
+
+kayit_kaynagi musteri_tum_hareketleri(qint64 musterino)
+{
+    kayit_kaynagi k;
+    k.secim = QStringLiteral("select * from hareketler");
+    k.kosul(QStringLiteral("musterino=?"), {musterino});
+    return k;
+}
+
+namespace {
+// A typed text as a bound value: an empty text stays a text (a null QString
+// would bind as NULL and match nothing).
+QString metin_degeri(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+} // namespace
+
+kayit_kaynagi hareket_filtresi(qint64 musterino, const hareket_kriterleri& k)
+{
+    kayit_kaynagi s = musteri_tum_hareketleri(musterino);
+    const auto onek = [&s](const QString& alan, const std::optional<QString>& metin) {
+        if (metin)
+            s.kosul(onek_kosulu(alan), onek_degerleri(metin_degeri(*metin)));
+    };
+    if (k.tarih)
+        s.kosul(QStringLiteral("tarih>=? and tarih<=?"), {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});
+    onek(QStringLiteral("belgeno"), k.belgeno);
+    if (k.odemesekli)
+        s.kosul(QStringLiteral("odemesekli=?"), {metin_degeri(*k.odemesekli)});
+    onek(QStringLiteral("teslimalan"), k.teslimalan);
+    onek(QStringLiteral("teslimyeri"), k.teslimyeri);
+    onek(QStringLiteral("aciklama"), k.aciklama);
+    if (k.islemtipi)
+        s.kosul(QStringLiteral("islemtipi=?"), {metin_degeri(*k.islemtipi)});
+    return s;
+}
