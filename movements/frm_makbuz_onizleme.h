@@ -3,10 +3,13 @@
 // receipt block on screen and the buttons that print it in one, two or three
 // copies on one page.
 #include "movements/core/islem_turu.h"
+#include "movements/makbuz_blogu.h"
 #include "shell/common/ui/pencere.h"
 
+#include <optional>
+
+class QLabel;
 class QPushButton;
-class makbuz_blogu;
 
 class frm_makbuz_onizleme : public alt_pencere {
     Q_OBJECT
@@ -21,25 +24,29 @@ public:
 
     islem_turu tur() const { return tur_; }
 
-    // Fills the receipt: the values as the entry window shows them (the
-    // balance and the amount as plain decimal texts, e.g. "1250" or "-75,5").
+    // Fills the receipt with the values as the entry window and the customer
+    // panel show them (the amount in the money pattern, e.g. 1.250,00; the
+    // balance e.g. 1.250,00 (B)) and keeps them for the copy buttons. An
+    // amount text that does not read as money is reported and leaves the
+    // copy buttons disabled.
     void veri_yaz(const QString& d_tarih, const QString& d_saat, const QString& d_firmaadi,
                   const QString& d_adisoyadi, const QString& d_telefon, const QString& d_bakiye,
                   const QString& d_tutar, const QString& d_aciklama);
 
-    // Prints N copies on one page; on success the preview closes. Returns
-    // whether the page was printed.
+    // Prints N copies on one page; when the page went out, the preview
+    // closes. Returns whether it was printed.
     bool yazdir(int nusha);
 
-    makbuz_blogu* blok = nullptr;
-    QPushButton* cmd_1nusha = nullptr;  // "1 Nüsha Yazdır"
-    QPushButton* cmd_2nusha = nullptr;  // "2 Nüsha Yazdır"
-    QPushButton* cmd_3nusha = nullptr;  // "3 Nüsha Yazdır"
-    QPushButton* cmd_kapat = nullptr;   // "Kapat"
+    QLabel* Image1 = nullptr;
+    makbuz_blogu* Picture1 = nullptr;      // the receipt block
+    QPushButton* button_yazdir = nullptr;  // "1 Nüsha Yazdır"
+    QPushButton* ZemkoXPButton1 = nullptr; // "2 Nüsha Yazdır"
+    QPushButton* ZemkoXPButton2 = nullptr; // "3 Nüsha Yazdır"
 
     void yukle() override;
 
 private:
     explicit frm_makbuz_onizleme(islem_turu tur);
     islem_turu tur_;
+    std::optional<makbuz_degerleri> degerler_; // the values last given, once they read
 };
