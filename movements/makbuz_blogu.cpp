@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPalette>
 #include <QRegularExpression>
 
 QString makbuz_basligi(islem_turu tur)

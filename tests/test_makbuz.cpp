@@ -219,11 +219,11 @@ private Q_SLOTS:
         QVERIFY(olcu.horizontalAdvance(kesik) <= 6495 / 15.0);
         QVERIFY(olcu.horizontalAdvance(kesik + u'W') > 6495 / 15.0);
         QCOMPARE(makbuz_kes(QStringLiteral("kısa\nuzun"), olcu, 1000), QStringLiteral("kısa"));
-        // The fixed captions fit their boxes whole.
-        const QFontMetricsF duz(makbuz_yazitipi(makbuz_yazi::duz));
-        for (const makbuz_etiketi& e : makbuz_yerlesimi(makbuz_icerigi{islem_turu::tahsilat}))
-            if (e.ad.isEmpty() && e.yazi == makbuz_yazi::duz)
-                QCOMPARE(makbuz_kes(e.metin, duz, e.kutu.width() / 15.0), e.metin);
+        // The fixed captions and titles fit their boxes whole.
+        for (const islem_turu tur : {islem_turu::odeme, islem_turu::tahsilat})
+            for (const makbuz_etiketi& e : makbuz_yerlesimi(makbuz_icerigi{tur}))
+                if (e.ad.isEmpty())
+                    QCOMPARE(makbuz_kes(e.metin, QFontMetricsF(makbuz_yazitipi(e.yazi)), e.kutu.width() / 15.0), e.metin);
     }
 
     void nushalar_data()
