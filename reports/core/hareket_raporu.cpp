@@ -1,0 +1,107 @@
+#include "reports/core/hareket_raporu.h"
+
+#include "shell/common/bolgesel.h"
+#include "shell/common/veritabani.h"
+
+#include <QHash>
+
+namespace {
+struct siralama {
+    QString metin, ifade;
+};
+const QList<siralama>& siralamalar()
+{
+    static const QList<siralama> s = {
+        {QStringLiteral("İşlem Sırasına Göre"), QStringLiteral("hareketler.hareketno asc")},
+        {QStringLiteral("Tarihe Göre : [Büyükten Küçüğe]"), QStringLiteral("hareketler.tarih desc")},
+        {QStringLiteral("Tarihe Göre : [Küçükten Büyüğe]"), QStringLiteral("hareketler.tarih asc")},
+        {QStringLiteral("İşlem Tipine Göre"), QStringLiteral("hareketler.islemtipi asc")},
+        {QStringLiteral("Ödeme Şeklini Göre"), QStringLiteral("hareketler.odemesekli asc")},
+        {QStringLiteral("Belge Numarasına Göre"), QStringLiteral("hareketler.belgeno asc")},
+    };
+    return s;
+}
+
+// The criteria as conditions on `hareketler`, in the fixed order of the boxes.
+void kosullari_ekle(kayit_kaynagi& s, const hareket_raporu_kriterleri& k)
+{
+    if (k.tarih)
+        s.kosul(QStringLiteral("hareketler.tarih>=? and hareketler.tarih<=?"),
+                {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});
+    if (k.islemtipi)
+        s.kosul(QStringLiteral("hareketler.islemtipi=?"), {*k.islemtipi});
+    if (k.odemesekli)
+        s.kosul(QStringLiteral("hareketler.odemesekli=?"), {*k.odemesekli});
+}
+} // namespace
+
+const QStringList& hareket_raporu_siralamalari()
+{
+    static const QStringList l = [] {
+        QStringList m;
+        for (const siralama& s : siralamalar())
+            m << s.metin;
+        return m;
+    }();
+    return l;
+}
+
+QString hareket_raporu_siralama_ifadesi(const QString& metin)
+{
+    for (const siralama& s : siralamalar())
+        if (s.metin == metin)
+            return s.ifade;
+    return siralamalar().first().ifade;
+}
+
+kayit_kaynagi hareket_raporu_kaynagi(const hareket_raporu_kriterleri& k)
+{
+    kayit_kaynagi s;
+    s.secim = QStringLiteral(
+        "select musterikart.adisoyadi as musteri_adisoyadi, musterikart.musterikodu as musteri_kodu,"
+        " musterikart.firmaadi as musteri_firmaadi, hareketler.*"
+        " from musterikart inner join hareketler on musterikart.musterino = hareketler.musterino");
+    kosullari_ekle(s, k);
+    s.siralama = hareket_raporu_siralama_ifadesi(k.siralama);
+    return s;
+}
+
+QString hareket_raporu_kriter_metni(const hareket_raporu_kriterleri& k)
+{
+    QString metin;
+    if (k.tarih)
+        metin += QStringLiteral(" Tarih Aralığı ") + tarih_metni(k.tarih->baslangic) + QStringLiteral(" - ") +
+                 tarih_metni(k.tarih->bitis) + QStringLiteral(", ");
+    if (k.islemtipi)
+        metin += QStringLiteral("İşlem Tipi=") + *k.islemtipi + QStringLiteral(", ");
+    if (k.odemesekli)
+        metin += QStringLiteral("Ödeme Şekli=") + *k.odemesekli + QStringLiteral(", ");
+    if (metin.isEmpty())
+        metin = QStringLiteral("Tüm hesap hareketleri,");
+    return QStringLiteral("RAPOR KRİTERLERİ: ") + metin;
+}
+
+hareket_raporu_toplamlari hareket_raporu_toplamlari_oku(const hareket_raporu_kriterleri& k)
+{
+    kayit_kaynagi s;
+    s.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
+    kosullari_ekle(s, k);
+    QSqlQuery q = sorgu_calistir(s.sql(), s.degerler);
+    hareket_raporu_toplamlari t;
+    if (q.next()) {
+        t.borc = para::veritabanindan(q.value(0));
+        t.alacak = para::veritabanindan(q.value(1));
+    }
+    return t;
+}
+
+QString hareket_raporu_siralama_alani(const QString& alan)
+{
+    static const QHash<QString, QString> ceviri = {
+        {QStringLiteral("musteri_adisoyadi"), QStringLiteral("musterikart.adisoyadi")},
+        {QStringLiteral("musteri_kodu"), QStringLiteral("musterikart.musterikodu")},
+        {QStringLiteral("musteri_firmaadi"), QStringLiteral("musterikart.firmaadi")},
+        {QStringLiteral("aciklama"), QStringLiteral("hareketler.aciklama")},
+    };
+    return ceviri.value(alan, alan);
+}
