@@ -132,7 +132,6 @@ frm_firmabilgileri::frm_firmabilgileri()
     });
 
     setFixedSize(sizeHint().expandedTo(QSize(twip(7200), 0)));
-    Picture1->setGeometry((govde()->width() - 300) / 2, (govde()->height() - 70) / 2, 300, 70);
 }
 
 void frm_firmabilgileri::yukle()
@@ -180,6 +179,9 @@ bool frm_firmabilgileri::kaydet()
         ZemkoXPButton5->setEnabled(true);
         return false;
     }
+    QRect yer(0, 0, 320, 72);
+    yer.moveCenter(govde()->rect().center());
+    Picture1->setGeometry(yer);
     Picture1->show();
     Picture1->raise();
     Timer1->start();

@@ -10,13 +10,95 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int panel_genislik = 28800, fbar_yukseklik = 390, ust_yukseklik = 855;
-constexpr int dugme_genislik = 1815, dugme_yukseklik = 855;
+// The buttons keep the strip's height and are a little wider than 1815
+// twips so that the captions fit under their pictures.
+constexpr int dugme_genislik = 2250, dugme_yukseklik = 855;
+
+enum class simge_turu { musteri, ekstre, hareket, durum, borclu, alacakli };
+
+// The buttons' pictures, drawn so that they follow the strip's colours.
+QIcon simge(simge_turu tur)
+{
+    QPixmap p(48, 48);
+    p.fill(Qt::transparent);
+    QPainter r(&p);
+    r.setRenderHint(QPainter::Antialiasing);
+    const QColor lacivert(0x1C, 0x3F, 0x73), mavi(0x3A, 0x6C, 0xB0), kirmizi(0xC0, 0x39, 0x2B), yesil(0x2E, 0x8B, 0x57);
+    auto kisi = [&](QPointF merkez, double olcek, const QColor& renk) {
+        r.setPen(Qt::NoPen);
+        r.setBrush(renk);
+        r.drawEllipse(merkez + QPointF(0, -9 * olcek), 7 * olcek, 7 * olcek);
+        QPainterPath g;
+        g.addRoundedRect(QRectF(merkez.x() - 12 * olcek, merkez.y() + 1 * olcek, 24 * olcek, 16 * olcek), 8 * olcek,
+                         8 * olcek);
+        r.drawPath(g);
+    };
+    auto belge = [&](const QColor& renk) {
+        r.setPen(QPen(lacivert, 2.5));
+        r.setBrush(Qt::white);
+        r.drawRoundedRect(QRectF(10, 5, 28, 38), 3, 3);
+        r.setPen(QPen(renk, 3, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 4; ++i)
+            r.drawLine(QPointF(16, 14 + i * 7), QPointF(i == 3 ? 26 : 32, 14 + i * 7));
+    };
+    auto ok = [&](bool asagi, const QColor& renk) {
+        r.setPen(Qt::NoPen);
+        r.setBrush(renk);
+        QPainterPath y;
+        if (asagi) {
+            y.moveTo(30, 30); y.lineTo(46, 30); y.lineTo(38, 44); y.closeSubpath();
+            r.drawRect(QRectF(35, 18, 6, 13));
+        } else {
+            y.moveTo(30, 32); y.lineTo(46, 32); y.lineTo(38, 18); y.closeSubpath();
+            r.drawRect(QRectF(35, 31, 6, 13));
+        }
+        r.drawPath(y);
+    };
+    switch (tur) {
+    case simge_turu::musteri:
+        kisi(QPointF(31, 24), 0.85, mavi);
+        kisi(QPointF(19, 27), 1.0, lacivert);
+        break;
+    case simge_turu::ekstre:
+        belge(mavi);
+        break;
+    case simge_turu::hareket:
+        r.setPen(QPen(lacivert, 2.5));
+        r.setBrush(Qt::white);
+        r.drawRoundedRect(QRectF(5, 8, 38, 32), 3, 3);
+        r.setPen(QPen(mavi, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        r.drawPolyline(QPolygonF({QPointF(10, 33), QPointF(19, 22), QPointF(27, 28), QPointF(38, 14)}));
+        break;
+    case simge_turu::durum:
+        r.setPen(Qt::NoPen);
+        r.setBrush(kirmizi);
+        r.drawRoundedRect(QRectF(8, 18, 9, 24), 2, 2);
+        r.setBrush(yesil);
+        r.drawRoundedRect(QRectF(20, 8, 9, 34), 2, 2);
+        r.setBrush(mavi);
+        r.drawRoundedRect(QRectF(32, 24, 9, 18), 2, 2);
+        r.setPen(QPen(lacivert, 2.5));
+        r.drawLine(QPointF(4, 43), QPointF(45, 43));
+        break;
+    case simge_turu::borclu:
+        kisi(QPointF(18, 26), 1.0, lacivert);
+        ok(true, kirmizi);
+        break;
+    case simge_turu::alacakli:
+        kisi(QPointF(18, 26), 1.0, lacivert);
+        ok(false, yesil);
+        break;
+    }
+    return QIcon(p);
+}
 
 const char* const panel_stili =
     "QWidget#panel_fbar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1E3557, stop:1 #12243F); }"
@@ -25,12 +107,12 @@ const char* const panel_stili =
     "QLabel#lbl_firmainfo { color: white; font-family: Verdana, 'DejaVu Sans'; font-weight: bold; font-size: 10pt;"
     "  background: transparent; }"
     "QLabel#lbl_datetime { color: white; font-family: Verdana, 'DejaVu Sans'; font-size: 9pt; background: transparent; }"
-    "QWidget#panel_ust QPushButton { font-weight: bold; font-size: 9pt; color: #1C3F73; padding: 2px 4px;"
+    "QWidget#panel_ust QToolButton { font-weight: bold; font-size: 8pt; color: #1C3F73; padding: 2px 2px;"
     "  border: 1px solid #9AAAC2; border-radius: 5px;"
     "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.5 #EEF3FA, stop:1 #D3DFEF); }"
-    "QWidget#panel_ust QPushButton:hover { border-color: #2F5D9E;"
+    "QWidget#panel_ust QToolButton:hover { border-color: #2F5D9E;"
     "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.5 #E2ECF9, stop:1 #BCD0EC); }"
-    "QWidget#panel_ust QPushButton:pressed { background: #B5C9E6; }";
+    "QWidget#panel_ust QToolButton:pressed { background: #B5C9E6; }";
 } // namespace
 
 frm_panel_ust* frm_panel_ust::ornek()
@@ -67,26 +149,32 @@ frm_panel_ust::frm_panel_ust() : alt_pencere(QStringLiteral("frm_panel_ust"), QS
     panel_ust->setObjectName(QStringLiteral("panel_ust"));
     panel_ust->setAttribute(Qt::WA_StyledBackground);
     panel_ust->setFixedHeight(twip(ust_yukseklik));
-    auto dugme = [this](const char* ad, const QString& yazi, int sol, const QString& pencere) {
-        auto* d = new QPushButton(yazi, panel_ust);
+    int sol = 0;
+    auto dugme = [this, &sol](const char* ad, const QString& yazi, simge_turu tur, const QString& pencere) {
+        auto* d = new QToolButton(panel_ust);
         d->setObjectName(QLatin1String(ad));
-        d->setGeometry(twip(sol) + 1, 2, twip(dugme_genislik) - 2, twip(dugme_yukseklik) - 5);
+        d->setText(yazi);
+        d->setIcon(simge(tur));
+        d->setIconSize(QSize(24, 24));
+        d->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        d->setGeometry(sol + 2, 2, twip(dugme_genislik) - 2, twip(dugme_yukseklik) - 5);
+        sol += twip(dugme_genislik);
         d->setFocusPolicy(Qt::NoFocus);
         d->setCursor(Qt::PointingHandCursor);
-        connect(d, &QPushButton::clicked, this, [pencere] { pencere_ac(pencere); });
+        connect(d, &QToolButton::clicked, this, [pencere] { pencere_ac(pencere); });
         return d;
     };
-    ZemkoXPButton5 = dugme("ZemkoXPButton5", QStringLiteral("Müşteri Hesapları"), 0, QStringLiteral("frm_prgpanel"));
-    ZemkoXPButton4 = dugme("ZemkoXPButton4", QStringLiteral("Müşteri Ekstresi"), 1800, QStringLiteral("frm_musteriekstresi"));
-    ZemkoXPButton6 = dugme("ZemkoXPButton6", QStringLiteral("Hareket Raporu"), 3600,
+    ZemkoXPButton5 = dugme("ZemkoXPButton5", QStringLiteral("Müşteri Hesapları"), simge_turu::musteri, QStringLiteral("frm_prgpanel"));
+    ZemkoXPButton4 = dugme("ZemkoXPButton4", QStringLiteral("Müşteri Ekstresi"), simge_turu::ekstre, QStringLiteral("frm_musteriekstresi"));
+    ZemkoXPButton6 = dugme("ZemkoXPButton6", QStringLiteral("Hareket Raporu"), simge_turu::hareket,
                            QStringLiteral("frm_musteri_hareket_raporu_goster"));
-    ZemkoXPButton3 = dugme("ZemkoXPButton3", QStringLiteral("B/A Raporu"), 5400, QStringLiteral("frm_musteridurumlari"));
-    ZemkoXPButton1 = dugme("ZemkoXPButton1", QStringLiteral("Borçlu Müşteriler"), 7200, QStringLiteral("frm_borclular"));
-    ZemkoXPButton2 = dugme("ZemkoXPButton2", QStringLiteral("Alacaklı Müşteriler"), 9000, QStringLiteral("frm_alacaklilar"));
+    ZemkoXPButton3 = dugme("ZemkoXPButton3", QStringLiteral("B/A Raporu"), simge_turu::durum, QStringLiteral("frm_musteridurumlari"));
+    ZemkoXPButton1 = dugme("ZemkoXPButton1", QStringLiteral("Borçlu Müşteriler"), simge_turu::borclu, QStringLiteral("frm_borclular"));
+    ZemkoXPButton2 = dugme("ZemkoXPButton2", QStringLiteral("Alacaklı Müşteriler"), simge_turu::alacakli, QStringLiteral("frm_alacaklilar"));
     y->addWidget(panel_ust);
 
     setFixedHeight(twip(fbar_yukseklik) + twip(ust_yukseklik));
-    setMinimumWidth(twip(dugme_genislik) * 6 + 2);
+    setMinimumWidth(twip(dugme_genislik) * 6 + 4);
     resize(twip(panel_genislik), height());
 
     Timer1 = new QTimer(this);

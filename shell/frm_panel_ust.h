@@ -6,7 +6,7 @@
 #include <QDateTime>
 
 class QLabel;
-class QPushButton;
+class QToolButton;
 class QTimer;
 
 class frm_panel_ust : public alt_pencere {
@@ -19,12 +19,12 @@ public:
     QLabel* lbl_firmainfo = nullptr;    // the company name (firmabilgileri.firmaadi)
     QLabel* lbl_datetime = nullptr;     // the clock
     QWidget* panel_ust = nullptr;       // the strip of the six buttons
-    QPushButton* ZemkoXPButton5 = nullptr; // Müşteri Hesapları
-    QPushButton* ZemkoXPButton4 = nullptr; // Müşteri Ekstresi
-    QPushButton* ZemkoXPButton6 = nullptr; // Hareket Raporu (show only)
-    QPushButton* ZemkoXPButton3 = nullptr; // B/A Raporu
-    QPushButton* ZemkoXPButton1 = nullptr; // Borçlu Müşteriler
-    QPushButton* ZemkoXPButton2 = nullptr; // Alacaklı Müşteriler
+    QToolButton* ZemkoXPButton5 = nullptr; // Müşteri Hesapları
+    QToolButton* ZemkoXPButton4 = nullptr; // Müşteri Ekstresi
+    QToolButton* ZemkoXPButton6 = nullptr; // Hareket Raporu (show only)
+    QToolButton* ZemkoXPButton3 = nullptr; // B/A Raporu
+    QToolButton* ZemkoXPButton1 = nullptr; // Borçlu Müşteriler
+    QToolButton* ZemkoXPButton2 = nullptr; // Alacaklı Müşteriler
     QTimer* Timer1 = nullptr;           // refreshes the clock every 30 s
 
     void yukle() override;

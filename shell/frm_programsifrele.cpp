@@ -119,7 +119,6 @@ frm_programsifrele::frm_programsifrele()
     });
 
     setFixedSize(QSize(twip(5700), 0).expandedTo(sizeHint()));
-    panel_info->setGeometry(12, (govde()->height() - 64) / 2, govde()->width() - 24, 64);
 }
 
 void frm_programsifrele::yukle()
@@ -192,6 +191,9 @@ void frm_programsifrele::uygula()
     if (!bilgi_yaz())
         return;
     ZemkoXPButton1->setEnabled(false);
+    QRect yer(0, 0, govde()->width() - 40, 72);
+    yer.moveCenter(govde()->rect().center());
+    panel_info->setGeometry(yer);
     panel_info->show();
     panel_info->raise();
     Timer1->start();

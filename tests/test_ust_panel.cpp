@@ -1,0 +1,164 @@
+// The top panel: its place and width, the clock text under the regional
+// formats, the company name and the six buttons.
+#include "shell/acicilar.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/saat.h"
+#include "shell/common/ui/pencere.h"
+#include "shell/frm_panel_ust.h"
+#include "support/test_ortami.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+void bicimleri_yaz(const QString& dosya, const QString& uzun_tarih, const QString& saat)
+{
+    {
+        QSettings s(dosya, QSettings::IniFormat);
+        if (!uzun_tarih.isEmpty())
+            s.setValue(QLatin1String(bolgesel_anahtar_uzun_tarih), uzun_tarih);
+        if (!saat.isEmpty())
+            s.setValue(QLatin1String(bolgesel_anahtar_saat), saat);
+    }
+    bolgesel_yeniden_oku();
+}
+} // namespace
+
+class test_ust_panel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void saat_metni_data()
+    {
+        QTest::addColumn<QString>("uzun_tarih");
+        QTest::addColumn<QString>("saat");
+        QTest::addColumn<QDateTime>("an");
+        QTest::addColumn<QString>("beklenen");
+        const QDateTime an(QDate(2024, 3, 7), QTime(14, 5, 7));
+        QTest::newRow("Venumor biçimleri") << "" << "" << an << "07 Mart 2024 Perşembe 14:05";
+        QTest::newRow("gece yarısı") << "" << "" << QDateTime(QDate(2025, 1, 1), QTime(0, 0, 59))
+                                     << "01 Ocak 2025 Çarşamba 00:00";
+        QTest::newRow("ağustos cumartesi") << "" << "" << QDateTime(QDate(2024, 8, 31), QTime(23, 59, 0))
+                                           << "31 Ağustos 2024 Cumartesi 23:59";
+        // Without the leading zero the first five characters take the separator.
+        QTest::newRow("saat sıfırsız") << "" << "H:mm:ss" << QDateTime(QDate(2024, 3, 7), QTime(9, 5, 7))
+                                       << "07 Mart 2024 Perşembe 9:05:";
+        QTest::newRow("başka uzun tarih") << "d MMMM yyyy" << "" << an << "7 Mart 2024 14:05";
+    }
+    void saat_metni()
+    {
+        QFETCH(QString, uzun_tarih);
+        QFETCH(QString, saat);
+        QFETCH(QDateTime, an);
+        QFETCH(QString, beklenen);
+        test_ortami o;
+        bicimleri_yaz(o.klasor() + QStringLiteral("/bolgesel.ini"), uzun_tarih, saat);
+        saat_sabitle(an);
+        QCOMPARE(frm_panel_ust::saat_metni_yap(an), beklenen);
+        frm_panel_ust* p = frm_panel_ust::ornek();
+        QCOMPARE(p->lbl_datetime->text(), beklenen);
+    }
+
+    // The clock follows the time every 30 s and the regional settings at once.
+    void saat_yenilenir()
+    {
+        test_ortami o;
+        saat_sabitle(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 7)));
+        frm_panel_ust* p = frm_panel_ust::ornek();
+        QVERIFY(p->Timer1->isActive());
+        QCOMPARE(p->Timer1->interval(), 30000);
+        QVERIFY(!p->Timer1->isSingleShot());
+
+        saat_sabitle(QDateTime(QDate(2024, 3, 7), QTime(14, 6, 0)));
+        QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07 Mart 2024 Perşembe 14:05"));
+        Q_EMIT p->Timer1->timeout({});
+        QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07 Mart 2024 Perşembe 14:06"));
+
+        bicimleri_yaz(o.klasor() + QStringLiteral("/bolgesel.ini"), QStringLiteral("dd.MM.yyyy"), QString());
+        Q_EMIT bolgesel_izleyici::ornek()->degisti();
+        QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07.03.2024 14:06"));
+    }
+
+    // At the top left of the client area, as wide as it, without a title strip.
+    void yerlesim()
+    {
+        test_ortami o;
+        frm_panel_ust* p = frm_panel_ust::ornek();
+        goster(p);
+        QMdiSubWindow* c = p->cerceve();
+        QVERIFY(c);
+        QCOMPARE(c->pos(), QPoint(0, 0));
+        QVERIFY(!p->Picture4->isVisible());
+        QCOMPARE(p->height(), twip(1245));
+        QCOMPARE(p->width(), o.mdi()->viewport()->width());
+        o.mdi()->resize(1500, 800);
+        QTRY_COMPARE(p->width(), o.mdi()->viewport()->width());
+        QCOMPARE(c->pos(), QPoint(0, 0));
+        QVERIFY(p->lbl_firmainfo->text().isEmpty());
+        p->lbl_firmainfo->setText(QStringLiteral("AKIN TİCARET LTD. ŞTİ."));
+        saat_sabitle(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 7)));
+        p->saat_guncelle();
+        goruntu_kaydet(o.mdi(), QStringLiteral("ust_panel"));
+    }
+
+    // The company name: left as it is without a row, the stored name otherwise.
+    void firma_adi()
+    {
+        test_ortami o;
+        frm_panel_ust::firma_adi_oku();
+        QVERIFY(frm_panel_ust::ornek()->lbl_firmainfo->text().isEmpty());
+        o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values (?)"), {QStringLiteral("AKIN TİCARET")});
+        frm_panel_ust::firma_adi_oku();
+        QCOMPARE(frm_panel_ust::ornek()->lbl_firmainfo->text(), QStringLiteral("AKIN TİCARET"));
+    }
+
+    // The six buttons in their order, each opening its window (those that
+    // exist in this build); pressing again keeps the one instance.
+    void dugmeler_data()
+    {
+        QTest::addColumn<int>("sira");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("5") << 0 << "Müşteri Hesapları" << "frm_prgpanel";
+        QTest::newRow("4") << 1 << "Müşteri Ekstresi" << "frm_musteriekstresi";
+        QTest::newRow("6") << 2 << "Hareket Raporu" << "frm_musteri_hareket_raporu";
+        QTest::newRow("3") << 3 << "B/A Raporu" << "frm_musteridurumlari";
+        QTest::newRow("1") << 4 << "Borçlu Müşteriler" << "frm_borclular";
+        QTest::newRow("2") << 5 << "Alacaklı Müşteriler" << "frm_alacaklilar";
+    }
+    void dugmeler()
+    {
+        QFETCH(int, sira);
+        QFETCH(QString, baslik);
+        QFETCH(QString, pencere);
+        test_ortami o;
+        frm_panel_ust* p = frm_panel_ust::ornek();
+        goster(p);
+        const QList<QToolButton*> sirali = {p->ZemkoXPButton5, p->ZemkoXPButton4, p->ZemkoXPButton6,
+                                            p->ZemkoXPButton3, p->ZemkoXPButton1, p->ZemkoXPButton2};
+        for (int i = 1; i < sirali.size(); ++i)
+            QVERIFY(sirali[i - 1]->geometry().right() < sirali[i]->geometry().left());
+        QToolButton* d = sirali[sira];
+        QCOMPARE(d->text(), baslik);
+        d->click();
+        QApplication::processEvents();
+        // A window of this build opens (its instance comes to the front on a
+        // second press); a name without an opener does nothing.
+        alt_pencere* acilan = yuklu_pencere(pencere);
+        if (pencere_var(pencere) && pencere != QLatin1String("frm_musteri_hareket_raporu"))
+            QVERIFY(acilan);
+        if (acilan) {
+            QVERIFY(acilan->isVisible());
+            d->click();
+            QCOMPARE(yuklu_pencere(pencere), acilan);
+        }
+        o.pencereleri_kapat();
+    }
+};
+
+QTEST_MAIN(test_ust_panel)
+#include "test_ust_panel.moc"
