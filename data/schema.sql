@@ -72,6 +72,9 @@ CREATE INDEX ix_hareketler_odemesekli ON hareketler(musterino, odemesekli);
 CREATE INDEX ix_hareketler_tarih      ON hareketler(musterino, tarih);
 -- Reports over all customers.
 CREATE INDEX ix_hareketler_tum_tarih  ON hareketler(tarih);
+CREATE INDEX ix_hareketler_tum_islemtipi  ON hareketler(islemtipi);
+CREATE INDEX ix_hareketler_tum_odemesekli ON hareketler(odemesekli);
+CREATE INDEX ix_hareketler_tum_belgeno    ON hareketler(belgeno);
 
 -- Scratch table of the balance reports, rebuilt by every run.
 CREATE TABLE hesapdurumlari (
