@@ -1,0 +1,132 @@
+#pragma once
+// Report output shared by every report window, the parts that need no widgets:
+// the header sort of a grid, the default export file name, the HTML page of a
+// report in its two layouts, and writing that page as a Windows-1254 file.
+//
+// How a report window uses it (the window side is reports/rapor_penceresi.h):
+//
+//   Header sort   header_sort(Data1, column, sort_direction, &ceviri)
+//                 - Data1 is the window's sorgu_modeli, sort_direction one
+//                   QString member of the window (empty at first), ceviri an
+//                   optional table "bound field -> sort expression".
+//                 - An empty grid: nothing happens, the direction is kept.
+//                 - Otherwise the direction flips ("DESC" first, then "ASC",
+//                   ...), the source's order is REPLACED by "field direction"
+//                   and its conditions and bound values are kept.
+//
+//   Export name   disa_aktarma_adi("Musteri_Ekstre_M00012_", true, disa_aktarma_turu::word)
+//                 -> "Musteri_Ekstre_M00012_05_03_2024.doc"
+//
+//   Page          fill a rapor_sayfasi with the report's own pieces (below),
+//                 then sayfa_metni(sayfa, Data1->kaynak()) gives the page and
+//                 sayfa_dosyaya_yaz(path, page) writes it. The window side's
+//                 print_file() does both and shows the messages.
+//
+// Every `sabit` text of the page is a fixed fragment and goes in exactly as
+// given; every `deger` text (company line, criteria text, labels, boxes) and
+// every field value is HTML-escaped ("<" "&" ">" become entities), so a name
+// holding them cannot break the page.
+#include "shell/common/kayit_kaynagi.h"
+#include "shell/common/sorgu_modeli.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// ---------------------------------------------------------------- header sort
+
+// The header sort of a grid: `column` is the clicked column (from 0); its
+// bound field is model->sutun_alani(column), translated through `ceviri` when
+// the table holds it. Returns true when the grid was re-sorted. A failure of
+// the database leaves the grid as it was (no message; the direction has
+// flipped, as the click counts).
+bool header_sort(sorgu_modeli* model, int column, QString& sort_direction,
+                 const QHash<QString, QString>* ceviri = nullptr);
+
+// --------------------------------------------------------------------- export
+
+enum class disa_aktarma_turu { word, excel };
+
+// The default file name: `temel` (the report's base name), then today's short
+// date with "/", "\", "." and blanks turned into "_" when `tarihli`, then
+// ".doc" or ".xls".
+QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur);
+// "MS Word Dosyası Olarak Kaydet" / "MS Excel Dosyası Olarak Kaydet".
+QString disa_aktarma_basligi(disa_aktarma_turu tur);
+// The save dialog's filter, in Qt's form ("Word Dosyası (*.doc)").
+QString disa_aktarma_filtresi(disa_aktarma_turu tur);
+
+// ----------------------------------------------------------------------- page
+
+// One piece of the page: a fixed fragment (taken as is) or a value (escaped).
+struct sayfa_parcasi {
+    QString metin;
+    bool deger = false;
+};
+inline sayfa_parcasi sabit(const QString& metin) { return {metin, false}; }
+inline sayfa_parcasi deger(const QString& metin) { return {metin, true}; }
+using sayfa_parcalari = QList<sayfa_parcasi>;
+
+// How a field is written into its cell.
+enum class hucre_bicimi {
+    metin, // the text unchanged; no value: empty
+    tarih, // an ISO date of the database in the regional short date
+    para,  // INTEGER ten-thousandths with "####,0.00" (no " TL"); no value: empty
+};
+
+// One column of the data table.
+struct rapor_sutunu {
+    QString baslik_acilis;  // header cell opening, e.g. "<td width='6%' bgcolor='#F3F3F3' height='15'><b>"
+    QString baslik_etiketi; // header label, e.g. "<font face='Verdana' size='2'>Tarih</font></b></td>"
+    QString hucre_acilis;   // data cell opening, e.g. "<td width='6%' height='16'><font face='Verdana' size='2'>"
+    QString alan;           // the field of the row, e.g. "tarih"
+    hucre_bicimi bicim = hucre_bicimi::metin;
+};
+
+enum class sayfa_duzeni {
+    standart,       // the statement and the three balance reports
+    hareket_raporu, // the movement report over all customers
+};
+
+// A report's own pieces of its page. Fields marked (standard) are used only
+// by the standard layout, (movement) only by the movement report layout.
+struct rapor_sayfasi {
+    sayfa_duzeni duzen = sayfa_duzeni::standart;
+    QString baslik_ogesi;            // "<title>Müşteri Ekstre Dökümü</title>"
+    bool govde_boslugu = false;      // (standard) the one blank " " after "<body>" (the statement)
+    QString firma_hucresi;           // (standard) company cell opening "<td width='100%' colspan='2'><b><font face='Verdana' size='3'>"
+    QString firma;                   // the company line: the caption of lbl_firmainfo (a value)
+    QString rapor_basligi_hucresi;   // (standard) the report title cell, one fragment
+    sayfa_parcalari bilgi_tablosu;   // (standard) the information table, opening tag to "</table>"
+    QString veri_tablosu_acilis;     // (standard) the opening tag of the data table
+    sayfa_parcalari kriter_satiri;   // (standard) the criteria row, "<tr>" .. "</tr>"; empty: none
+    QString kriter_metni;            // (movement) the text of txt_sorgu in the criteria cell (a value)
+    QList<rapor_sutunu> sutunlar;    // the columns, in page order
+    sayfa_parcalari toplamlar;       // the totals table, opening tag to "</table>"
+    QString basari_sozleri;          // opening words of the success message, e.g. "Müşteri Hesap Ekstresi '"
+};
+
+// The page text (without the final line break): head, the layout's pieces,
+// the rows of `kaynak` read by a query of its own (the grid's order; the
+// grid's model is not touched), the tail. `bugun` is the report date. A
+// source that fails gives a data table holding the header row alone.
+QString sayfa_metni(const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QDate& bugun);
+
+// HTML escaping of a value: & < > become &amp; &lt; &gt;.
+QString html_kacis(const QString& metin);
+
+// The page as Windows-1254 bytes; a character that code page cannot hold
+// becomes a numeric character reference (&#NNNN;).
+QByteArray cp1254_baytlari(const QString& metin);
+
+// Writes the page followed by CR LF to `yol`, replacing an existing file,
+// through a temporary file that is renamed into place: a failed write leaves
+// no partial file and the old file intact. On failure returns false and puts
+// the reason into `hata`.
+bool sayfa_dosyaya_yaz(const QString& yol, const QString& sayfa, QString* hata = nullptr);
+
+// The success message: the report's opening words, the file name and
+// "' dosyasına başarıyla aktarıldı.".
+QString basari_mesaji(const rapor_sayfasi& sayfa, const QString& dosya);

@@ -1,0 +1,95 @@
+#include "reports/rapor_penceresi.h"
+
+#include "platform/ui/rapor_motoru.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/ui/mesaj.h"
+#include "shell/frm_panel_ust.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace {
+kayit_diyalogu& diyalog()
+{
+    static kayit_diyalogu d;
+    return d;
+}
+
+QString gercek_diyalog(const kayit_diyalogu_istegi& istek, QWidget* ust)
+{
+    // No default suffix and no overwrite question: the name is taken as typed.
+    return QFileDialog::getSaveFileName(ust, istek.baslik, istek.varsayilan_ad, istek.filtre, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+} // namespace
+
+void baslik_siralamasi_bagla(QTableView* izgara, sorgu_modeli* model, QString* sort_direction,
+                             const QHash<QString, QString>& ceviri)
+{
+    QObject::connect(izgara->horizontalHeader(), &QHeaderView::sectionClicked, izgara,
+                     [izgara, model, sort_direction, ceviri](int sutun) {
+                         if (header_sort(model, sutun, *sort_direction, ceviri.isEmpty() ? nullptr : &ceviri))
+                             satira_git(izgara, 0);
+                     });
+}
+
+void kayit_diyalogu_ayarla(kayit_diyalogu d) { diyalog() = std::move(d); }
+
+void export_dialog(disa_aktarma_turu tur, const QString& temel_ad, bool tarihli, QWidget* ust,
+                   const std::function<void(const QString&)>& print_file)
+{
+    const kayit_diyalogu_istegi istek{tur, disa_aktarma_basligi(tur), disa_aktarma_filtresi(tur),
+                                      disa_aktarma_adi(temel_ad, tarihli, tur)};
+    const QString ad = diyalog() ? diyalog()(istek) : gercek_diyalog(istek, ust);
+    if (ad.isEmpty())
+        return;
+    print_file(ad);
+}
+
+bool rapor_print_file(const rapor_sayfasi& sayfa, const sorgu_modeli* model, const QString& d_filename)
+{
+    const QString metin = sayfa_metni(sayfa, model ? model->kaynak() : kayit_kaynagi{}, bugun());
+    QString hata;
+    if (!sayfa_dosyaya_yaz(d_filename, metin, &hata)) {
+        hata_goster(QStringLiteral("Rapor '") + d_filename + QStringLiteral("' dosyasına yazılamadı.\n") + hata);
+        return false;
+    }
+    bilgi_goster(basari_mesaji(sayfa, d_filename));
+    return true;
+}
+
+QString yazici_mesaji()
+{
+    return QStringLiteral("Sisteminize bağlı herhangi bir yazıcı bulunamadı.Lütfen BAŞLAT>AYARLAR>YAZICILAR "
+                          "bölümünden sisteminize yazıcı ekleyiniz.");
+}
+
+void rapor_motoru_hazirla(rapor_motoru* motor, const QString& sablon_adi, sorgu_modeli* model,
+                          const QString& pencere_basligi)
+{
+    motor->sablon_ayarla(program_klasoru() + QStringLiteral("/Reports/") + sablon_adi);
+    motor->veri_kaynagi_ayarla(model);
+    motor->pencere_basligi_ayarla(pencere_basligi);
+}
+
+bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller)
+{
+    for (int i = 0; i < formuller.size(); ++i)
+        motor->formul_ayarla(i, formuller[i].ad + QStringLiteral("='") + formuller[i].deger + u'\'');
+    if (!motor->calistir(5)) {
+        hata_goster(yazici_mesaji());
+        return false;
+    }
+    return true;
+}
+
+QString firma_satiri()
+{
+    frm_panel_ust* p = frm_panel_ust::ornek();
+    return p && p->lbl_firmainfo ? p->lbl_firmainfo->text() : QString();
+}

@@ -1,0 +1,404 @@
+// Report output shared by the report windows: header sort, export dialog,
+// the HTML page in both layouts, the printed report through the engine.
+#include "platform/ui/rapor_motoru.h"
+#include "reports/core/rapor_cikti.h"
+#include "reports/rapor_penceresi.h"
+#include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/veritabani.h"
+#include "support/test_ortami.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+QByteArray dosya_oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString pdf_metni(const QString& yol)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yol, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+kayit_kaynagi hareket_kaynagi(qint64 musterino)
+{
+    kayit_kaynagi k;
+    k.secim = QStringLiteral("select * from hareketler");
+    k.kosul(QStringLiteral("musterino=?"), {musterino});
+    k.sirala(QStringLiteral("hareketno"), QStringLiteral("asc"));
+    return k;
+}
+
+const QString hucre_kapanis = QStringLiteral("</font></td>");
+
+// A small page of our own pieces, to check the layouts' fixed fragments.
+rapor_sayfasi kucuk_sayfa(sayfa_duzeni duzen)
+{
+    rapor_sayfasi p;
+    p.duzen = duzen;
+    p.baslik_ogesi = QStringLiteral("<title>Deneme</title>");
+    p.govde_boslugu = true;
+    p.firma_hucresi = QStringLiteral("<td F>");
+    p.firma = QStringLiteral("ŞEN & OĞUL <LTD>");
+    p.rapor_basligi_hucresi = QStringLiteral("<td B>");
+    p.bilgi_tablosu = {sabit(QStringLiteral("<table I><tr><td>")), deger(QStringLiteral("İ<ı")),
+                       sabit(QStringLiteral("</td></tr></table>"))};
+    p.veri_tablosu_acilis = QStringLiteral("<table V>");
+    p.kriter_satiri = {sabit(QStringLiteral("<tr><td K>")), deger(QStringLiteral("a&b")),
+                       sabit(QStringLiteral("</td></tr>"))};
+    p.kriter_metni = QStringLiteral("RAPOR KRİTERLERİ: x<y");
+    p.sutunlar = {
+        {QStringLiteral("<th1>"), QStringLiteral("<l1>"), QStringLiteral("<c1>"), QStringLiteral("tarih"), hucre_bicimi::tarih},
+        {QStringLiteral("<th2>"), QStringLiteral("<l2>"), QStringLiteral("<c2>"), QStringLiteral("borc"), hucre_bicimi::para},
+        {QStringLiteral("<th3>"), QStringLiteral("<l3>"), QStringLiteral("<c3>"), QStringLiteral("aciklama"), hucre_bicimi::metin},
+    };
+    p.toplamlar = {sabit(QStringLiteral("<table T>")), deger(QStringLiteral("1.234,50 TL")), sabit(QStringLiteral("</table>"))};
+    p.basari_sozleri = QStringLiteral("Deneme Raporu '");
+    return p;
+}
+} // namespace
+
+class test_rapor_cikti : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        t = std::make_unique<test_ortami>();
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        kayit_diyalogu_ayarla({});
+        rapor_motoru::pdf_hedefi_ayarla({});
+    }
+    void cleanup()
+    {
+        kayit_diyalogu_ayarla({});
+        rapor_motoru::pdf_hedefi_ayarla({});
+        t.reset();
+    }
+
+    // The whole file, byte for byte: head, the layout's fixed fragments in
+    // order, escaped values, money and dates, Windows-1254 bytes, numeric
+    // references for what the code page cannot hold, CR LF at the end only,
+    // and an existing longer file replaced.
+    void sayfa_bayt_bayt_data()
+    {
+        QTest::addColumn<int>("duzen");
+        QTest::newRow("standart") << int(sayfa_duzeni::standart);
+        QTest::newRow("hareket raporu") << int(sayfa_duzeni::hareket_raporu);
+    }
+    void sayfa_bayt_bayt()
+    {
+        QFETCH(int, duzen);
+        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        const qint64 h1 = t->hareket_ekle(m, QStringLiteral("SATIŞ"), 12345000, QVariant(), QStringLiteral("2024-03-01"));
+        t->sql(QStringLiteral("update hareketler set aciklama=? where hareketno=?"),
+               {QStringLiteral("şğİı <b>&€ Ω😀\nikinci"), h1});
+        t->hareket_ekle(m, QStringLiteral("TAHSİLAT"), QVariant(), 0, QStringLiteral("2024-03-02"));
+
+        const rapor_sayfasi p = kucuk_sayfa(sayfa_duzeni(duzen));
+        QString e = QStringLiteral("<html><head><meta http-equiv='Content-Language' content='tr'>"
+                                   "<meta http-equiv='Content-Type' content='text/html; charset=windows-1254'>"
+                                   "<title>Deneme</title></head><body>");
+        QString tr = QStringLiteral("<tr>"), trk = QStringLiteral("</tr>");
+        if (p.duzen == sayfa_duzeni::standart) {
+            e += QStringLiteral(
+                " <table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#111111' width='100%' id='AutoNumber1'>"
+                "<tr><td F>ŞEN &amp; OĞUL &lt;LTD&gt;</font></b></td></tr>"
+                "<tr><td width='100%' colspan='2'>&nbsp;</td></tr>"
+                "<tr><td B><td width='50%'><p align='right'><b><font face='Verdana' size='2'>Rapor Tarihi : 05.03.2024</font></b></td></tr>"
+                "<tr><td width='50%'>&nbsp;</td><td width='50%'>&nbsp;</td></tr></table>"
+                "<table I><tr><td>İ&lt;ı</td></tr></table>"
+                "<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#111111' width='100%' id='AutoNumber5'>"
+                "<tr><td width='100%'>&nbsp;</td></tr></table>"
+                "<table V><tr><td K>a&amp;b</td></tr>");
+        } else {
+            tr = QStringLiteral("  <tr>");
+            trk = QStringLiteral("  </tr>");
+            e += QStringLiteral(
+                "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#E9E9E9' width='142%' id='AutoNumber1' height='99'>"
+                "  <tr>    <td width='100%' colspan='2' height='19'><b><font face='Verdana'>ŞEN &amp; OĞUL &lt;LTD&gt;</font></b></td>  </tr>"
+                "  <tr>    <td width='100%' colspan='2' height='19'>&nbsp;</td>  </tr>"
+                "  <tr>    <td width='50%' height='19'><u><b><font face='Verdana' size='2'>MÜŞTERİ    HAREKET RAPORU</font></b></u></td>"
+                "    <td width='50%' height='19'>    <p align='right'><font face='Verdana' size='2'><u><b>Rapor Tarihi :</b></u>    05.03.2024</font></td>  </tr>"
+                "  <tr>    <td width='100%' colspan='2' height='19'>&nbsp;</td>  </tr>"
+                "  <tr>    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'>RAPOR KRİTERLERİ: x&lt;y</td>  </tr>"
+                "</table>"
+                "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#C0C0C0' width='142%' id='AutoNumber2' height='36'>");
+        }
+        e += tr + QStringLiteral("<th1><l1><th2><l2><th3><l3>") + trk;
+        e += tr + QStringLiteral("<c1>01.03.2024</font></td><c2>1.234,50</font></td><c3>şğİı &lt;b&gt;&amp;€ Ω😀\nikinci</font></td>") + trk;
+        e += tr + QStringLiteral("<c1>02.03.2024</font></td><c2></font></td><c3></font></td>") + trk;
+        e += QStringLiteral("</table><p>&nbsp;</p><table T>1.234,50 TL</table></body></html>");
+
+        const QString yol = t->klasor() + QStringLiteral("/sayfa.xls");
+        {
+            QFile eski(yol);
+            QVERIFY(eski.open(QIODevice::WriteOnly));
+            eski.write(QByteArray(200000, 'x'));
+        }
+        QVERIFY(rapor_print_file(p, nullptr, yol) == true); // no model: header row alone
+        sorgu_modeli model;
+        model.kaynak_ayarla(hareket_kaynagi(m));
+        QVERIFY(rapor_print_file(p, &model, yol));
+
+        const QByteArray b = dosya_oku(yol);
+        QByteArray beklenen = e.toUtf8();
+        // Into Windows-1254 by hand, so the test does not share the encoder.
+        const QList<std::pair<QByteArray, QByteArray>> ceviri = {
+            {"ş", "\xFE"}, {"ğ", "\xF0"}, {"İ", "\xDD"}, {"ı", "\xFD"}, {"Ş", "\xDE"}, {"Ğ", "\xD0"},
+            {"Ü", "\xDC"}, {"€", "\x80"}, {"Ω", "&#937;"}, {"😀", "&#128512;"}};
+        for (const auto& [u, c] : ceviri)
+            beklenen.replace(u, c);
+        beklenen += "\r\n";
+        QCOMPARE(b, beklenen);
+        QCOMPARE(b.count("\r\n"), 1);
+        QVERIFY(b.endsWith("</html>\r\n"));
+        QCOMPARE(t->mesajlar.size(), 2);
+        QCOMPARE(t->mesajlar.last().metin, QStringLiteral("Deneme Raporu '") + yol + QStringLiteral("' dosyasına başarıyla aktarıldı."));
+        QCOMPARE(t->mesajlar.last().simge, mesaj_simgesi::bilgi);
+    }
+
+    void yazilamayan_dosya()
+    {
+        const rapor_sayfasi p = kucuk_sayfa(sayfa_duzeni::standart);
+        // A folder that does not exist, and a name that is a folder.
+        const QString yok = t->klasor() + QStringLiteral("/yok/sayfa.doc");
+        QVERIFY(!rapor_print_file(p, nullptr, yok));
+        QVERIFY(!QFile::exists(yok));
+        QCOMPARE(t->mesajlar.size(), 1);
+        QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY(t->mesajlar[0].metin.startsWith(QStringLiteral("Rapor '") + yok + QStringLiteral("' dosyasına yazılamadı.")));
+
+        const QString klasor = t->klasor() + QStringLiteral("/Reports");
+        QVERIFY(!rapor_print_file(p, nullptr, klasor));
+        QVERIFY(QFileInfo(klasor).isDir());
+        QCOMPARE(t->mesajlar.size(), 2);
+        QCOMPARE(t->mesajlar[1].simge, mesaj_simgesi::kritik);
+    }
+
+    // DESC first, then alternating over any column; the order is replaced,
+    // the criteria and their bound values kept; an empty grid changes nothing.
+    void baslik_siralamasi()
+    {
+        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        const qint64 baska = t->musteri_ekle(QStringLiteral("M00002"), QStringLiteral("VELİ"));
+        t->hareket_ekle(m, QStringLiteral("SATIŞ"), 10000, QVariant(), QStringLiteral("2024-03-01"), QStringLiteral("10:00:00"), QStringLiteral("B"));
+        t->hareket_ekle(m, QStringLiteral("SATIŞ"), 30000, QVariant(), QStringLiteral("2024-03-03"), QStringLiteral("10:00:00"), QStringLiteral("A"));
+        t->hareket_ekle(m, QStringLiteral("SATIŞ"), 20000, QVariant(), QStringLiteral("2024-03-02"), QStringLiteral("10:00:00"), QStringLiteral("C"));
+        t->hareket_ekle(baska, QStringLiteral("SATIŞ"), 99990000, QVariant());
+
+        sorgu_modeli model;
+        model.sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), sutun_bicimi::tarih);
+        model.sutun_ekle(QStringLiteral("belgeno"), QStringLiteral("Belge No"));
+        QString yon;
+
+        // Empty grid: nothing happens.
+        kayit_kaynagi bos = hareket_kaynagi(9999);
+        model.kaynak_ayarla(bos);
+        QVERIFY(!header_sort(&model, 0, yon));
+        QCOMPARE(yon, QString());
+
+        model.kaynak_ayarla(hareket_kaynagi(m));
+        auto belgeler = [&] {
+            QStringList s;
+            for (int i = 0; i < model.rowCount(); ++i)
+                s << model.deger(i, QStringLiteral("belgeno")).toString();
+            return s.join(QString());
+        };
+        QVERIFY(header_sort(&model, 0, yon));
+        QCOMPARE(yon, QStringLiteral("DESC"));
+        QCOMPARE(belgeler(), QStringLiteral("ACB"));
+        QVERIFY(header_sort(&model, 1, yon));
+        QCOMPARE(yon, QStringLiteral("ASC"));
+        QCOMPARE(belgeler(), QStringLiteral("ABC"));
+        QVERIFY(header_sort(&model, 1, yon));
+        QCOMPARE(yon, QStringLiteral("DESC"));
+        QCOMPARE(belgeler(), QStringLiteral("CBA"));
+        QCOMPARE(model.kaynak().sql().count(QStringLiteral(" order by "), Qt::CaseInsensitive), 1);
+        QCOMPARE(model.kaynak().degerler, QVariantList{m});
+
+        // The translation table turns a bound field into the sort expression.
+        const QHash<QString, QString> ceviri{{QStringLiteral("belgeno"), QStringLiteral("tarih")}};
+        QVERIFY(header_sort(&model, 1, yon, &ceviri));
+        QCOMPARE(model.kaynak().siralama, QStringLiteral("tarih ASC"));
+        QCOMPARE(belgeler(), QStringLiteral("BCA"));
+
+        // A page written now lists the grid's order; the grid stays on its row.
+        QTableView izgara;
+        izgara_hazirla(&izgara, &model);
+        satira_git(&izgara, 2);
+        const QString yol = t->klasor() + QStringLiteral("/sira.doc");
+        rapor_sayfasi p = kucuk_sayfa(sayfa_duzeni::standart);
+        p.sutunlar[2].alan = QStringLiteral("belgeno");
+        QVERIFY(rapor_print_file(p, &model, yol));
+        const QByteArray b = dosya_oku(yol);
+        QVERIFY(b.indexOf("<c3>B<") < b.indexOf("<c3>C<"));
+        QVERIFY(b.indexOf("<c3>C<") < b.indexOf("<c3>A<"));
+        QCOMPARE(gecerli_satir(&izgara), 2);
+    }
+
+    // Default names, titles and filters; cancel writes nothing and shows
+    // nothing; the Word and the Excel export write the same bytes; the name
+    // is used as typed.
+    void disa_aktarma()
+    {
+        QCOMPARE(disa_aktarma_adi(QStringLiteral("Musteri_Ekstre_M00012_"), true, disa_aktarma_turu::word),
+                 QStringLiteral("Musteri_Ekstre_M00012_05_03_2024.doc"));
+        QCOMPARE(disa_aktarma_adi(QStringLiteral("Rapor"), false, disa_aktarma_turu::excel), QStringLiteral("Rapor.xls"));
+
+        QList<kayit_diyalogu_istegi> istekler;
+        QString secilen;
+        kayit_diyalogu_ayarla([&](const kayit_diyalogu_istegi& i) {
+            istekler << i;
+            return secilen;
+        });
+        const rapor_sayfasi p = kucuk_sayfa(sayfa_duzeni::standart);
+        int yazilan = 0;
+        auto yaz = [&](const QString& f) {
+            ++yazilan;
+            rapor_print_file(p, nullptr, f);
+        };
+        export_dialog(disa_aktarma_turu::word, QStringLiteral("Musteri_Ekstre_M00012_"), true, nullptr, yaz);
+        QCOMPARE(yazilan, 0);
+        QVERIFY(t->mesajlar.isEmpty());
+        QCOMPARE(istekler[0].baslik, QStringLiteral("MS Word Dosyası Olarak Kaydet"));
+        QCOMPARE(istekler[0].filtre, QStringLiteral("Word Dosyası (*.doc)"));
+        QCOMPARE(istekler[0].varsayilan_ad, QStringLiteral("Musteri_Ekstre_M00012_05_03_2024.doc"));
+
+        secilen = t->klasor() + QStringLiteral("/uzantisiz");
+        export_dialog(disa_aktarma_turu::word, QStringLiteral("X_"), true, nullptr, yaz);
+        const QString word = secilen;
+        secilen = t->klasor() + QStringLiteral("/b.xls");
+        export_dialog(disa_aktarma_turu::excel, QStringLiteral("X_"), true, nullptr, yaz);
+        QCOMPARE(istekler[2].baslik, QStringLiteral("MS Excel Dosyası Olarak Kaydet"));
+        QCOMPARE(istekler[2].filtre, QStringLiteral("Excel Dosyası (*.xls)"));
+        QCOMPARE(istekler[2].varsayilan_ad, QStringLiteral("X_05_03_2024.xls"));
+        QCOMPARE(yazilan, 2);
+        QVERIFY(QFile::exists(word));
+        QCOMPARE(dosya_oku(word), dosya_oku(secilen));
+    }
+
+    void formul_cozumu_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("gecerli");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("deger");
+        QTest::newRow("düz") << "f_firmainfo='ŞEN LTD'" << true << "f_firmainfo" << "ŞEN LTD";
+        QTest::newRow("kesme işaretli") << "f_firmaadi='ALİ'NİN DÜKKANI'" << true << "f_firmaadi" << "ALİ'NİN DÜKKANI";
+        QTest::newRow("sonda kesme") << "f_a='O''" << true << "f_a" << "O'";
+        QTest::newRow("içinde =') ") << "f_sorgu='x=' and y'" << true << "f_sorgu" << "x=' and y";
+        QTest::newRow("boş değer") << "f_a=''" << true << "f_a" << "";
+        QTest::newRow("tırnaksız") << "f_a=x" << false << "" << "";
+        QTest::newRow("kapanmamış") << "f_a='x" << false << "" << "";
+        QTest::newRow("adsız") << "='x'" << false << "" << "";
+    }
+    void formul_cozumu()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, gecerli);
+        QFETCH(QString, ad);
+        QFETCH(QString, deger);
+        QString a, d;
+        QCOMPARE(rapor_motoru::formul_coz(metin, &a, &d), gecerli);
+        if (gecerli) {
+            QCOMPARE(a, ad);
+            QCOMPARE(d, deger);
+        }
+    }
+
+    // The statement's template rendered to PDF: company line, formulas with
+    // apostrophes, rows, totals, the column headers on every page and the
+    // page numbers.
+    void sablon_pdf()
+    {
+        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        {
+            vt_islemi islem;
+            for (int i = 0; i < 120; ++i)
+                t->hareket_ekle(m, QStringLiteral("SATIŞ"), 12345000 + i * 10000, QVariant(), QStringLiteral("2024-03-01"),
+                                QStringLiteral("10:00:00"), QStringLiteral("BLG%1").arg(i, 3, 10, QLatin1Char('0')));
+            islem.tamamla();
+        }
+        sorgu_modeli model;
+        model.kaynak_ayarla(hareket_kaynagi(m));
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("med.ksr"), &model, QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
+        const QString pdf = t->klasor() + QStringLiteral("/ekstre.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("ŞEN & OĞUL LTD")},
+                                      {QStringLiteral("f_musterikodu"), QStringLiteral("M00001")},
+                                      {QStringLiteral("f_firmaadi"), QStringLiteral("ALİ'NİN DÜKKANI")},
+                                      {QStringLiteral("f_adisoyadi"), QStringLiteral("ALİ")},
+                                      {QStringLiteral("f_sorgumetni"), QStringLiteral("RAPOR KRİTERLERİ: Belge No=O'NE, ")},
+                                      {QStringLiteral("f_toplamborc"), QStringLiteral("1.234,50 TL")},
+                                      {QStringLiteral("f_toplamalacak"), QStringLiteral("0,00 TL")},
+                                      {QStringLiteral("f_bakiye"), QStringLiteral("1.234,50 TL (B)")},
+                                      {QStringLiteral("f_devredenbakiye"), QStringLiteral("0,00 TL (B)")}}));
+        QVERIFY(t->mesajlar.isEmpty());
+        QCOMPARE(motor.formul(2), QStringLiteral("f_firmaadi='ALİ'NİN DÜKKANI'"));
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext yok: PDF metni denetlenemedi");
+        const QString metin = pdf_metni(pdf);
+        QVERIFY2(metin.contains(QStringLiteral("ŞEN & OĞUL LTD")), qPrintable(metin.left(2000)));
+        QVERIFY(metin.contains(QStringLiteral("ALİ'NİN DÜKKANI")));
+        QVERIFY(metin.contains(QStringLiteral("Belge No=O'NE")));
+        QVERIFY(metin.contains(QStringLiteral("Rapor Tarihi : 05.03.2024")));
+        QVERIFY(metin.contains(QStringLiteral("1.234,50")));
+        QVERIFY(metin.contains(QStringLiteral("01.03.2024")));
+        QVERIFY(metin.contains(QStringLiteral("BLG000")));
+        QVERIFY(metin.contains(QStringLiteral("BLG119")));
+        QVERIFY(metin.contains(QStringLiteral("MEVCUT BAKİYE")));
+        const QStringList sayfalar = metin.split(u'\f', Qt::SkipEmptyParts);
+        QVERIFY2(sayfalar.size() >= 3, qPrintable(QString::number(sayfalar.size())));
+        const int n = int(sayfalar.size()) - (sayfalar.last().trimmed().isEmpty() ? 1 : 0);
+        for (int i = 0; i < n; ++i) {
+            QVERIFY2(sayfalar[i].contains(QStringLiteral("Ödeme Şekli")), qPrintable(QStringLiteral("sayfa %1").arg(i + 1)));
+            QVERIFY(sayfalar[i].contains(QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(n)));
+        }
+    }
+
+    // Any failure of a print shows the printer message with the critical icon.
+    void yazdirma_hatasi_data()
+    {
+        QTest::addColumn<QString>("sablon");
+        QTest::addColumn<QString>("icerik");
+        QTest::newRow("şablon yok") << "yok.ksr" << "";
+        QTest::newRow("bozuk şablon") << "bozuk.ksr" << "<html>rapor değil</html>";
+    }
+    void yazdirma_hatasi()
+    {
+        QFETCH(QString, sablon);
+        QFETCH(QString, icerik);
+        if (!icerik.isEmpty()) {
+            QFile f(t->klasor() + QStringLiteral("/Reports/") + sablon);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(icerik.toUtf8());
+        }
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, sablon, nullptr, QStringLiteral("Yazdır"));
+        rapor_motoru::pdf_hedefi_ayarla(t->klasor() + QStringLiteral("/x.pdf"));
+        QVERIFY(!print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
+        QCOMPARE(t->mesajlar.size(), 1);
+        QCOMPARE(t->mesajlar[0].metin, QStringLiteral("Sisteminize bağlı herhangi bir yazıcı bulunamadı.Lütfen BAŞLAT>AYARLAR>YAZICILAR bölümünden sisteminize yazıcı ekleyiniz."));
+        QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QCOMPARE(motor.formul(0), QStringLiteral("f_firmainfo='A'"));
+    }
+
+private:
+    std::unique_ptr<test_ortami> t;
+};
+
+QTEST_MAIN(test_rapor_cikti)
+#include "test_rapor_cikti.moc"
