@@ -4,6 +4,10 @@
 #include "movements/core/islem_turu.h"
 #include "shell/common/ui/pencere.h"
 
+#include <QStringList>
+
+struct acilan_hareket;
+
 class QComboBox;
 class QDateTimeEdit;
 class QLabel;
@@ -38,15 +42,35 @@ public:
     QPushButton* button_yazdir = nullptr;   // "Makbuz" (ÖDEME and TAHSİLAT)
     QPushButton* ZemkoXPButton1 = nullptr;  // "Kaydet" / "TAMAM"
 
+    // Stores the window's movement (a new one, or the opened one rewritten in
+    // place). A refused amount or a refusing database is reported, the focus
+    // goes back where it helps, and false comes back: nothing was stored.
+    bool islem_kaydet();
     // A new movement: the current date and time, the focus in the first amount.
     void yeni_islem();
+    // Fills the window with a stored movement (the controls the panel fills
+    // when it opens one) and shows the delete button.
+    void hareket_doldur(const acilan_hareket& h);
+    // After a payment or collection has been saved: "TAMAM" and "Makbuz".
+    bool tamam_durumunda() const { return tamam_; }
+    // The eight receipt values in the order the preview takes them: date,
+    // time, company, contact, telephone, balance, amount, note.
+    QStringList makbuz_verileri() const;
 
     void yukle() override;
 
 protected:
     void kapanirken() override;
+    // Tab (and Enter) go round inside the window: the picker, last in the
+    // order, is followed by the first input.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     explicit frm_islem(islem_turu tur);
+    void kaydet_tiklandi();
+    void sil_tiklandi();
+    void makbuz_tiklandi();
+    void tamam_durumuna_gec();
     islem_turu tur_;
+    bool tamam_ = false;
 };
