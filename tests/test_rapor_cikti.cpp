@@ -348,6 +348,8 @@ private Q_SLOTS:
         QVERIFY(t->mesajlar.isEmpty());
         QCOMPARE(motor.formul(2), QStringLiteral("f_firmaadi='ALİ'NİN DÜKKANI'"));
         QVERIFY(QFileInfo(pdf).size() > 1000);
+        if (qEnvironmentVariableIsSet("TARSOLIN_GORUNTU"))
+            QFile::copy(pdf, qEnvironmentVariable("TARSOLIN_GORUNTU") + QStringLiteral("/med.pdf"));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext yok: PDF metni denetlenemedi");
         const QString metin = pdf_metni(pdf);
