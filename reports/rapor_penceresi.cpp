@@ -79,8 +79,10 @@ void rapor_motoru_hazirla(rapor_motoru* motor, const QString& sablon_adi, sorgu_
 
 bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller)
 {
-    for (int i = 0; i < formuller.size(); ++i)
-        motor->formul_ayarla(i, formuller[i].ad + QStringLiteral("='") + formuller[i].deger + u'\'');
+    for (int i = 0; i < formuller.size(); ++i) {
+        const int indeks = formuller[i].indeks >= 0 ? formuller[i].indeks : i;
+        motor->formul_ayarla(indeks, formuller[i].ad + QStringLiteral("='") + formuller[i].deger + u'\'');
+    }
     if (!motor->calistir(5)) {
         hata_goster(yazici_mesaji());
         return false;

@@ -86,6 +86,7 @@ QString yazici_mesaji();
 struct rapor_formulu {
     QString ad;    // "f_firmainfo"
     QString deger; // the control's caption or text, unchanged
+    int indeks = -1; // the formula's index; -1: its place in the list
 };
 // Sets the engine's template (program folder + "/Reports/" + `sablon_adi`),
 // its rows (the grid's model) and the preview's window title. Call at load.

@@ -1,11 +1,31 @@
 // The balance reports: the run over the scratch table (balance rule, keep
 // rules, payment day, one transaction), the totals, and the three windows.
+#include "platform/ui/rapor_motoru.h"
 #include "reports/core/hesap_durum.h"
+#include "reports/frm_hesap_durum.h"
+#include "reports/rapor_penceresi.h"
+#include "shell/acicilar.h"
+#include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
+#include "shell/frm_panel_ust.h"
 #include "support/test_ortami.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(hesap_durum_turu)
 
 namespace {
 // The rows of the table: "code:bakiye:type", in table order.
@@ -29,6 +49,43 @@ QList<QPair<QVariant, QVariant>> hareketler(const QString& metin)
     }
     return l;
 }
+
+QString cp1254_oku(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder d("windows-1254");
+    return d.decode(f.readAll());
+}
+
+QString pdf_metni(const QString& yol)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yol, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList basliklar(const sorgu_modeli* m)
+{
+    QStringList l;
+    for (int i = 0; i < m->columnCount(); ++i)
+        l << m->headerData(i, Qt::Horizontal).toString();
+    return l;
+}
+
+// "Raporla", then the 100 ms timer runs the report.
+void raporla(frm_hesap_durum* p, const QString& goruntu = {})
+{
+    p->button_raporla->click();
+    QVERIFY(p->picture_wait->isVisible());
+    if (!goruntu.isEmpty())
+        goruntu_kaydet(p, goruntu);
+    QVERIFY(p->Timer1->isActive());
+    QCOMPARE(p->Timer1->interval(), 100);
+    QVERIFY(bekle([p] { return !p->Timer1->isActive() && !p->picture_wait->isVisible(); }));
+}
 } // namespace
 
 class test_hesap_durum : public QObject {
@@ -36,8 +93,17 @@ class test_hesap_durum : public QObject {
     std::unique_ptr<test_ortami> ortam;
 
 private Q_SLOTS:
-    void init() { ortam = std::make_unique<test_ortami>(); }
-    void cleanup() { ortam.reset(); }
+    void init()
+    {
+        ortam = std::make_unique<test_ortami>();
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    }
+    void cleanup()
+    {
+        kayit_diyalogu_ayarla({});
+        rapor_motoru::pdf_hedefi_ayarla({});
+        ortam.reset();
+    }
 
     // One customer's movements against the three variants.
     void bakiye_kurali_data()
@@ -231,6 +297,217 @@ private Q_SLOTS:
         // No transaction is left open behind the failure.
         QVERIFY(vt().transaction());
         vt().rollback();
+    }
+
+    // ------------------------------------------------------------ the windows
+
+    // Each variant: its title, columns, totals, page, print and export name.
+    void pencereler_data()
+    {
+        QTest::addColumn<hesap_durum_turu>("tur");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("bakiye_sutunu");
+        QTest::addColumn<QString>("satirlar");   // musterikodu of the grid's rows
+        QTest::addColumn<QString>("borc_toplami"); // "-": no such label
+        QTest::addColumn<QString>("alacak_toplami");
+        QTest::addColumn<QString>("sablon");
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("toplam_basliklari");
+        QTest::addColumn<QString>("basari");
+        QTest::addColumn<QStringList>("formuller");
+
+        QTest::newRow("genel") << hesap_durum_turu::genel << "frm_musteridurumlari" << "MÜŞTERİ B/A RAPORU"
+                               << "Bakiye" << "A1,B1,S1" << "1.234,50 TL" << "150,50 TL" << "mhd.ksr"
+                               << "Musteri_BA_Raporu" << "BORÇLU BAKİYELERİN TOPLAMI|ALACAKLI BAKİYELERİN TOPLAMI"
+                               << "Müşteri Hesap Durumları '"
+                               << QStringList{"f_firmainfo='ŞEN & OĞUL'", "f_toplamborc='1.234,50 TL'",
+                                              "f_toplamalacak='150,50 TL'", "f_odemegunu='TÜMÜ...'"};
+        QTest::newRow("alacaklılar") << hesap_durum_turu::alacaklilar << "frm_alacaklilar"
+                                     << "ALACAKLI MÜŞTERİLER RAPORU" << "Alacak Tutarı" << "A1" << "-" << "150,50 TL"
+                                     << "amr.ksr" << "Alacakli_Musteriler_Raporu" << "ALACAK TUTARLAR TOPLAMI"
+                                     << "Alacaklı Müşteriler Raporu '"
+                                     << QStringList{"f_firmainfo='ŞEN & OĞUL'", "", "f_toplamalacak='150,50 TL'",
+                                                    "f_odemegunu='TÜMÜ...'"};
+        QTest::newRow("borçlular") << hesap_durum_turu::borclular << "frm_borclular" << "BORÇLU MÜŞTERİLER RAPORU"
+                                   << "Borç Tutarı" << "B1" << "1.234,50 TL" << "-" << "bmr.ksr"
+                                   << "Borclu_Musteriler_Raporu" << "BORÇ TUTARLAR TOPLAMI"
+                                   << "Borçlu Müşteriler Raporu '"
+                                   << QStringList{"f_firmainfo='ŞEN & OĞUL'", "f_toplamborc='1.234,50 TL'", "",
+                                                  "f_odemegunu='TÜMÜ...'"};
+    }
+    void pencereler()
+    {
+        QFETCH(hesap_durum_turu, tur);
+        QFETCH(QString, ad);
+        QFETCH(QString, baslik);
+        QFETCH(QString, bakiye_sutunu);
+        QFETCH(QString, satirlar);
+        QFETCH(QString, borc_toplami);
+        QFETCH(QString, alacak_toplami);
+        QFETCH(QString, sablon);
+        QFETCH(QString, dosya);
+        QFETCH(QString, toplam_basliklari);
+        QFETCH(QString, basari);
+        QFETCH(QStringList, formuller);
+
+        frm_panel_ust::ornek()->lbl_firmainfo->setText(QStringLiteral("ŞEN & OĞUL"));
+        const qint64 a = ortam->musteri_ekle(QStringLiteral("A1"), QStringLiteral("AHMET"), QStringLiteral("A LTD"));
+        const qint64 b = ortam->musteri_ekle(QStringLiteral("B1"), QStringLiteral("BERK <B>"), {}, QStringLiteral("SALI"));
+        ortam->musteri_ekle(QStringLiteral("S1"), QStringLiteral("SIFIR"));
+        ortam->hareket_ekle(a, QStringLiteral("ALIŞ"), 1000000, 2505000);
+        ortam->hareket_ekle(b, QStringLiteral("SATIŞ"), 12345000, QVariant());
+
+        pencere_ac(ad);
+        frm_hesap_durum* p = frm_hesap_durum::ornek(tur);
+        QVERIFY(frm_hesap_durum::yuklu(tur));
+        QVERIFY(p->isVisible());
+        QCOMPARE(p->Label22->text(), baslik);
+        QCOMPARE(p->cm_odemegunu->currentText(), QStringLiteral("TÜMÜ..."));
+        QCOMPARE(p->cm_odemegunu->count(), 8);
+        QCOMPARE(p->ProgressBar1->value(), 100);
+        QVERIFY(!p->picture_wait->isVisible());
+        QVERIFY(!p->button_word->isVisible() && !p->button_excel->isVisible() && !p->button_yazdir->isVisible());
+        QCOMPARE(p->Data1->rowCount(), 0);
+        QCOMPARE(p->CrystalReport1->sablon(), ortam->klasor() + QStringLiteral("/Reports/") + sablon);
+        QStringList sutunlar = {"Müşteri Kodu", "Adı, Soyadı", "Firma Adı", "Telefon (1)", "Telefon (2)", "Faks",
+                                bakiye_sutunu};
+        if (tur == hesap_durum_turu::genel)
+            sutunlar << QStringLiteral("Bakiye Tipi");
+        QCOMPARE(basliklar(p->Data1), sutunlar);
+        QCOMPARE(p->lbl_alt_toplamborc != nullptr, borc_toplami != u'-');
+        QCOMPARE(p->lbl_alt_toplamalacak != nullptr, alacak_toplami != u'-');
+
+        raporla(p);
+        QStringList kodlar;
+        for (int i = 0; i < p->Data1->rowCount(); ++i)
+            kodlar << p->Data1->deger(i, QStringLiteral("musterikodu")).toString();
+        QCOMPARE(kodlar.join(u','), satirlar);
+        QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
+        QVERIFY(p->button_word->isVisible() && p->button_excel->isVisible() && p->button_yazdir->isVisible());
+        if (p->lbl_alt_toplamborc)
+            QCOMPARE(p->lbl_alt_toplamborc->text(), borc_toplami);
+        if (p->lbl_alt_toplamalacak)
+            QCOMPARE(p->lbl_alt_toplamalacak->text(), alacak_toplami);
+        goruntu_kaydet(p, QStringLiteral("hesap_durum_") + ad);
+
+        // The page: the export's default name carries no date.
+        QString onerilen;
+        const QString yol = ortam->klasor() + QStringLiteral("/sayfa");
+        kayit_diyalogu_ayarla([&](const kayit_diyalogu_istegi& i) {
+            onerilen = i.varsayilan_ad;
+            return yol;
+        });
+        p->button_word->click();
+        QCOMPARE(onerilen, dosya + QStringLiteral(".doc"));
+        p->button_excel->click();
+        QCOMPARE(onerilen, dosya + QStringLiteral(".xls"));
+        QCOMPARE(ortam->son_mesaj(), basari + yol + QStringLiteral("' dosyasına başarıyla aktarıldı."));
+        const QString sayfa = cp1254_oku(yol);
+        const QString rapor_adi = baslik == QStringLiteral("MÜŞTERİ B/A RAPORU") ? QStringLiteral("Müşteri B/A Raporu")
+                                                                                : basari.chopped(2);
+        QVERIFY(sayfa.contains(QStringLiteral("<title>") + rapor_adi + QStringLiteral("</title>")));
+        QVERIFY(sayfa.contains(QStringLiteral("<td width='100%' colspan='2'><b><font face='Verdana' size='4'>")));
+        QVERIFY(sayfa.contains(QStringLiteral("<td width='50%'><b><font face='Verdana' size='2'>") + rapor_adi));
+        QVERIFY(sayfa.contains(QStringLiteral("<td width='57%' height='1'><font face='Verdana' size='2'>TÜMÜ...</font>")));
+        // The column headers and the payment-day caption of the information table.
+        QCOMPARE(sayfa.count(QStringLiteral("bgcolor='#F3F3F3' height='16'")), sutunlar.size() + 1);
+        QVERIFY(sayfa.contains(QStringLiteral("<td width='7%' bgcolor='#F3F3F3' height='16' align='left'><b>"
+                                              "<font face='Verdana' size='2'>") + bakiye_sutunu));
+        QCOMPARE(sayfa.contains(QStringLiteral("Bakiye Tipi")), tur == hesap_durum_turu::genel);
+        for (const QString& t : toplam_basliklari.split(u'|'))
+            QVERIFY2(sayfa.contains(QStringLiteral("<td width='33%' bgcolor='#F3F3F3' height='23' align='right'><b>"
+                                                   "<font face='Verdana' size='2'>") + t),
+                     qPrintable(t));
+        QCOMPARE(sayfa.count(QStringLiteral("<td width='33%' bgcolor='#F3F3F3'")), toplam_basliklari.count(u'|') + 1);
+        // Money cells without " TL", totals as the labels read.
+        if (satirlar.contains(QStringLiteral("B1")))
+            QVERIFY(sayfa.contains(QStringLiteral("<td width='7%' height='16' align='left'><font face='Verdana' "
+                                                  "size='2'>1.234,50</font></td>")));
+        QVERIFY(sayfa.contains(QStringLiteral("<td width='33%' height='18' align='right'><font face='Verdana' size='2'>") +
+                               (borc_toplami != u'-' ? borc_toplami : alacak_toplami) + QStringLiteral("</font></td>")));
+
+        // The print: the variant's formulas at their indexes.
+        const QString pdf = ortam->klasor() + QStringLiteral("/rapor.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        p->button_yazdir->click();
+        QCOMPARE(p->CrystalReport1->pencere_basligi().isEmpty(), false);
+        for (int i = 0; i < formuller.size(); ++i)
+            QCOMPARE(p->CrystalReport1->formul(i), formuller[i]);
+        const QString metin = pdf_metni(pdf);
+        QVERIFY2(metin.contains(baslik), qPrintable(metin));
+        QVERIFY(metin.contains(alacak_toplami != u'-' ? alacak_toplami : borc_toplami));
+    }
+
+    // A payment day no customer has: the wait panel comes and goes, nothing is
+    // listed, the buttons of a fresh window stay hidden, the totals read zero.
+    void bos_calisma()
+    {
+        frm_hesap_durum* p = frm_musteridurumlari();
+        goster(p);
+        QCOMPARE(p->lbl_alt_toplamborc->text(), QStringLiteral("0,00"));
+        QCOMPARE(p->lbl_alt_toplamalacak->text(), QStringLiteral("0,00"));
+        p->cm_odemegunu->setCurrentText(QStringLiteral("PAZAR"));
+        raporla(p, QStringLiteral("hesap_durum_bekleme"));
+        QCOMPARE(p->Data1->rowCount(), 0);
+        QVERIFY(!p->button_word->isVisible() && !p->button_excel->isVisible() && !p->button_yazdir->isVisible());
+        QCOMPARE(p->lbl_alt_toplamborc->text(), QStringLiteral("0,00 TL"));
+        QCOMPARE(p->lbl_alt_toplamalacak->text(), QStringLiteral("0,00 TL"));
+        QCOMPARE(frm_alacaklilar()->lbl_alt_toplamalacak->text(), QStringLiteral("0,00 TL"));
+    }
+
+    // The header sort in the debtor list: by the amount, descending first,
+    // the list's condition kept.
+    void baslik_siralamasi()
+    {
+        for (int i = 1; i <= 3; ++i) {
+            const qint64 m = ortam->musteri_ekle(QStringLiteral("M%1").arg(i), QStringLiteral("X"));
+            ortam->hareket_ekle(m, QStringLiteral("SATIŞ"), QVariant::fromValue<qlonglong>(i == 2 ? 900000 : i * 10000),
+                                QVariant());
+        }
+        const qint64 a = ortam->musteri_ekle(QStringLiteral("A"), QStringLiteral("X"));
+        ortam->hareket_ekle(a, QStringLiteral("TAHSİLAT"), QVariant(), 5000000);
+        hesap_durum_calistir(hesap_durum_turu::genel, odeme_gunu_tumu);
+
+        frm_hesap_durum* p = frm_borclular();
+        goster(p);
+        QTest::mouseClick(p->TDBGrid1->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(p->TDBGrid1->horizontalHeader()->sectionViewportPosition(6) + 10, 5));
+        QCOMPARE(p->sort_direction, QString()); // an empty grid: nothing happens
+        raporla(p);
+        const auto kodlar = [p] {
+            QStringList l;
+            for (int i = 0; i < p->Data1->rowCount(); ++i)
+                l << p->Data1->deger(i, QStringLiteral("musterikodu")).toString();
+            return l.join(u',');
+        };
+        QCOMPARE(kodlar(), QStringLiteral("M1,M2,M3"));
+        QTest::mouseClick(p->TDBGrid1->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(p->TDBGrid1->horizontalHeader()->sectionViewportPosition(6) + 10, 5));
+        QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
+        QCOMPARE(kodlar(), QStringLiteral("M2,M3,M1"));
+        QTest::mouseClick(p->TDBGrid1->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(p->TDBGrid1->horizontalHeader()->sectionViewportPosition(6) + 10, 5));
+        QCOMPARE(kodlar(), QStringLiteral("M1,M3,M2"));
+    }
+
+    // A run the database refuses: a message, the previous rows stay listed,
+    // the window stays usable.
+    void pencerede_basarisiz_calisma()
+    {
+        ortam->musteri_ekle(QStringLiteral("A"), QStringLiteral("X"));
+        frm_hesap_durum* p = frm_musteridurumlari();
+        goster(p);
+        raporla(p);
+        QCOMPARE(p->Data1->rowCount(), 1);
+        ortam->musteri_ekle(QStringLiteral("BOZUK"), QStringLiteral("X"));
+        ortam->sql(QStringLiteral("create trigger bozuk before insert on hesapdurumlari when new.musterikodu='BOZUK' "
+                                  "begin select raise(abort, 'yazılamadı'); end"));
+        raporla(p);
+        QCOMPARE(ortam->mesajlar.size(), 1);
+        QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
+        QCOMPARE(p->Data1->rowCount(), 1);
+        QVERIFY(p->button_raporla->isEnabled());
     }
 };
 

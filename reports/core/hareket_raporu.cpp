@@ -3,7 +3,6 @@
 #include "shell/common/bolgesel.h"
 #include "shell/common/veritabani.h"
 
-#include <QHash>
 
 namespace {
 struct siralama {
@@ -95,7 +94,7 @@ hareket_raporu_toplamlari hareket_raporu_toplamlari_oku(const hareket_raporu_kri
     return t;
 }
 
-QString hareket_raporu_siralama_alani(const QString& alan)
+const QHash<QString, QString>& hareket_raporu_siralama_cevirisi()
 {
     static const QHash<QString, QString> ceviri = {
         {QStringLiteral("musteri_adisoyadi"), QStringLiteral("musterikart.adisoyadi")},
@@ -103,5 +102,10 @@ QString hareket_raporu_siralama_alani(const QString& alan)
         {QStringLiteral("musteri_firmaadi"), QStringLiteral("musterikart.firmaadi")},
         {QStringLiteral("aciklama"), QStringLiteral("hareketler.aciklama")},
     };
-    return ceviri.value(alan, alan);
+    return ceviri;
+}
+
+QString hareket_raporu_siralama_alani(const QString& alan)
+{
+    return hareket_raporu_siralama_cevirisi().value(alan, alan);
 }

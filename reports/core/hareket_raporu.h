@@ -6,6 +6,7 @@
 #include "shell/common/para.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -46,3 +47,5 @@ hareket_raporu_toplamlari hareket_raporu_toplamlari_oku(const hareket_raporu_kri
 // columns become the customer table's fields, and `aciklama` (in both joined
 // tables) the movement's; other fields stay as they are.
 QString hareket_raporu_siralama_alani(const QString& alan);
+// The same translation as a table (only the names that change).
+const QHash<QString, QString>& hareket_raporu_siralama_cevirisi();

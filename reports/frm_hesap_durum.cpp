@@ -1,0 +1,377 @@
+#include "reports/frm_hesap_durum.h"
+
+#include "platform/ui/rapor_motoru.h"
+#include "reports/rapor_penceresi.h"
+#include "shell/common/sorgu_modeli.h"
+#include "shell/common/veritabani.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/ui/kutular.h"
+#include "shell/common/ui/mesaj.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// Everything in which the three windows differ.
+struct varyant {
+    const char* pencere;       // registry name
+    const char* baslik;        // title strip
+    const char* bakiye_sutunu; // grid caption and page label of `bakiye`
+    bool tip_sutunu;           // the "Bakiye Tipi" column (overview)
+    bool borc_toplami, alacak_toplami;
+    const char* borc_toplam_basligi;
+    const char* alacak_toplam_basligi;
+    const char* bos_toplam;    // the total labels' text before the first run
+    const char* sablon;
+    const char* yazdirma_basligi;
+    const char* dosya_adi;     // export default name, without date or extension
+    const char* rapor_adi;     // title element and title cell
+    const char* basari;        // first words of the success message
+};
+
+const varyant& varyant_of(hesap_durum_turu t)
+{
+    static const varyant genel{"frm_musteridurumlari", "MÜŞTERİ B/A RAPORU", "Bakiye", true, true, true,
+                               "Borçlu Bakiyelerin Toplamı", "Alacaklı Bakiyelerin Toplamı", "0,00", "mhd.ksr",
+                               "Müşteri B/A Raporu Yazdır", "Musteri_BA_Raporu", "Müşteri B/A Raporu",
+                               "Müşteri Hesap Durumları '"};
+    static const varyant alacak{"frm_alacaklilar", "ALACAKLI MÜŞTERİLER RAPORU", "Alacak Tutarı", false, false, true,
+                                nullptr, "Alacak Tutarlar Toplamı", "0,00 TL", "amr.ksr",
+                                "Alacaklı Müşteriler Raporu Yazdır", "Alacakli_Musteriler_Raporu",
+                                "Alacaklı Müşteriler Raporu", "Alacaklı Müşteriler Raporu '"};
+    static const varyant borc{"frm_borclular", "BORÇLU MÜŞTERİLER RAPORU", "Borç Tutarı", false, true, false,
+                              "Borç Tutarlar Toplamı", nullptr, "0,00 TL", "bmr.ksr", "Borçlu Müşteriler Raporu",
+                              "Borclu_Musteriler_Raporu", "Borçlu Müşteriler Raporu", "Borçlu Müşteriler Raporu '"};
+    switch (t) {
+    case hesap_durum_turu::alacaklilar:
+        return alacak;
+    case hesap_durum_turu::borclular:
+        return borc;
+    case hesap_durum_turu::genel:
+        break;
+    }
+    return genel;
+}
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// A total: its caption on a coloured bar and the amount below it.
+QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad, const QString& bos)
+{
+    auto* kutu = new QWidget(ust);
+    auto* d = new QVBoxLayout(kutu);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    auto* b = new QLabel(baslik, kutu);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setStyleSheet(QStringLiteral("QLabel { background: #1C3F73; color: white; font-weight: bold;"
+                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"));
+    auto* v = new QLabel(bos, kutu);
+    v->setObjectName(ad);
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->setMinimumWidth(190);
+    v->setStyleSheet(QStringLiteral("QLabel { background: white; color: #0000FF; font-weight: bold; font-size: 11pt;"
+                                    " padding: 3px 8px; border: 1px solid #B8C4D6; }"));
+    d->addWidget(b);
+    d->addWidget(v);
+    *deger = v;
+    return kutu;
+}
+
+QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
+{
+    auto* b = new QPushButton(metin, ust);
+    b->setObjectName(ad);
+    b->setMinimumWidth(88);
+    return b;
+}
+} // namespace
+
+QString frm_hesap_durum::pencere_adi(hesap_durum_turu tur) { return u8(varyant_of(tur).pencere); }
+
+frm_hesap_durum* frm_hesap_durum::ornek(hesap_durum_turu tur)
+{
+    return tekil<frm_hesap_durum>(pencere_adi(tur), [tur] { return new frm_hesap_durum(tur); });
+}
+
+bool frm_hesap_durum::yuklu(hesap_durum_turu tur) { return yuklu_pencere(pencere_adi(tur)) != nullptr; }
+
+frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
+    : alt_pencere(pencere_adi(tur), u8(varyant_of(tur).baslik)), tur_(tur)
+{
+    const varyant& v = varyant_of(tur);
+    QWidget* g = govde();
+    auto* dikey = new QVBoxLayout(g);
+    dikey->setContentsMargins(12, 10, 12, 12);
+    dikey->setSpacing(10);
+
+    // The payment-day choice and the outputs.
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(12);
+    auto* kriter = new QGroupBox(QStringLiteral("Rapor Kriteri"), g);
+    auto* kriter_y = new QHBoxLayout(kriter);
+    kriter_y->setContentsMargins(10, 8, 10, 8);
+    kriter_y->setSpacing(8);
+    Label2 = new QLabel(QStringLiteral("Ödeme Günü:"), kriter);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cm_odemegunu = new QComboBox(kriter);
+    cm_odemegunu->setObjectName(QStringLiteral("cm_odemegunu"));
+    cm_odemegunu->setEditable(false);
+    cm_odemegunu->setMinimumWidth(130);
+    button_raporla = dugme(kriter, QStringLiteral("button_raporla"), QStringLiteral("Raporla"));
+    kriter_y->addWidget(Label2);
+    kriter_y->addWidget(cm_odemegunu);
+    kriter_y->addWidget(button_raporla);
+    ust->addWidget(kriter);
+    ust->addStretch(1);
+
+    auto* cikti = new QHBoxLayout;
+    cikti->setSpacing(6);
+    button_word = dugme(g, QStringLiteral("button_word"), QStringLiteral("Ms Word"));
+    button_excel = dugme(g, QStringLiteral("button_excel"), QStringLiteral("Ms Excel"));
+    button_yazdir = dugme(g, QStringLiteral("button_yazdir"), QStringLiteral("Yazdır"));
+    for (QPushButton* b : {button_word, button_excel, button_yazdir}) {
+        b->setVisible(false);
+        cikti->addWidget(b);
+    }
+    ust->addLayout(cikti);
+    ust->setAlignment(cikti, Qt::AlignBottom);
+    dikey->addLayout(ust);
+
+    // The grid.
+    Data1 = new sorgu_modeli(this);
+    Data1->sutun_ekle(QStringLiteral("musterikodu"), QStringLiteral("Müşteri Kodu"));
+    Data1->sutun_ekle(QStringLiteral("adisoyadi"), QStringLiteral("Adı, Soyadı"));
+    Data1->sutun_ekle(QStringLiteral("firmaadi"), QStringLiteral("Firma Adı"));
+    Data1->sutun_ekle(QStringLiteral("telefon1"), QStringLiteral("Telefon (1)"));
+    Data1->sutun_ekle(QStringLiteral("telefon2"), QStringLiteral("Telefon (2)"));
+    Data1->sutun_ekle(QStringLiteral("faks"), QStringLiteral("Faks"));
+    Data1->sutun_ekle(QStringLiteral("bakiye"), u8(v.bakiye_sutunu), sutun_bicimi::para_tl);
+    if (v.tip_sutunu)
+        Data1->sutun_ekle(QStringLiteral("bakiyetipi"), QStringLiteral("Bakiye Tipi"));
+    TDBGrid1 = new QTableView(g);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    izgara_hazirla(TDBGrid1, Data1, v.tip_sutunu ? QList<int>{86, 160, 160, 96, 96, 96, 116, 80}
+                                                 : QList<int>{90, 180, 180, 104, 104, 104, 116});
+    dikey->addWidget(TDBGrid1, 1);
+
+    // The totals under the grid, at the right.
+    auto* alt = new QHBoxLayout;
+    alt->setSpacing(12);
+    alt->addStretch(1);
+    if (v.borc_toplami)
+        alt->addWidget(toplam_kutusu(g, u8(v.borc_toplam_basligi), &lbl_alt_toplamborc,
+                                     QStringLiteral("lbl_alt_toplamborc"), u8(v.bos_toplam)));
+    if (v.alacak_toplami)
+        alt->addWidget(toplam_kutusu(g, u8(v.alacak_toplam_basligi), &lbl_alt_toplamalacak,
+                                     QStringLiteral("lbl_alt_toplamalacak"), u8(v.bos_toplam)));
+    dikey->addLayout(alt);
+
+    // The wait panel, over the grid while a run goes on.
+    picture_wait = new QFrame(g);
+    picture_wait->setObjectName(QStringLiteral("picture_wait"));
+    picture_wait->setFrameShape(QFrame::StyledPanel);
+    picture_wait->setStyleSheet(QStringLiteral("QFrame#picture_wait { background: #FFFFFF; border: 2px solid #2F5D9E;"
+                                               " border-radius: 6px; }"));
+    auto* bekle_y = new QVBoxLayout(picture_wait);
+    bekle_y->setContentsMargins(18, 14, 18, 16);
+    bekle_y->setSpacing(8);
+    auto* bekle_metni = new QLabel(QStringLiteral("Lütfen Bekleyiniz.."), picture_wait);
+    bekle_metni->setAlignment(Qt::AlignCenter);
+    bekle_metni->setStyleSheet(QStringLiteral("QLabel { color: #1C3F73; font-weight: bold; font-size: 10pt; }"));
+    ProgressBar1 = new QProgressBar(picture_wait);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(16);
+    bekle_y->addWidget(bekle_metni);
+    bekle_y->addWidget(ProgressBar1);
+    picture_wait->setFixedSize(260, 78);
+    picture_wait->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+
+    CrystalReport1 = new rapor_motoru(this);
+
+    connect(button_raporla, &QPushButton::clicked, this, &frm_hesap_durum::raporla);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        hesap_durum();
+    });
+    connect(button_word, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::word); });
+    connect(button_excel, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::excel); });
+    connect(button_yazdir, &QPushButton::clicked, this, &frm_hesap_durum::print_report);
+
+    setTabOrder(cm_odemegunu, button_raporla);
+    setTabOrder(button_raporla, TDBGrid1);
+    boyut_twip(v.tip_sutunu ? 13800 : 13800, 8400);
+}
+
+void frm_hesap_durum::yukle()
+{
+    const varyant& v = varyant_of(tur_);
+    pencere_ortala(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(100);
+    baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction);
+    rapor_motoru_hazirla(CrystalReport1, u8(v.sablon), Data1, u8(v.yazdirma_basligi));
+    liste_doldur(cm_odemegunu, odeme_gunu_listesi(), odeme_gunu_tumu);
+}
+
+void frm_hesap_durum::raporla()
+{
+    const QWidget* g = govde();
+    picture_wait->move((g->width() - picture_wait->width()) / 2, (g->height() - picture_wait->height()) / 2);
+    picture_wait->raise();
+    picture_wait->show();
+    Timer1->start();
+}
+
+void frm_hesap_durum::hesap_durum()
+{
+    // The grid lets go of the table before the run rewrites it.
+    Data1->clear();
+    try {
+        hesap_durum_calistir(tur_, cm_odemegunu->currentText());
+    } catch (const veritabani_hatasi& e) {
+        picture_wait->hide();
+        hata_goster(QStringLiteral("Hesap durumları hesaplanamadı; önceki rapor olduğu gibi kaldı.\n") + e.aciklama());
+    }
+    // The grid shows what the table holds: the new rows, or after a failed
+    // run the previous ones.
+    try {
+        Data1->kaynak_ayarla(hesap_durum_kaynagi(tur_));
+    } catch (const veritabani_hatasi&) {
+    }
+    picture_wait->hide();
+    if (Data1->rowCount() > 0)
+        show_buttons();
+    satira_git(TDBGrid1, 0);
+    hesap_durum_toplam();
+}
+
+void frm_hesap_durum::hesap_durum_toplam()
+{
+    hesap_durum_toplamlari t;
+    try {
+        t = hesap_durum_toplamlari_oku();
+    } catch (const veritabani_hatasi&) {
+        return; // the labels keep their captions
+    }
+    if (lbl_alt_toplamborc)
+        lbl_alt_toplamborc->setText(t.borclu.bicimle_tl());
+    if (lbl_alt_toplamalacak)
+        lbl_alt_toplamalacak->setText(t.alacakli.bicimle_tl());
+}
+
+void frm_hesap_durum::show_buttons()
+{
+    button_excel->setVisible(true);
+    button_yazdir->setVisible(true);
+    button_word->setVisible(true);
+}
+
+void frm_hesap_durum::export_dialog(disa_aktarma_turu t)
+{
+    ::export_dialog(t, u8(varyant_of(tur_).dosya_adi), false, this,
+                    [this](const QString& ad) { print_file(ad); });
+}
+
+void frm_hesap_durum::print_file(const QString& d_filename) { rapor_print_file(sayfa(), Data1, d_filename); }
+
+void frm_hesap_durum::print_report()
+{
+    // The overview's four formulas keep their indexes in the lists too: the
+    // creditor list leaves index 1 unset, the debtor list index 2.
+    QList<rapor_formulu> f;
+    f << rapor_formulu{QStringLiteral("f_firmainfo"), firma_satiri(), 0};
+    if (lbl_alt_toplamborc)
+        f << rapor_formulu{QStringLiteral("f_toplamborc"), lbl_alt_toplamborc->text(), 1};
+    if (lbl_alt_toplamalacak)
+        f << rapor_formulu{QStringLiteral("f_toplamalacak"), lbl_alt_toplamalacak->text(), 2};
+    f << rapor_formulu{QStringLiteral("f_odemegunu"), cm_odemegunu->currentText(), 3};
+    ::print_report(CrystalReport1, f);
+}
+
+rapor_sayfasi frm_hesap_durum::sayfa() const
+{
+    const varyant& v = varyant_of(tur_);
+    const QString ad = u8(v.rapor_adi);
+    rapor_sayfasi s;
+    s.duzen = sayfa_duzeni::standart;
+    s.baslik_ogesi = QStringLiteral("<title>") + ad + QStringLiteral("</title>");
+    s.firma_hucresi = QStringLiteral("<td width='100%' colspan='2'><b><font face='Verdana' size='4'>");
+    s.firma = firma_satiri();
+    s.rapor_basligi_hucresi =
+        QStringLiteral("<td width='50%'><b><font face='Verdana' size='2'>") + ad + QStringLiteral("</font></b></td>");
+    s.bilgi_tablosu = {
+        sabit(QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
+                             "bordercolor='#C0C0C0' width='23%' id='AutoNumber2' height='25'>")),
+        sabit(QStringLiteral("<tr>")),
+        sabit(QStringLiteral("<td width='43%' bgcolor='#F3F3F3' height='16'><b>")),
+        sabit(QStringLiteral("<font face='Verdana' size='2'>Ödeme Günü</font></b></td>")),
+        sabit(QStringLiteral("<td width='57%' height='1'><font face='Verdana' size='2'>")),
+        deger(cm_odemegunu->currentText()),
+        sabit(QStringLiteral("</font></td>")),
+        sabit(QStringLiteral("</tr>")),
+        sabit(QStringLiteral("</table>")),
+    };
+    s.veri_tablosu_acilis = QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
+                                           "collapse' bordercolor='#C0C0C0' width='100%' id='AutoNumber3' height='45'>");
+
+    const auto etiket = [](const QString& m) {
+        return QStringLiteral("<font face='Verdana' size='2'>") + m + QStringLiteral("</font></b></td>");
+    };
+    const auto sutun = [&](const QString& genislik, const QString& ek, const QString& baslik, const QString& alan,
+                           hucre_bicimi b = hucre_bicimi::metin) {
+        s.sutunlar << rapor_sutunu{QStringLiteral("<td width='%1' bgcolor='#F3F3F3' height='16'%2><b>").arg(genislik, ek),
+                                   etiket(baslik),
+                                   QStringLiteral("<td width='%1' height='16'%2><font face='Verdana' size='2'>")
+                                       .arg(genislik, ek),
+                                   alan, b};
+    };
+    const QString sol = QStringLiteral(" align='left'");
+    sutun(QStringLiteral("7%"), {}, QStringLiteral("Müşteri Kodu"), QStringLiteral("musterikodu"));
+    sutun(QStringLiteral("13%"), {}, QStringLiteral("Adı, Soyadı"), QStringLiteral("adisoyadi"));
+    sutun(QStringLiteral("11%"), {}, QStringLiteral("Firma Adı"), QStringLiteral("firmaadi"));
+    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (1)"), QStringLiteral("telefon1"));
+    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (2)"), QStringLiteral("telefon2"));
+    sutun(QStringLiteral("11%"), sol, QStringLiteral("Faks"), QStringLiteral("faks"));
+    sutun(QStringLiteral("7%"), sol, u8(v.bakiye_sutunu), QStringLiteral("bakiye"), hucre_bicimi::para);
+    if (v.tip_sutunu)
+        sutun(QStringLiteral("9%"), {}, QStringLiteral("Bakiye Tipi"), QStringLiteral("bakiyetipi"));
+
+    s.toplamlar << sabit(QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
+                                        "collapse' bordercolor='#C0C0C0' width='49%' id='AutoNumber4' align='left' "
+                                        "height='42'>"))
+                << sabit(QStringLiteral("<tr>"));
+    QList<QLabel*> degerler;
+    const QString baslik_hucresi = QStringLiteral("<td width='33%' bgcolor='#F3F3F3' height='23' align='right'><b>");
+    if (lbl_alt_toplamborc) {
+        const char* b = tur_ == hesap_durum_turu::genel ? "BORÇLU BAKİYELERİN TOPLAMI" : "BORÇ TUTARLAR TOPLAMI";
+        s.toplamlar << sabit(baslik_hucresi) << sabit(etiket(u8(b)));
+        degerler << lbl_alt_toplamborc;
+    }
+    if (lbl_alt_toplamalacak) {
+        const char* b = tur_ == hesap_durum_turu::genel ? "ALACAKLI BAKİYELERİN TOPLAMI" : "ALACAK TUTARLAR TOPLAMI";
+        s.toplamlar << sabit(baslik_hucresi) << sabit(etiket(u8(b)));
+        degerler << lbl_alt_toplamalacak;
+    }
+    s.toplamlar << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("<tr>"));
+    for (QLabel* l : degerler)
+        s.toplamlar << sabit(QStringLiteral("<td width='33%' height='18' align='right'><font face='Verdana' size='2'>"))
+                    << deger(l->text()) << sabit(QStringLiteral("</font></td>"));
+    s.toplamlar << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("</table>"));
+    s.basari_sozleri = u8(v.basari);
+    return s;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The three balance report windows, one design in three variants: the
+// customer balance overview (frm_musteridurumlari), the creditor list
+// (frm_alacaklilar) and the debtor list (frm_borclular). The user picks a
+// payment day or "TÜMÜ...", presses "Raporla", and gets the balances of the
+// customers in a grid with their totals, to be saved as an HTML page or
+// printed.
+#include "reports/core/hesap_durum.h"
+#include "reports/core/rapor_cikti.h"
+#include "shell/common/ui/pencere.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+class rapor_motoru;
+class sorgu_modeli;
+
+class frm_hesap_durum : public alt_pencere {
+    Q_OBJECT
+public:
+    // The single instance of a variant (made and loaded on first use).
+    static frm_hesap_durum* ornek(hesap_durum_turu tur);
+    static bool yuklu(hesap_durum_turu tur);
+    // The registry name of a variant: "frm_musteridurumlari", ...
+    static QString pencere_adi(hesap_durum_turu tur);
+
+    hesap_durum_turu tur() const { return tur_; }
+
+    QLabel* Label2 = nullptr;             // "Ödeme Günü:"
+    QComboBox* cm_odemegunu = nullptr;    // "TÜMÜ..." and the weekdays
+    QPushButton* button_raporla = nullptr;
+    QTableView* TDBGrid1 = nullptr;
+    sorgu_modeli* Data1 = nullptr;        // the rows of hesapdurumlari through the variant's source
+    // The totals; a variant has only the labels it shows (the other is null).
+    QLabel* lbl_alt_toplamborc = nullptr;
+    QLabel* lbl_alt_toplamalacak = nullptr;
+    QPushButton* button_word = nullptr;   // "Ms Word"
+    QPushButton* button_excel = nullptr;  // "Ms Excel"
+    QPushButton* button_yazdir = nullptr; // "Yazdır"
+    QFrame* picture_wait = nullptr;       // "Lütfen Bekleyiniz.." with ProgressBar1
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;             // 100 ms, one shot: the run
+    rapor_motoru* CrystalReport1 = nullptr;
+    QString sort_direction;               // header sort: "DESC" first, then alternating
+
+    void yukle() override;
+
+    // "Raporla": the wait panel comes up and the run starts 100 ms later.
+    void raporla();
+    // The run: rebuilds hesapdurumlari for the chosen payment day, shows the
+    // rows, the output buttons when there are rows, and the totals.
+    void hesap_durum();
+    // The totals of the table into the variant's total labels.
+    void hesap_durum_toplam();
+    void show_buttons();
+    // Writes the HTML page of the rows in the grid's order.
+    void print_file(const QString& d_filename);
+    // "Yazdır": the variant's formulas, then the report.
+    void print_report();
+
+    // The variant's page pieces (the rows are added by the page writer).
+    rapor_sayfasi sayfa() const;
+
+private:
+    explicit frm_hesap_durum(hesap_durum_turu tur);
+    void export_dialog(disa_aktarma_turu t);
+
+    hesap_durum_turu tur_;
+};
+
+// The three windows under their own names.
+inline frm_hesap_durum* frm_musteridurumlari() { return frm_hesap_durum::ornek(hesap_durum_turu::genel); }
+inline frm_hesap_durum* frm_alacaklilar() { return frm_hesap_durum::ornek(hesap_durum_turu::alacaklilar); }
+inline frm_hesap_durum* frm_borclular() { return frm_hesap_durum::ornek(hesap_durum_turu::borclular); }
