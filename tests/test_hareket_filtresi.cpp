@@ -1,11 +1,25 @@
 // The movement filter: its conditions and what they match, and the filter
 // dialog driven through the customer panel.
 #include "customers/core/hareket_filtresi.h"
+#include "customers/frm_hareketsorgu.h"
+#include "customers/frm_prgpanel.h"
+#include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/ui/tema.h"
 #include "support/test_ortami.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 Q_DECLARE_METATYPE(hareket_kriterleri)
 
@@ -36,6 +50,17 @@ QStringList belgeler(const kayit_kaynagi& s)
     QStringList b;
     while (q.next())
         b << q.value(QStringLiteral("belgeno")).toString();
+    b.sort();
+    return b;
+}
+
+// The document numbers the panel's movement grid shows, sorted.
+QStringList izgaradaki_belgeler(frm_prgpanel* p)
+{
+    p->Data2->hepsini_getir();
+    QStringList b;
+    for (int i = 0; i < p->Data2->rowCount(); ++i)
+        b << p->Data2->deger(i, QStringLiteral("belgeno")).toString();
     b.sort();
     return b;
 }
@@ -76,12 +101,28 @@ class test_hareket_filtresi : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { tema_uygula(*qApp); }
     void init()
     {
         ortam = std::make_unique<test_ortami>();
         fikstur_kur();
     }
     void cleanup() { ortam.reset(); }
+
+    // The panel with customer A on the card, and the dialog opened from it.
+    frm_prgpanel* panel_ac()
+    {
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        goster(p);
+        satira_git(p->TDBGrid1, 0);
+        p->musteri_sec();
+        return p;
+    }
+    frm_hareketsorgu* diyalog_ac(frm_prgpanel* p)
+    {
+        p->button_islem_filtre->click();
+        return frm_hareketsorgu::yuklu() ? frm_hareketsorgu::ornek() : nullptr;
+    }
 
     void kosullar_data()
     {
@@ -172,6 +213,183 @@ private Q_SLOTS:
         QCOMPARE(alanlar(s), QStringLiteral("musterino"));
         QCOMPARE(belgeler(s).size(), 5);
         QCOMPARE(belgeler(musteri_tum_hareketleri(b)), QStringList{QStringLiteral("A1")});
+    }
+
+    void acilis()
+    {
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->musterino(), a);
+        frm_hareketsorgu* d = diyalog_ac(p);
+        QVERIFY(d);
+        QVERIFY(!p->isEnabled());
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->Label22->text(), QStringLiteral("HAREKET BUL"));
+        QVERIFY(d->Check1->isChecked());
+        QCOMPARE(d->DTPicker1->date(), QDate(2024, 3, 5));
+        QCOMPARE(d->DTPicker2->date(), QDate(2024, 3, 5));
+        QVERIFY(d->DTPicker1->isEnabled() && d->Label1->isEnabled() && d->DTPicker2->isEnabled());
+        for (QCheckBox* c : {d->Check2, d->Check3, d->Check4, d->Check5, d->Check6, d->Check7})
+            QVERIFY(!c->isChecked());
+        for (QWidget* w : std::initializer_list<QWidget*>{d->txt_belgeno, d->cm_odemesekli, d->txt_teslimalan,
+                                                          d->txt_teslimyeri, d->txt_aciklama, d->cm_islemtipi})
+            QVERIFY(!w->isEnabled());
+        QCOMPARE(d->cm_islemtipi->currentText(), QStringLiteral("ALIŞ"));
+        QCOMPARE(d->cm_islemtipi->count(), 4);
+        QCOMPARE(d->cm_odemesekli->currentText(), QStringLiteral("Nakit"));
+        QCOMPARE(d->cm_odemesekli->count(), 6);
+        d->Check2->setChecked(true);
+        d->Check7->setChecked(true);
+        d->txt_belgeno->setText(QStringLiteral("A1"));
+        goruntu_kaydet(d, QStringLiteral("frm_hareketsorgu"));
+
+        // "Bul" at once: today's movements of the customer on the card.
+        d->Check2->setChecked(false);
+        d->Check7->setChecked(false);
+        d->ZemkoXPButton1->click();
+        QVERIFY(!frm_hareketsorgu::yuklu());
+        QVERIFY(p->isEnabled());
+        QCOMPARE(izgaradaki_belgeler(p), QStringList{QStringLiteral("A1")});
+        QVERIFY(ortam->mesajlar.isEmpty());
+    }
+
+    // The dialog's boxes in any order of ticking give the fixed order.
+    void bul_data()
+    {
+        QTest::addColumn<QString>("tikler"); // box numbers in ticking order, "-1" unticks the date range
+        QTest::addColumn<QString>("belgeno");
+        QTest::addColumn<QString>("aciklama");
+        QTest::addColumn<QString>("islemtipi");
+        QTest::addColumn<QString>("sira");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("işlem tipi önce tiklendi") << "-1 7 2" << "A1" << "" << "SATIŞ" << "musterino belgeno islemtipi"
+                                                  << QStringList{QStringLiteral("A1")};
+        QTest::newRow("belge no önce tiklendi") << "-1 2 7" << "A1" << "" << "SATIŞ" << "musterino belgeno islemtipi"
+                                                << QStringList{QStringLiteral("A1")};
+        QTest::newRow("kesme işareti") << "-1 6" << "" << "O'B" << "" << "musterino aciklama"
+                                       << QStringList{QStringLiteral("A10")};
+        QTest::newRow("tarih ve açıklama") << "6" << "" << "i" << "" << "musterino tarih aciklama"
+                                           << QStringList{QStringLiteral("A1")};
+    }
+    void bul()
+    {
+        QFETCH(QString, tikler);
+        QFETCH(QString, belgeno);
+        QFETCH(QString, aciklama);
+        QFETCH(QString, islemtipi);
+        QFETCH(QString, sira);
+        QFETCH(QStringList, beklenen);
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        frm_prgpanel* p = panel_ac();
+        frm_hareketsorgu* d = diyalog_ac(p);
+        QVERIFY(d);
+        const QList<QCheckBox*> kutular = {d->Check1, d->Check2, d->Check3, d->Check4, d->Check5, d->Check6, d->Check7};
+        for (const QString& t : tikler.split(u' '))
+            QTest::mouseClick(kutular[std::abs(t.toInt()) - 1], Qt::LeftButton);
+        d->txt_belgeno->setText(belgeno);
+        d->txt_aciklama->setText(aciklama);
+        if (!islemtipi.isEmpty())
+            d->cm_islemtipi->setCurrentText(islemtipi);
+        d->ZemkoXPButton1->click();
+        QVERIFY(!frm_hareketsorgu::yuklu());
+        QVERIFY(p->isEnabled());
+        QVERIFY(ortam->mesajlar.isEmpty());
+        QCOMPARE(alanlar(p->Data2->kaynak()), sira);
+        QCOMPARE(izgaradaki_belgeler(p), beklenen);
+    }
+
+    void kriter_yok_ve_ters_aralik()
+    {
+        frm_prgpanel* p = panel_ac();
+        const QStringList once = izgaradaki_belgeler(p);
+        frm_hareketsorgu* d = diyalog_ac(p);
+        QTest::mouseClick(d->Check1, Qt::LeftButton);
+        QVERIFY(!d->DTPicker1->isEnabled());
+        d->ZemkoXPButton1->click();
+        QCOMPARE(ortam->son_mesaj(), QStringLiteral("Lütfen arama kriterlerini seçiniz."));
+        QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::uyari);
+        QVERIFY(frm_hareketsorgu::yuklu());
+        QVERIFY(!p->isEnabled());
+        QCOMPARE(izgaradaki_belgeler(p), once);
+
+        // A start after the end: an empty grid, no message.
+        ortam->mesajlar.clear();
+        d->Check1->setChecked(true);
+        d->DTPicker1->setDate(QDate(2024, 3, 7));
+        d->DTPicker2->setDate(QDate(2024, 3, 5));
+        d->ZemkoXPButton1->click();
+        QVERIFY(!frm_hareketsorgu::yuklu());
+        QVERIFY(ortam->mesajlar.isEmpty());
+        QCOMPARE(p->Data2->rowCount(), 0);
+        QVERIFY(p->isEnabled());
+    }
+
+    void tumunu_goster_ve_kapat()
+    {
+        for (int i = 0; i < 115; ++i)
+            ortam->hareket_ekle(a, QStringLiteral("SATIŞ"), 10000, QVariant());
+        frm_prgpanel* p = panel_ac();
+        const QString bakiye = p->lbl_alt_bakiye->text();
+        const kayit_kaynagi liste = p->Data2->kaynak();
+
+        // Closing leaves the grid as it was.
+        diyalog_ac(p)->ZemkoXPButton3->click();
+        QVERIFY(!frm_hareketsorgu::yuklu());
+        QVERIFY(p->isEnabled());
+        QCOMPARE(p->Data2->kaynak().sql(), liste.sql());
+
+        diyalog_ac(p)->ZemkoXPButton2->click();
+        QVERIFY(!frm_hareketsorgu::yuklu());
+        QVERIFY(p->isEnabled());
+        QCOMPARE(izgaradaki_belgeler(p).size(), 120);
+        QCOMPARE(p->lbl_alt_bakiye->text(), bakiye);
+    }
+
+    // A query the database still refuses is reported; the dialog closes.
+    void sorgu_hatasi_data()
+    {
+        QTest::addColumn<bool>("tumu");
+        QTest::newRow("Bul") << false;
+        QTest::newRow("Tümünü Göster") << true;
+    }
+    void sorgu_hatasi()
+    {
+        QFETCH(bool, tumu);
+        frm_prgpanel* p = panel_ac();
+        frm_hareketsorgu* d = diyalog_ac(p);
+        ortam->sql(QStringLiteral("alter table hareketler rename to hareketler_eski"));
+        (tumu ? d->ZemkoXPButton2 : d->ZemkoXPButton1)->click();
+        QVERIFY(!frm_hareketsorgu::yuklu());
+        QVERIFY(p->isEnabled());
+        QCOMPARE(ortam->mesajlar.size(), 1);
+        QVERIFY2(ortam->son_mesaj().startsWith(QStringLiteral("Hatalı sorgulama : ")), qPrintable(ortam->son_mesaj()));
+        QVERIFY(ortam->son_mesaj().contains(QStringLiteral("hareketler")));
+        QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::uyari);
+    }
+
+    void odak_ve_bekci()
+    {
+        frm_prgpanel* p = panel_ac();
+        frm_hareketsorgu* d = diyalog_ac(p);
+        QVERIFY(bekle([&] { return d->isActiveWindow(); }));
+        QTest::mouseClick(d->Check2, Qt::LeftButton);
+        QVERIFY(d->txt_belgeno->isEnabled());
+        QVERIFY(bekle([&] { return d->txt_belgeno->hasFocus(); }));
+        d->Check4->setFocus();
+        QTest::keyClick(d->Check4, Qt::Key_Space);
+        QVERIFY(bekle([&] { return d->txt_teslimalan->hasFocus(); }));
+        d->Check4->setFocus();
+        QTest::keyClick(d->Check4, Qt::Key_Space);
+        QVERIFY(!d->txt_teslimalan->isEnabled());
+        QVERIFY(d->Check4->hasFocus());
+        d->kapat();
+
+        // No customer on the card: "Hareket Bul" does nothing.
+        p->clear_textboxs();
+        p->lbl_musterino->setText(QStringLiteral("0"));
+        p->button_islem_filtre->click();
+        QVERIFY(!frm_hareketsorgu::yuklu());
+        QVERIFY(p->isEnabled());
     }
 };
 

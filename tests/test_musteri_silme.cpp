@@ -1,10 +1,22 @@
 // Deleting a customer or resetting its account: all or nothing, and the
 // confirmation window driven through the customer panel.
 #include "customers/core/musteri_silme.h"
+#include "customers/frm_musterisil.h"
+#include "customers/frm_prgpanel.h"
+#include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/ui/tema.h"
 #include "support/test_ortami.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 Q_DECLARE_METATYPE(silme_modu)
 
@@ -22,7 +34,33 @@ class test_musteri_silme : public QObject {
         return ortam->deger(QStringLiteral("select count(*) from musterikart where musterino=?"), {m}).toLongLong() == 1;
     }
 
+    // The panel with customer A (the list's first) on the card.
+    frm_prgpanel* panel_ac()
+    {
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        goster(p);
+        satira_git(p->TDBGrid1, 0);
+        p->musteri_sec();
+        return p;
+    }
+    frm_musterisil* ac(QPushButton* dugme)
+    {
+        dugme->click();
+        return frm_musterisil::yuklu() ? frm_musterisil::ornek() : nullptr;
+    }
+    // Types the code, confirms with Enter and waits for the window to go.
+    void onayla_ve_bekle(frm_musterisil* w)
+    {
+        QTest::keyClicks(w->txt_guvenlikkodu, w->lbl_guvenlikkodu->text());
+        QTest::keyClick(w->txt_guvenlikkodu, Qt::Key_Return);
+        QVERIFY(w->panel_sil->isVisible());
+        QVERIFY(w->Timer1->isActive());
+        QVERIFY(!w->ZemkoXPButton3->isEnabled());
+        QVERIFY(bekle([] { return !frm_musterisil::yuklu(); }));
+    }
+
 private Q_SLOTS:
+    void initTestCase() { tema_uygula(*qApp); }
     void init()
     {
         ortam = std::make_unique<test_ortami>();
@@ -84,6 +122,197 @@ private Q_SLOTS:
         // No transaction is left open: the next write works.
         ortam->sql(QStringLiteral("drop trigger t"));
         QCOMPARE(musteri_hesabini_sil(a, mod), 3);
+    }
+
+    // Through the panel: delete and reset after the code and the pause.
+    void pencereden_data()
+    {
+        QTest::addColumn<bool>("sifirla");
+        QTest::addColumn<bool>("tek_musteri");
+        QTest::newRow("sil") << false << false;
+        QTest::newRow("son müşteriyi sil") << false << true;
+        QTest::newRow("sıfırla") << true << false;
+    }
+    void pencereden()
+    {
+        QFETCH(bool, sifirla);
+        QFETCH(bool, tek_musteri);
+        if (tek_musteri)
+            musteri_hesabini_sil(b, silme_modu::sil);
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->musterino(), a);
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
+        frm_musterisil* w = ac(sifirla ? p->ZemkoXPButton1 : p->button_sil);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!p->isEnabled());
+        QCOMPARE(w->lbl_musterino->text(), QString::number(a));
+        QCOMPARE(w->lbl_musterikodu->text(), QStringLiteral("M00001"));
+        QCOMPARE(w->lbl_firmaadi->text(), QStringLiteral("A LTD"));
+        QCOMPARE(w->lbl_adisoyadi->text(), QStringLiteral("AHMET"));
+        QCOMPARE(w->lbl_mode->text(), sifirla ? QStringLiteral("Sıfırla") : QStringLiteral("Sil"));
+        QCOMPARE(w->lbl_caption->text(), sifirla ? frm_musterisil::sifirla_basligi : frm_musterisil::sil_basligi);
+        QCOMPARE(w->lbl_info->text(), sifirla ? frm_musterisil::sifirla_bilgisi : frm_musterisil::sil_bilgisi);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{1,5}$")).match(w->lbl_guvenlikkodu->text()).hasMatch());
+        QVERIFY(w->txt_guvenlikkodu->text().isEmpty());
+        QVERIFY(!w->panel_sil->isVisible());
+        goruntu_kaydet(w, sifirla ? QStringLiteral("frm_musterisil_sifirla") : QStringLiteral("frm_musterisil"));
+
+        onayla_ve_bekle(w);
+        QVERIFY(ortam->mesajlar.isEmpty());
+        QVERIFY(p->isEnabled());
+        QCOMPARE(hareket_sayisi(a), 0);
+        QCOMPARE(musteri_var(a), sifirla);
+        if (sifirla) {
+            QCOMPARE(p->musterino(), a);
+            QCOMPARE(p->txt_bilgi[0]->text(), QStringLiteral("M00001"));
+            QCOMPARE(p->Data2->rowCount(), 0);
+            QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
+        } else if (tek_musteri) {
+            QCOMPARE(p->Data1->rowCount(), 0);
+            QCOMPARE(p->musterino(), 0);
+            QVERIFY(p->txt_bilgi[0]->text().isEmpty());
+            QVERIFY(p->lbl_ust_musteri_info->text().isEmpty());
+        } else {
+            QCOMPARE(p->Data1->rowCount(), 1);
+            QCOMPARE(p->musterino(), b);
+            QCOMPARE(p->txt_bilgi[0]->text(), QStringLiteral("M00002"));
+        }
+        QVERIFY(musteri_var(b) != tek_musteri);
+    }
+
+    void yanlis_kod_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::newRow("başta boşluk") << 0;
+        QTest::newRow("sonda boşluk") << 1;
+        QTest::newRow("son rakam eksik") << 2;
+        QTest::newRow("boş") << 3;
+    }
+    void yanlis_kod()
+    {
+        QFETCH(int, tur);
+        frm_prgpanel* p = panel_ac();
+        frm_musterisil* w = ac(p->button_sil);
+        const QString kod = w->lbl_guvenlikkodu->text();
+        const QString yazilan = QStringList{u' ' + kod, kod + u' ', kod.chopped(1), QString()}[tur];
+        w->txt_guvenlikkodu->setText(yazilan);
+        w->ZemkoXPButton1->click();
+        QCOMPARE(ortam->mesajlar.size(), 1);
+        QCOMPARE(ortam->son_mesaj(), QStringLiteral("Güvenlik Kodunu yanlış girdiniz."));
+        QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::uyari);
+        QCOMPARE(w->txt_guvenlikkodu->text(), yazilan);
+        QVERIFY(!w->Timer1->isActive());
+        QVERIFY(!w->panel_sil->isVisible());
+        QVERIFY(frm_musterisil::yuklu());
+        QVERIFY(!p->isEnabled());
+
+        // A double click copies the code; Enter confirms it.
+        QTest::mouseDClick(w->lbl_guvenlikkodu, Qt::LeftButton);
+        QCOMPARE(w->txt_guvenlikkodu->text(), kod);
+        QTest::keyClick(w->txt_guvenlikkodu, Qt::Key_Enter);
+        QVERIFY(w->Timer1->isActive());
+        QVERIFY(bekle([] { return !frm_musterisil::yuklu(); }));
+        QVERIFY(!musteri_var(a));
+    }
+
+    // Cancelling in either state deletes nothing and enables the panel.
+    void vazgec_data()
+    {
+        QTest::addColumn<bool>("bekliyor");
+        QTest::addColumn<bool>("kapatma_dugmesi");
+        QTest::newRow("kod sorulurken Vazgeç") << false << false;
+        QTest::newRow("kod sorulurken kapat") << false << true;
+        QTest::newRow("beklerken Vazgeç") << true << false;
+    }
+    void vazgec()
+    {
+        QFETCH(bool, bekliyor);
+        QFETCH(bool, kapatma_dugmesi);
+        frm_prgpanel* p = panel_ac();
+        frm_musterisil* w = ac(p->button_sil);
+        if (bekliyor) {
+            w->txt_guvenlikkodu->setText(w->lbl_guvenlikkodu->text());
+            w->ZemkoXPButton1->click();
+            QVERIFY(w->Timer1->isActive());
+            QVERIFY(w->ZemkoXPButton2->isEnabled());
+            goruntu_kaydet(w, QStringLiteral("frm_musterisil_bekle"));
+            QTest::qWait(500);
+        }
+        (kapatma_dugmesi ? static_cast<QAbstractButton*>(w->ZemkoXPButton3) : w->ZemkoXPButton2)->click();
+        QVERIFY(!frm_musterisil::yuklu());
+        QVERIFY(p->isEnabled());
+        QTest::qWait(1800);
+        QCOMPARE(hareket_sayisi(a), 3);
+        QVERIFY(musteri_var(a));
+        QVERIFY(ortam->mesajlar.isEmpty());
+    }
+
+    void acma_kosullari_data()
+    {
+        QTest::addColumn<QVariant>("borc");
+        QTest::addColumn<QVariant>("alacak");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("bakiye sıfır, hareket yok") << QVariant() << QVariant() << false;
+        QTest::newRow("bakiye sıfır, hareket var") << QVariant(10000) << QVariant(10000) << false;
+        QTest::newRow("yarım lira borç") << QVariant(5000) << QVariant() << true;
+        QTest::newRow("alacaklı") << QVariant() << QVariant(5000) << true;
+    }
+    void acma_kosullari()
+    {
+        QFETCH(QVariant, borc);
+        QFETCH(QVariant, alacak);
+        QFETCH(bool, acilir);
+        musteri_hesabini_sil(a, silme_modu::sifirla);
+        if (!borc.isNull() || !alacak.isNull())
+            ortam->hareket_ekle(a, QStringLiteral("SATIŞ"), borc, alacak);
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(ac(p->ZemkoXPButton1) != nullptr, acilir);
+        QCOMPARE(p->isEnabled(), !acilir);
+        if (acilir) {
+            QCOMPARE(frm_musterisil::ornek()->lbl_mode->text(), QStringLiteral("Sıfırla"));
+            const QString ilk = frm_musterisil::ornek()->lbl_guvenlikkodu->text();
+            frm_musterisil::ornek()->ZemkoXPButton2->click();
+            // The next opening starts afresh: delete texts, a new code.
+            frm_musterisil* w = ac(p->button_sil);
+            QVERIFY(w);
+            QCOMPARE(w->lbl_mode->text(), QStringLiteral("Sil"));
+            QCOMPARE(w->lbl_caption->text(), frm_musterisil::sil_basligi);
+            QCOMPARE(w->lbl_info->text(), frm_musterisil::sil_bilgisi);
+            QVERIFY(w->lbl_guvenlikkodu->text() != ilk); // a repeat is one chance in about 98,000
+            w->kapat();
+        }
+        QVERIFY(!frm_musterisil::yuklu());
+        QVERIFY(p->isEnabled());
+    }
+
+    void bos_listede_sil()
+    {
+        musteri_hesabini_sil(a, silme_modu::sil);
+        musteri_hesabini_sil(b, silme_modu::sil);
+        frm_prgpanel* p = panel_ac();
+        QVERIFY(!ac(p->button_sil));
+        QVERIFY(p->isEnabled());
+    }
+
+    // A database failure while deleting: reported, nothing half deleted,
+    // the panel enabled and showing the customer as it is.
+    void pencerede_hata()
+    {
+        frm_prgpanel* p = panel_ac();
+        ortam->sql(QStringLiteral("create trigger t before delete on musterikart "
+                                  "begin select raise(abort, 'kilitli kayıt'); end"));
+        frm_musterisil* w = ac(p->button_sil);
+        onayla_ve_bekle(w);
+        QCOMPARE(ortam->mesajlar.size(), 1);
+        QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
+        QVERIFY(ortam->son_mesaj().contains(QStringLiteral("silinemedi")));
+        QVERIFY(ortam->son_mesaj().contains(QStringLiteral("kilitli kayıt")));
+        QCOMPARE(hareket_sayisi(a), 3);
+        QVERIFY(musteri_var(a));
+        QVERIFY(p->isEnabled());
+        QCOMPARE(p->musterino(), a);
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
     }
 
     void guvenlik_kodu_data()

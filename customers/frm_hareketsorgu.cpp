@@ -1,0 +1,249 @@
+#include "customers/frm_hareketsorgu.h"
+
+#include "customers/frm_prgpanel.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/saat.h"
+#include "shell/common/ui/kutular.h"
+#include "shell/common/ui/mesaj.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList islem_tipleri = {QStringLiteral("ALIŞ"), QStringLiteral("SATIŞ"), QStringLiteral("ÖDEME"),
+                                   QStringLiteral("TAHSİLAT")};
+const QStringList odeme_sekilleri = {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"),
+                                     QStringLiteral("Senet"), QStringLiteral("Havale/Eft"),
+                                     QStringLiteral("Açık Hesap")};
+
+QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
+{
+    auto* d = new QDateEdit(ust);
+    d->setObjectName(ad);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(bolgesel().kisa_tarih);
+    return d;
+}
+
+std::optional<QString> metin_kriteri(const QCheckBox* kutu, const QLineEdit* girdi)
+{
+    if (!kutu->isChecked())
+        return std::nullopt;
+    return girdi->text();
+}
+
+std::optional<QString> liste_kriteri(const QCheckBox* kutu, const QComboBox* liste)
+{
+    if (!kutu->isChecked())
+        return std::nullopt;
+    return liste->currentText();
+}
+
+frm_prgpanel* acik_panel() { return frm_prgpanel::yuklu() ? frm_prgpanel::ornek() : nullptr; }
+} // namespace
+
+frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketsorgu"), QStringLiteral("HAREKET BUL"))
+{
+    QWidget* g = govde();
+    auto* dikey = new QVBoxLayout(g);
+    dikey->setContentsMargins(12, 12, 12, 12);
+    dikey->setSpacing(10);
+
+    auto* izgara = new QGridLayout;
+    izgara->setHorizontalSpacing(8);
+    izgara->setVerticalSpacing(7);
+    izgara->setColumnStretch(1, 1);
+    dikey->addLayout(izgara);
+
+    const auto kutu = [g](const QString& ad, const QString& baslik) {
+        auto* c = new QCheckBox(baslik, g);
+        c->setObjectName(ad);
+        return c;
+    };
+    const auto metin = [g](const QString& ad) {
+        auto* t = new QLineEdit(g);
+        t->setObjectName(ad);
+        metin_kutusu(t);
+        return t;
+    };
+    const auto liste = [g](const QString& ad) {
+        auto* c = new QComboBox(g);
+        c->setObjectName(ad);
+        c->setEditable(false);
+        return c;
+    };
+
+    Check1 = kutu(QStringLiteral("Check1"), QStringLiteral("Tarih Aralığı"));
+    DTPicker1 = tarih_secici(g, QStringLiteral("DTPicker1"));
+    DTPicker2 = tarih_secici(g, QStringLiteral("DTPicker2"));
+    Label1 = new QLabel(QStringLiteral("İLE"), g);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFixedWidth(24);
+    auto* tarih_satiri = new QHBoxLayout;
+    tarih_satiri->setSpacing(2);
+    tarih_satiri->addWidget(DTPicker1, 1);
+    tarih_satiri->addWidget(Label1);
+    tarih_satiri->addWidget(DTPicker2, 1);
+
+    Check2 = kutu(QStringLiteral("Check2"), QStringLiteral("Belge No"));
+    txt_belgeno = metin(QStringLiteral("txt_belgeno"));
+    Check7 = kutu(QStringLiteral("Check7"), QStringLiteral("İşlem Tipi"));
+    cm_islemtipi = liste(QStringLiteral("cm_islemtipi"));
+    Check3 = kutu(QStringLiteral("Check3"), QStringLiteral("Ödeme Şekli"));
+    cm_odemesekli = liste(QStringLiteral("cm_odemesekli"));
+    Check4 = kutu(QStringLiteral("Check4"), QStringLiteral("Teslim Alan"));
+    txt_teslimalan = metin(QStringLiteral("txt_teslimalan"));
+    Check5 = kutu(QStringLiteral("Check5"), QStringLiteral("Teslim Yeri"));
+    txt_teslimyeri = metin(QStringLiteral("txt_teslimyeri"));
+    Check6 = kutu(QStringLiteral("Check6"), QStringLiteral("Açıklama"));
+    txt_aciklama = metin(QStringLiteral("txt_aciklama"));
+
+    // Screen order; the query keeps its own order of the boxes.
+    int satir = 0;
+    izgara->addWidget(Check1, satir, 0);
+    izgara->addLayout(tarih_satiri, satir++, 1);
+    izgara->addWidget(Check2, satir, 0);
+    izgara->addWidget(txt_belgeno, satir++, 1);
+    izgara->addWidget(Check7, satir, 0);
+    izgara->addWidget(cm_islemtipi, satir++, 1);
+    izgara->addWidget(Check3, satir, 0);
+    izgara->addWidget(cm_odemesekli, satir++, 1);
+    izgara->addWidget(Check4, satir, 0);
+    izgara->addWidget(txt_teslimalan, satir++, 1);
+    izgara->addWidget(Check5, satir, 0);
+    izgara->addWidget(txt_teslimyeri, satir++, 1);
+    izgara->addWidget(Check6, satir, 0);
+    izgara->addWidget(txt_aciklama, satir++, 1);
+
+    dikey->addStretch(1);
+    auto* cizgi = new QFrame(g);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setFrameShadow(QFrame::Sunken);
+    dikey->addWidget(cizgi);
+
+    ZemkoXPButton1 = new QPushButton(QStringLiteral("Bul"), g);
+    ZemkoXPButton1->setObjectName(QStringLiteral("ZemkoXPButton1"));
+    ZemkoXPButton2 = new QPushButton(QStringLiteral("Tümünü Göster"), g);
+    ZemkoXPButton2->setObjectName(QStringLiteral("ZemkoXPButton2"));
+    ZemkoXPButton1->setMinimumWidth(90);
+    ZemkoXPButton2->setMinimumWidth(120);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(ZemkoXPButton2);
+    dugmeler->addWidget(ZemkoXPButton1);
+    dikey->addLayout(dugmeler);
+
+    setTabOrder(Check1, DTPicker1);
+    setTabOrder(DTPicker1, DTPicker2);
+    setTabOrder(DTPicker2, Check2);
+    setTabOrder(Check2, txt_belgeno);
+    setTabOrder(txt_belgeno, Check7);
+    setTabOrder(Check7, cm_islemtipi);
+    setTabOrder(cm_islemtipi, Check3);
+    setTabOrder(Check3, cm_odemesekli);
+    setTabOrder(cm_odemesekli, Check4);
+    setTabOrder(Check4, txt_teslimalan);
+    setTabOrder(txt_teslimalan, Check5);
+    setTabOrder(Check5, txt_teslimyeri);
+    setTabOrder(txt_teslimyeri, Check6);
+    setTabOrder(Check6, txt_aciklama);
+    setTabOrder(txt_aciklama, ZemkoXPButton1);
+    setTabOrder(ZemkoXPButton1, ZemkoXPButton2);
+
+    criteria_toggle(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
+    criteria_toggle(Check2, {txt_belgeno}, txt_belgeno);
+    criteria_toggle(Check3, {cm_odemesekli}, cm_odemesekli);
+    criteria_toggle(Check4, {txt_teslimalan}, txt_teslimalan);
+    criteria_toggle(Check5, {txt_teslimyeri}, txt_teslimyeri);
+    criteria_toggle(Check6, {txt_aciklama}, txt_aciklama);
+    criteria_toggle(Check7, {cm_islemtipi}, cm_islemtipi);
+
+    // The date range is ticked when the dialog opens; the rest are not.
+    Check1->setChecked(true);
+
+    connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_hareketsorgu::bul);
+    connect(ZemkoXPButton2, &QPushButton::clicked, this, &frm_hareketsorgu::tumunu_goster);
+
+    // A little wider than the original so the dates fit the larger font.
+    boyut_twip(5640, 4020);
+}
+
+void frm_hareketsorgu::criteria_toggle(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak)
+{
+    const auto etkinlestir = [girdiler](bool acik) {
+        for (QWidget* w : girdiler)
+            w->setEnabled(acik);
+    };
+    etkinlestir(kutu->isChecked());
+    connect(kutu, &QCheckBox::toggled, this, etkinlestir);
+    // A tick by mouse or keyboard takes the focus into the input; an untick
+    // leaves it on the box.
+    connect(kutu, &QCheckBox::clicked, this, [odak](bool acik) {
+        if (acik)
+            odak->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frm_hareketsorgu::yukle()
+{
+    pencere_ortala(this);
+    liste_doldur(cm_islemtipi, islem_tipleri, QStringLiteral("ALIŞ"));
+    liste_doldur(cm_odemesekli, odeme_sekilleri, QStringLiteral("Nakit"));
+    DTPicker1->setDate(bugun());
+    DTPicker2->setDate(bugun());
+}
+
+hareket_kriterleri frm_hareketsorgu::kriterler() const
+{
+    hareket_kriterleri k;
+    if (Check1->isChecked())
+        k.tarih = hareket_kriterleri::tarih_araligi{DTPicker1->date(), DTPicker2->date()};
+    k.belgeno = metin_kriteri(Check2, txt_belgeno);
+    k.odemesekli = liste_kriteri(Check3, cm_odemesekli);
+    k.teslimalan = metin_kriteri(Check4, txt_teslimalan);
+    k.teslimyeri = metin_kriteri(Check5, txt_teslimyeri);
+    k.aciklama = metin_kriteri(Check6, txt_aciklama);
+    k.islemtipi = liste_kriteri(Check7, cm_islemtipi);
+    return k;
+}
+
+void frm_hareketsorgu::bul()
+{
+    const hareket_kriterleri k = kriterler();
+    if (k.bos_mu()) {
+        uyari_goster(QStringLiteral("Lütfen arama kriterlerini seçiniz."));
+        Check1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (frm_prgpanel* panel = acik_panel()) {
+        QString hata;
+        if (!panel->hareket_kaynagi_ayarla(hareket_filtresi(panel->musterino(), k), &hata))
+            uyari_goster(QStringLiteral("Hatalı sorgulama : ") + hata);
+    }
+    kapat();
+}
+
+void frm_hareketsorgu::tumunu_goster()
+{
+    if (frm_prgpanel* panel = acik_panel()) {
+        QString hata;
+        if (!panel->hareket_kaynagi_ayarla(musteri_tum_hareketleri(panel->musterino()), &hata))
+            uyari_goster(QStringLiteral("Hatalı sorgulama : ") + hata);
+    }
+    kapat();
+}
+
+void frm_hareketsorgu::kapanirken()
+{
+    if (frm_prgpanel* panel = acik_panel())
+        panel->setEnabled(true);
+}

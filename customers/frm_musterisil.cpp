@@ -1,0 +1,276 @@
+#include "customers/frm_musterisil.h"
+
+#include "customers/core/hareket_filtresi.h"
+#include "customers/frm_prgpanel.h"
+#include "shell/common/veritabani.h"
+#include "shell/common/ui/kutular.h"
+#include "shell/common/ui/mesaj.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+const QString frm_musterisil::sil_basligi = QStringLiteral("Müşteri Sil");
+const QString frm_musterisil::sil_bilgisi = QStringLiteral(
+    "Bu müşterinin bilgileri ve hareketleri tamamen silinecektir. Onaylıyorsanız 'Güvenlik Kodu' nu yazarak "
+    "'ONAYLA' butonuna basınız.");
+const QString frm_musterisil::sifirla_basligi = QStringLiteral("Müşteri Hesabını Sıfırla");
+const QString frm_musterisil::sifirla_bilgisi = QStringLiteral(
+    "Bu müşterinin hareketleri ve Borç,Alacak,Bakiye hesabı sıfırlanacaktır. Onaylıyorsanız 'Güvenlik Kodu' nu "
+    "yazarak 'ONAYLA' butonuna basınız.");
+
+namespace {
+frm_prgpanel* acik_panel() { return frm_prgpanel::yuklu() ? frm_prgpanel::ornek() : nullptr; }
+
+QLabel* etiket(QWidget* ust, const QString& metin)
+{
+    auto* l = new QLabel(metin, ust);
+    l->setStyleSheet(QStringLiteral("color: #44516A;"));
+    return l;
+}
+
+QLabel* deger_etiketi(QWidget* ust, const QString& ad, const QString& ornek_metin)
+{
+    auto* l = new QLabel(ornek_metin, ust);
+    l->setObjectName(ad);
+    l->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold;"));
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setMinimumWidth(60);
+    return l;
+}
+} // namespace
+
+frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"), sil_basligi)
+{
+    QWidget* g = govde();
+    lbl_caption = Label22;
+
+    // Hidden values.
+    lbl_musterino = new QLabel(QStringLiteral("0"), g);
+    lbl_musterino->setObjectName(QStringLiteral("lbl_musterino"));
+    lbl_musterino->hide();
+    lbl_mode = new QLabel(QStringLiteral("Sil"), g);
+    lbl_mode->setObjectName(QStringLiteral("lbl_mode"));
+    lbl_mode->hide();
+
+    auto* dikey = new QVBoxLayout(g);
+    dikey->setContentsMargins(14, 12, 14, 12);
+    dikey->setSpacing(10);
+
+    lbl_info = new QLabel(sil_bilgisi, g);
+    lbl_info->setObjectName(QStringLiteral("lbl_info"));
+    lbl_info->setWordWrap(true);
+    lbl_info->setStyleSheet(QStringLiteral(
+        "QLabel { background: #FFF6D6; border: 1px solid #E3C766; border-radius: 4px; padding: 6px 8px;"
+        " color: #7A2E0E; }"));
+    dikey->addWidget(lbl_info);
+
+    auto* orta = new QWidget(g);
+    auto* yatay = new QHBoxLayout(orta);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->setSpacing(14);
+    dikey->addWidget(orta, 1);
+
+    auto* bilgiler = new QGridLayout;
+    bilgiler->setHorizontalSpacing(8);
+    bilgiler->setVerticalSpacing(8);
+    bilgiler->setColumnStretch(1, 1);
+    lbl_musterikodu = deger_etiketi(orta, QStringLiteral("lbl_musterikodu"), QStringLiteral("M00000"));
+    lbl_firmaadi = deger_etiketi(orta, QStringLiteral("lbl_firmaadi"), QStringLiteral("Firma Adı"));
+    lbl_adisoyadi = deger_etiketi(orta, QStringLiteral("lbl_adisoyadi"), QStringLiteral("Adı Soyadı"));
+    bilgiler->addWidget(etiket(orta, QStringLiteral("Müşteri Kodu:")), 0, 0, Qt::AlignRight);
+    bilgiler->addWidget(lbl_musterikodu, 0, 1);
+    bilgiler->addWidget(etiket(orta, QStringLiteral("Firma Adı:")), 1, 0, Qt::AlignRight);
+    bilgiler->addWidget(lbl_firmaadi, 1, 1);
+    bilgiler->addWidget(etiket(orta, QStringLiteral("Adı Soyadı:")), 2, 0, Qt::AlignRight);
+    bilgiler->addWidget(lbl_adisoyadi, 2, 1);
+    bilgiler->setRowStretch(3, 1);
+    yatay->addLayout(bilgiler, 1);
+
+    auto* kod_cercevesi = new QFrame(orta);
+    kod_cercevesi->setObjectName(QStringLiteral("kod_cercevesi"));
+    kod_cercevesi->setStyleSheet(QStringLiteral(
+        "QFrame#kod_cercevesi { background: #F7F9FC; border: 1px solid #B8C4D6; border-radius: 4px; }"));
+    auto* kod = new QVBoxLayout(kod_cercevesi);
+    kod->setContentsMargins(10, 8, 10, 8);
+    kod->setSpacing(5);
+    auto* kod_satiri = new QHBoxLayout;
+    kod_satiri->addWidget(etiket(kod_cercevesi, QStringLiteral("Güvenlik Kodu:")));
+    lbl_guvenlikkodu = new QLabel(kod_cercevesi);
+    lbl_guvenlikkodu->setObjectName(QStringLiteral("lbl_guvenlikkodu"));
+    lbl_guvenlikkodu->setStyleSheet(QStringLiteral(
+        "QLabel { color: #C00000; font-family: 'DejaVu Sans Mono'; font-size: 15pt; font-weight: bold;"
+        " letter-spacing: 2px; }"));
+    lbl_guvenlikkodu->setCursor(Qt::PointingHandCursor);
+    lbl_guvenlikkodu->installEventFilter(this);
+    kod_satiri->addWidget(lbl_guvenlikkodu);
+    kod_satiri->addStretch(1);
+    kod->addLayout(kod_satiri);
+    auto* ipucu = new QLabel(QStringLiteral("Yukarıdaki 'Güvenlik Kodu' nu yazınız."), kod_cercevesi);
+    ipucu->setStyleSheet(QStringLiteral("color: #44516A; font-size: 8pt;"));
+    kod->addWidget(ipucu);
+    txt_guvenlikkodu = new QLineEdit(kod_cercevesi);
+    txt_guvenlikkodu->setObjectName(QStringLiteral("txt_guvenlikkodu"));
+    odak_rengi(txt_guvenlikkodu, renk::beyaz, false);
+    enter_ile(txt_guvenlikkodu, [this] { onayla(); });
+    kod->addWidget(txt_guvenlikkodu);
+    yatay->addWidget(kod_cercevesi, 0, Qt::AlignTop);
+
+    // The wait panel lies over the customer and the code once the code is
+    // confirmed.
+    panel_sil = new QFrame(g);
+    panel_sil->setObjectName(QStringLiteral("panel_sil"));
+    panel_sil->setStyleSheet(QStringLiteral(
+        "QFrame#panel_sil { background: #EEF1F6; border: 1px solid #7A8BA6; border-radius: 4px; }"));
+    auto* bekle = new QVBoxLayout(panel_sil);
+    bekle->setContentsMargins(24, 12, 24, 12);
+    bekle->setSpacing(6);
+    bekle->addStretch(1);
+    auto* b1 = new QLabel(QStringLiteral("Lütfen Bekleyiniz."), panel_sil);
+    b1->setAlignment(Qt::AlignCenter);
+    b1->setStyleSheet(QStringLiteral("font-weight: bold; color: #1C3F73; font-size: 11pt;"));
+    auto* b2 = new QLabel(QStringLiteral("Müşteri Hesabı Siliniyor..."), panel_sil);
+    b2->setAlignment(Qt::AlignCenter);
+    ProgressBar1 = new QProgressBar(panel_sil);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(16);
+    bekle->addWidget(b1);
+    bekle->addWidget(b2);
+    bekle->addWidget(ProgressBar1);
+    bekle->addStretch(1);
+    panel_sil->hide();
+
+    auto* cizgi = new QFrame(g);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setFrameShadow(QFrame::Sunken);
+    dikey->addWidget(cizgi);
+
+    ZemkoXPButton1 = new QPushButton(QStringLiteral("Onayla"), g);
+    ZemkoXPButton1->setObjectName(QStringLiteral("ZemkoXPButton1"));
+    ZemkoXPButton2 = new QPushButton(QStringLiteral("Vazgeç"), g);
+    ZemkoXPButton2->setObjectName(QStringLiteral("ZemkoXPButton2"));
+    ZemkoXPButton1->setMinimumWidth(96);
+    ZemkoXPButton2->setMinimumWidth(96);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(ZemkoXPButton1);
+    dugmeler->addWidget(ZemkoXPButton2);
+    dikey->addLayout(dugmeler);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1500);
+    connect(Timer1, &QTimer::timeout, this, &frm_musterisil::zamanlayici_doldu);
+
+    connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_musterisil::onayla);
+    connect(ZemkoXPButton2, &QPushButton::clicked, this, &frm_musterisil::kapat);
+
+    setTabOrder(txt_guvenlikkodu, ZemkoXPButton1);
+    setTabOrder(ZemkoXPButton1, ZemkoXPButton2);
+
+    boyut_twip(7560, 4200);
+}
+
+void frm_musterisil::yukle()
+{
+    pencere_ortala(this);
+    ProgressBar1->setValue(100);
+    lbl_guvenlikkodu->setText(guvenlik_kodu_uret());
+    txt_guvenlikkodu->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_musterisil::sifirla_modu()
+{
+    lbl_mode->setText(QStringLiteral("Sıfırla"));
+    lbl_info->setText(sifirla_bilgisi);
+    lbl_caption->setText(sifirla_basligi);
+}
+
+bool frm_musterisil::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == lbl_guvenlikkodu && e->type() == QEvent::MouseButtonDblClick) {
+        txt_guvenlikkodu->setText(lbl_guvenlikkodu->text());
+        txt_guvenlikkodu->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return alt_pencere::eventFilter(o, e);
+}
+
+void frm_musterisil::onayla()
+{
+    if (Timer1->isActive())
+        return;
+    if (txt_guvenlikkodu->text() != lbl_guvenlikkodu->text()) {
+        uyari_goster(QStringLiteral("Güvenlik Kodunu yanlış girdiniz."));
+        txt_guvenlikkodu->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The wait panel covers everything between the notice and the buttons;
+    // "Vazgeç" stays usable until the deletion starts.
+    const QRect ust = lbl_info->geometry();
+    const QRect alt = ZemkoXPButton1->geometry();
+    panel_sil->setGeometry(ust.left(), ust.bottom() + 8, ust.width(), alt.top() - ust.bottom() - 24);
+    panel_sil->show();
+    panel_sil->raise();
+    ZemkoXPButton1->setEnabled(false);
+    txt_guvenlikkodu->setEnabled(false);
+    if (ZemkoXPButton3)
+        ZemkoXPButton3->setEnabled(false);
+    ZemkoXPButton2->setFocus(Qt::OtherFocusReason);
+    Timer1->start();
+}
+
+void frm_musterisil::zamanlayici_doldu()
+{
+    Timer1->stop();
+    musteri_hesap_sil();
+    kapat();
+}
+
+void frm_musterisil::musteri_hesap_sil()
+{
+    bool ok = false;
+    const qint64 musterino = lbl_musterino->text().trimmed().toLongLong(&ok);
+    const silme_modu mod = lbl_mode->text() == QLatin1String("Sil") ? silme_modu::sil : silme_modu::sifirla;
+    bool silindi = false;
+    if (ok && musterino > 0) {
+        try {
+            musteri_hesabini_sil(musterino, mod);
+            silindi = true;
+        } catch (const veritabani_hatasi& h) {
+            hata_goster(QStringLiteral("Müşteri hesabı silinemedi; hiçbir kayıt değiştirilmedi.\n\n") + h.aciklama());
+        }
+    }
+
+    frm_prgpanel* panel = acik_panel();
+    if (!panel)
+        return;
+    if (silindi && mod == silme_modu::sil) {
+        panel->musteri_listesi_yenile();
+        panel->lbl_ust_musteri_info->clear();
+        panel->clear_textboxs();
+        // Nothing of the deleted customer stays on the panel, even when the
+        // list is now empty and no other customer takes its place.
+        panel->lbl_musterino->setText(QStringLiteral("0"));
+        panel->hareket_kaynagi_ayarla(musteri_tum_hareketleri(musterino));
+        panel->musteri_hareket_alt_toplam(QStringLiteral("0"));
+    }
+    panel->musteri_sec();
+}
+
+void frm_musterisil::kapanirken()
+{
+    Timer1->stop();
+    if (frm_prgpanel* panel = acik_panel())
+        panel->setEnabled(true);
+}
