@@ -11,7 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QToolButton;
 class sorgu_modeli;
+enum class islem_turu;
 
 class frm_prgpanel : public alt_pencere {
     Q_OBJECT
@@ -47,6 +49,12 @@ public:
     QWidget* panel_sirala = nullptr;
     QComboBox *cm_siralama_alan = nullptr, *cm_siralama_yon = nullptr;
 
+    // The two title strips of the upper half (the base strip Picture4 is the
+    // movement strip at mid height) and the sort panel's buttons.
+    baslik_seridi *Picture6 = nullptr, *Picture3 = nullptr;
+    QPushButton* ZemkoXPButton4 = nullptr; // "Uygula"
+    QToolButton* ZemkoXPButton8 = nullptr; // closes the sort panel
+
     // The header-sort direction shared by both grids.
     QString sort_direction;
     bool duzenleniyor() const { return duzenleme_; }
@@ -76,14 +84,46 @@ public:
     // The hidden customer number read as a number (0 when it does not read).
     qint64 musterino() const;
 
+    // "Uygula" of the sort panel.
+    void siralama_uygula();
+    // A new movement of one kind for the customer on the card.
+    void yeni_islem_ac(islem_turu tur);
+
     void yukle() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     frm_prgpanel();
+    void arayuzu_kur();
+    QWidget* arama_bolumu_kur();
+    QWidget* kart_bolumu_kur();
+    QWidget* hareket_bolumu_kur();
+    void sirala_paneli_kur();
+    void olaylari_bagla();
+
+    // Card buttons.
+    void yeni_tiklandi();
+    void degistir_tiklandi();
+    void iptal_tiklandi();
+    void kaydet_tiklandi();
+    void kart_dugmeleri(bool duzenleme);
+
+    // Grid moves made by the program itself do not load the customer.
+    void liste_satirina_git(int satir);
+    // After a store: the list again, standing on the stored customer.
+    void listede_musteriye_git(qint64 no);
+    void musteri_basligi_siralama(int sutun);
+    void hareket_basligi_siralama(int sutun);
+    void sirala_tiklandi();
+
     // The buttons that open the delete confirmation and the filter dialog.
     void sil_tiklandi();
     void sifirla_tiklandi();
     void hareket_bul_tiklandi();
 
     bool duzenleme_ = false;
+    bool liste_sessiz_ = false;
+    qint64 kaydedilen_ = 0; // the customer the last store wrote
 };

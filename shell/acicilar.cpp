@@ -1,5 +1,6 @@
 #include "shell/acicilar.h"
 
+#include "customers/frm_prgpanel.h"
 #include "shell/common/ui/pencere.h"
 #include "shell/frm_firmabilgileri.h"
 #include "shell/frm_programsifrele.h"
@@ -20,7 +21,7 @@ const QHash<QString, acici>& acicilar()
         {QStringLiteral("frm_programsifrele"), [] { gizle_goster(frm_programsifrele::ornek()); }},
         {QStringLiteral("frm_sifregiris"), [] { goster(frm_sifregiris::ornek()); }},
         // customers
-        // {"frm_prgpanel", [] { gizle_goster(frm_prgpanel::ornek()); }},
+        {QStringLiteral("frm_prgpanel"), [] { gizle_goster(frm_prgpanel::ornek()); }},
     };
     return a;
 }
@@ -30,7 +31,7 @@ const QHash<QString, acici>& gostericiler()
 {
     static const QHash<QString, acici> g = {
         {QStringLiteral("frm_firmabilgileri"), [] { goster(frm_firmabilgileri::ornek()); }},
-        // {"frm_prgpanel", [] { goster(frm_prgpanel::ornek()); }},
+        {QStringLiteral("frm_prgpanel"), [] { goster(frm_prgpanel::ornek()); }},
     };
     return g;
 }

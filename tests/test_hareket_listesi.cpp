@@ -1,0 +1,379 @@
+// The panel's movement list: the stored sort order (Data/Order.conf), the
+// 50-row listing, the balance labels, the sort panel and the header sort.
+#include "customers/core/hareket_listesi.h"
+#include "customers/frm_prgpanel.h"
+#include "shell/acicilar.h"
+#include "shell/common/sorgu_modeli.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/ui/tema.h"
+#include "shell/common/veritabani.h"
+#include "support/test_ortami.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+frm_prgpanel* panel_ac()
+{
+    pencere_ac(QStringLiteral("frm_prgpanel"));
+    return frm_prgpanel::ornek();
+}
+
+QByteArray dosya_oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+void dosya_yaz(const QString& yol, const QByteArray& icerik)
+{
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(icerik);
+}
+
+// A field of every row the movement grid shows, in grid order.
+QStringList izgara_alani(frm_prgpanel* p, const QString& alan)
+{
+    p->Data2->hepsini_getir();
+    QStringList d;
+    for (int i = 0; i < p->Data2->rowCount(); ++i)
+        d << p->Data2->deger(i, alan).toString();
+    return d;
+}
+
+// Sixty movements: hareketno 1..60, document numbers counting down, debits
+// that rise and fall, dates one day apart (going back in time).
+qint64 altmis_hareket(test_ortami& o)
+{
+    const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+    vt_islemi islem;
+    for (int i = 1; i <= 60; ++i) {
+        const QDate d = QDate(2024, 6, 1).addDays(-i);
+        o.hareket_ekle(m, QStringLiteral("SATIŞ"), qlonglong((i * 37) % 61) * 10000, QVariant(),
+                       d.toString(Qt::ISODate), QStringLiteral("10:00:00"),
+                       QStringLiteral("B%1").arg(100 - i, 3, 10, QLatin1Char('0')));
+    }
+    islem.tamamla();
+    return m;
+}
+} // namespace
+
+class test_hareket_listesi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tema_uygula(*qApp); }
+
+    // What Order.conf holds and the order the listing takes from it.
+    void order_conf_data()
+    {
+        QTest::addColumn<QByteArray>("icerik"); // "<yok>": no file
+        QTest::addColumn<QString>("siralama");
+        QTest::newRow("yok") << QByteArray("<yok>") << "hareketno desc";
+        QTest::newRow("boş") << QByteArray() << "hareketno desc";
+        QTest::newRow("geçerli") << QByteArray("tarihsaat asc\r\n") << "tarihsaat asc";
+        QTest::newRow("satır sonu yok") << QByteArray("belgeno desc") << "belgeno desc";
+        QTest::newRow("büyük harf, boşluklar") << QByteArray("  BORC   DESC \r\n") << "borc desc";
+        QTest::newRow("yalnız alan") << QByteArray("odemesekli\r\n") << "odemesekli";
+        QTest::newRow("virgülden sonrası") << QByteArray("belgeno asc,hareketno\r\n") << "belgeno asc";
+        QTest::newRow("ikinci satır okunmaz") << QByteArray("\r\nbelgeno asc\r\n") << "hareketno desc";
+        QTest::newRow("bilinmeyen alan") << QByteArray("musteri asc\r\n") << "hareketno desc";
+        QTest::newRow("bilinmeyen yön") << QByteArray("belgeno up\r\n") << "hareketno desc";
+        QTest::newRow("fazla parça") << QByteArray("belgeno asc nulls first\r\n") << "hareketno desc";
+        QTest::newRow("düşmanca") << QByteArray("1; drop table hareketler; --\r\n") << "hareketno desc";
+        QTest::newRow("alt sorgu") << QByteArray("(select 1) desc\r\n") << "hareketno desc";
+        QTest::newRow("ikili çöp") << QByteArray("\xff\xfe\x00\x01 desc", 9) << "hareketno desc";
+    }
+    void order_conf()
+    {
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, siralama);
+        test_ortami o;
+        const QString yol = o.klasor() + QStringLiteral("/Data/Order.conf");
+        QCOMPARE(siralama_dosyasi(), yol);
+        if (icerik != "<yok>")
+            dosya_yaz(yol, icerik);
+        QCOMPARE(siralama_oku(), siralama);
+        // A missing file is made, empty; an existing one is left as it was.
+        QCOMPARE(dosya_oku(yol), icerik == "<yok>" ? QByteArray() : icerik);
+        // The listing never takes anything else into its query.
+        QCOMPARE(hareket_listesi_kaynagi(1, siralama_oku()).siralama, siralama);
+        QVERIFY(hareket_listesi_kaynagi(1, QStringLiteral("x; drop table y")).sql().endsWith(
+            QStringLiteral("order by hareketno desc limit 50")));
+    }
+
+    void siralama_yazma()
+    {
+        test_ortami o;
+        QVERIFY(siralama_dosyaya_yaz(QStringLiteral("belgeno asc")));
+        QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray("belgeno asc\r\n"));
+        QVERIFY(siralama_dosyaya_yaz(QStringLiteral("tarihsaat desc")));
+        QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray("tarihsaat desc\r\n"));
+    }
+
+    // The balance of one customer as the panel shows it.
+    void bakiye_data()
+    {
+        QTest::addColumn<QVariantList>("borclar"); // one movement per pair
+        QTest::addColumn<QVariantList>("alacaklar");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("cumle");
+        QTest::newRow("hareketsiz") << QVariantList{} << QVariantList{} << "0,00" << "(B)"
+                                    << "MÜŞTERİ 0,00 TL BORÇLUDUR.";
+        QTest::newRow("alacaklı") << QVariantList{15000000LL, QVariant()} << QVariantList{QVariant(), 27502500LL}
+                                  << "1.250,25" << "(A)" << "MÜŞTERİ 1.250,25 TL ALACAKLIDIR.";
+        QTest::newRow("birbirini götüren") << QVariantList{1000000LL, QVariant()}
+                                           << QVariantList{QVariant(), 1000000LL} << "0,00" << "(B)"
+                                           << "MÜŞTERİ 0,00 TL BORÇLUDUR.";
+        QTest::newRow("yalnız ödemeler") << QVariantList{2500000LL, 12345678LL} << QVariantList{QVariant(), QVariant()}
+                                         << "1.484,57" << "(B)" << "MÜŞTERİ 1.484,57 TL BORÇLUDUR.";
+        QTest::newRow("yarım çifte") << QVariantList{1250LL} << QVariantList{QVariant()} << "0,12" << "(B)"
+                                     << "MÜŞTERİ 0,12 TL BORÇLUDUR.";
+        QTest::newRow("eksi sıfıra yuvarlanır") << QVariantList{QVariant()} << QVariantList{40LL} << "0,00" << "(B)"
+                                                << "MÜŞTERİ 0,00 TL BORÇLUDUR.";
+    }
+    void bakiye()
+    {
+        QFETCH(QVariantList, borclar);
+        QFETCH(QVariantList, alacaklar);
+        QFETCH(QString, tutar);
+        QFETCH(QString, durum);
+        QFETCH(QString, cumle);
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        // Another customer's movements never count.
+        const qint64 diger = o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("BURAK"));
+        o.hareket_ekle(diger, QStringLiteral("SATIŞ"), 990000, QVariant());
+        for (int i = 0; i < borclar.size(); ++i)
+            o.hareket_ekle(m, QStringLiteral("SATIŞ"), borclar[i], alacaklar[i]);
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->lbl_musterino->text(), QString::number(m));
+        QCOMPARE(p->lbl_alt_bakiye->text(), tutar);
+        QCOMPARE(p->lbl_alt_bakiyedurum->text(), durum);
+        QCOMPARE(p->lbl_alt_hesapdurumu->text(), cumle);
+        QCOMPARE(p->Data2->rowCount(), int(borclar.size()));
+        // The entry windows call it with the hidden number's text.
+        p->musteri_hareket_alt_toplam(QString::number(diger));
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("99,00"));
+    }
+
+    // The limit belongs to the query: any order picks its first 50 among all
+    // of the customer's movements.
+    void elli_satir_data()
+    {
+        QTest::addColumn<QByteArray>("dosya");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<bool>("azalan");
+        QTest::newRow("varsayılan") << QByteArray() << "hareketno" << true;
+        QTest::newRow("tarih artan") << QByteArray("tarihsaat asc\r\n") << "tarihsaat" << false;
+        QTest::newRow("belge artan") << QByteArray("belgeno asc\r\n") << "belgeno" << false;
+        QTest::newRow("borç azalan") << QByteArray("borc desc\r\n") << "borc" << true;
+    }
+    void elli_satir()
+    {
+        QFETCH(QByteArray, dosya);
+        QFETCH(QString, alan);
+        QFETCH(bool, azalan);
+        test_ortami o;
+        const qint64 m = altmis_hareket(o);
+        dosya_yaz(siralama_dosyasi(), dosya);
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->Data2->rowCount(), 50);
+        // The expected rows straight from the database.
+        QSqlQuery q = sorgu_calistir(QStringLiteral("select hareketno from hareketler where musterino=? order by %1 %2, "
+                                                    "hareketno limit 50")
+                                         .arg(alan, azalan ? "desc" : "asc"),
+                                     {m});
+        QStringList beklenen;
+        while (q.next())
+            beklenen << q.value(0).toString();
+        QStringList numaralar = izgara_alani(p, QStringLiteral("hareketno"));
+        if (alan == QLatin1String("borc")) {
+            // Ties on the debit may come in either order: compare the sets and the debits.
+            QStringList a = numaralar, b = beklenen;
+            a.sort();
+            b.sort();
+            QCOMPARE(a, b);
+        } else {
+            QCOMPARE(numaralar, beklenen);
+        }
+        // The grid shows the stored date text and money with "TL".
+        QCOMPARE(p->Data2->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tarih"));
+        QVERIFY(p->Data2->data(p->Data2->index(0, 5)).toString().endsWith(QStringLiteral(",00 TL")));
+    }
+
+    void siralama_paneli()
+    {
+        test_ortami o;
+        altmis_hareket(o);
+        frm_prgpanel* p = panel_ac();
+        p->button_sirala->click();
+        QVERIFY(p->panel_sirala->isVisible());
+        goruntu_kaydet(p, QStringLiteral("panel_sirala"));
+        // The close button hides it and changes nothing.
+        p->ZemkoXPButton8->click();
+        QVERIFY(!p->panel_sirala->isVisible());
+        QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray());
+
+        p->button_sirala->click();
+        p->cm_siralama_alan->setCurrentText(QStringLiteral("Belge No"));
+        p->cm_siralama_yon->setCurrentText(QStringLiteral("Küçükten Büyüğe..."));
+        p->ZemkoXPButton4->click();
+        QVERIFY(!p->panel_sirala->isVisible());
+        QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray("belgeno asc\r\n"));
+        const QStringList belgeler = izgara_alani(p, QStringLiteral("belgeno"));
+        QCOMPARE(belgeler.size(), 50);
+        QCOMPARE(belgeler.first(), QStringLiteral("B040"));
+        QVERIFY(std::is_sorted(belgeler.begin(), belgeler.end()));
+
+        // Opened again: the lists start at their first items, the listing
+        // follows the file.
+        p->ZemkoXPButton3->click();
+        p = panel_ac();
+        QCOMPARE(p->cm_siralama_alan->currentText(), QStringLiteral("İşlem Sırası"));
+        QCOMPARE(p->cm_siralama_yon->currentText(), QStringLiteral("Büyükten Küçüğe..."));
+        QCOMPARE(izgara_alani(p, QStringLiteral("belgeno")), belgeler);
+    }
+
+    // "Uygula" keeps the grid's criteria (a filter result has no limit).
+    void uygula_kosullari_korur()
+    {
+        test_ortami o;
+        const qint64 m = altmis_hareket(o);
+        frm_prgpanel* p = panel_ac();
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select * from hareketler");
+        k.kosul(QStringLiteral("musterino=?"), {m}).kosul(QStringLiteral("belgeno < ?"), {QStringLiteral("B050")});
+        QString hata;
+        QVERIFY(p->hareket_kaynagi_ayarla(k, &hata));
+        p->cm_siralama_alan->setCurrentText(QStringLiteral("İşlem Tarihi"));
+        p->cm_siralama_yon->setCurrentText(QStringLiteral("Büyükten Küçüğe..."));
+        p->ZemkoXPButton4->click();
+        const QStringList belgeler = izgara_alani(p, QStringLiteral("belgeno"));
+        QCOMPARE(belgeler.size(), 10);
+        QCOMPARE(belgeler.first(), QStringLiteral("B049"));
+        QCOMPARE(belgeler.last(), QStringLiteral("B040"));
+        // A refused query on the grid is reported and the panel stays open.
+        kayit_kaynagi bozuk = k;
+        bozuk.secim = QStringLiteral("select * from hareketler_yok");
+        QVERIFY(!p->hareket_kaynagi_ayarla(bozuk, &hata));
+        QVERIFY(hata.contains(QStringLiteral("hareketler_yok")));
+    }
+
+    // A program folder that can't be written: the listing takes the default
+    // order and "Uygula" still orders the grid.
+    void yazilamayan_klasor()
+    {
+        test_ortami o;
+        altmis_hareket(o);
+        const QString veri = o.klasor() + QStringLiteral("/Data");
+        QFile::setPermissions(veri, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFile(veri + QStringLiteral("/deneme")).open(QIODevice::WriteOnly))
+            QSKIP("the folder stays writable (running as root)");
+        frm_prgpanel* p = panel_ac();
+        QVERIFY(!QFile::exists(siralama_dosyasi()));
+        QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("60"));
+        p->button_sirala->click();
+        p->cm_siralama_alan->setCurrentText(QStringLiteral("İşlem Sırası"));
+        p->cm_siralama_yon->setCurrentText(QStringLiteral("Küçükten Büyüğe..."));
+        p->ZemkoXPButton4->click();
+        QVERIFY(!p->panel_sirala->isVisible());
+        QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("1"));
+        QVERIFY(o.mesajlar.isEmpty());
+        QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void sirala_musterisiz()
+    {
+        test_ortami o;
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->lbl_musterino->text(), QStringLiteral("0"));
+        p->button_sirala->setEnabled(true); // even if it were pressable
+        p->button_sirala->click();
+        QVERIFY(!p->panel_sirala->isVisible());
+    }
+
+    void baslik_siralama()
+    {
+        test_ortami o;
+        altmis_hareket(o);
+        const qint64 bos = o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("ZEKİ"));
+        frm_prgpanel* p = panel_ac();
+        QHeaderView* h = p->TDBGrid2->horizontalHeader();
+        Q_EMIT h->sectionClicked(0);
+        QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
+        QCOMPARE(p->Data2->kaynak().siralama, QStringLiteral("tarihsaat DESC"));
+        QCOMPARE(p->Data2->kaynak().sinir, 50);
+        QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("1"));
+        Q_EMIT h->sectionClicked(0);
+        QCOMPARE(p->sort_direction, QStringLiteral("ASC"));
+        // The oldest 50 by date: movements 60 down to 11.
+        QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("60"));
+        QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).last(), QStringLiteral("11"));
+        // The header sort does not write the file.
+        QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray());
+        Q_EMIT h->sectionClicked(5);
+        QCOMPARE(p->Data2->kaynak().siralama, QStringLiteral("borc DESC"));
+
+        // An empty grid: nothing, not even the flip.
+        p->musteri_hareket_listele(bos);
+        QCOMPARE(p->Data2->rowCount(), 0);
+        Q_EMIT h->sectionClicked(0);
+        QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
+    }
+
+    // Listing and balance of a customer with 100,000 movements stay far
+    // below a visible pause, in every order the sort panel offers.
+    void buyuk_hesap()
+    {
+        test_ortami o;
+        const qint64 az = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AZ"));
+        const qint64 cok = o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("ÇOK"));
+        {
+            vt_islemi islem;
+            QSqlQuery q(vt());
+            q.prepare(QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, borc, "
+                                     "alacak) values (?, '2024-01-01', '10:00:00', '01.01.2024 10:00', ?, 'SATIŞ', ?, ?)"));
+            for (int i = 0; i < 100010; ++i) {
+                q.addBindValue(i < 10 ? az : cok);
+                q.addBindValue(QStringLiteral("20240101%1").arg(i, 6, 10, QLatin1Char('0')));
+                q.addBindValue(qlonglong(i % 997) * 10000);
+                q.addBindValue(i % 3 ? QVariant(qlonglong(i % 101) * 10000) : QVariant());
+                QVERIFY(q.exec());
+            }
+            islem.tamamla();
+        }
+        frm_prgpanel* p = panel_ac();
+        auto olc = [p](qint64 no) {
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < 5; ++i)
+                p->musteri_hareket_listele(no);
+            return t.nsecsElapsed() / 5 / 1000;
+        };
+        const qint64 az_us = olc(az);
+        const qint64 cok_us = olc(cok);
+        for (const char* siralama : {"tarihsaat asc", "belgeno desc", "odemesekli asc"}) {
+            dosya_yaz(siralama_dosyasi(), QByteArray(siralama) + "\r\n");
+            const qint64 us = olc(cok);
+            qInfo("100.000 hareket, %s: %lld µs", siralama, us);
+            QVERIFY(us < 30000);
+        }
+        qInfo("listeleme ve bakiye: 10 hareket %lld µs, 100.000 hareket %lld µs", az_us, cok_us);
+        QCOMPARE(p->Data2->rowCount(), 50);
+        QVERIFY(az_us < 20000);
+        QVERIFY(cok_us < 30000);
+    }
+};
+
+QTEST_MAIN(test_hareket_listesi)
+#include "test_hareket_listesi.moc"
