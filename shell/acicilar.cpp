@@ -1,6 +1,8 @@
 #include "shell/acicilar.h"
 
 #include "customers/frm_prgpanel.h"
+#include "reports/frm_hesap_durum.h"
+#include "reports/frm_musteri_hareket_raporu.h"
 #include "shell/common/ui/pencere.h"
 #include "shell/frm_firmabilgileri.h"
 #include "shell/frm_programsifrele.h"
@@ -22,6 +24,11 @@ const QHash<QString, acici>& acicilar()
         {QStringLiteral("frm_sifregiris"), [] { goster(frm_sifregiris::ornek()); }},
         // customers
         {QStringLiteral("frm_prgpanel"), [] { gizle_goster(frm_prgpanel::ornek()); }},
+        // balance and movement reports
+        {QStringLiteral("frm_musteridurumlari"), [] { gizle_goster(frm_musteridurumlari()); }},
+        {QStringLiteral("frm_alacaklilar"), [] { gizle_goster(frm_alacaklilar()); }},
+        {QStringLiteral("frm_borclular"), [] { gizle_goster(frm_borclular()); }},
+        {QStringLiteral("frm_musteri_hareket_raporu"), [] { goster(frm_musteri_hareket_raporu::ornek()); }},
     };
     return a;
 }
@@ -32,6 +39,7 @@ const QHash<QString, acici>& gostericiler()
     static const QHash<QString, acici> g = {
         {QStringLiteral("frm_firmabilgileri"), [] { goster(frm_firmabilgileri::ornek()); }},
         {QStringLiteral("frm_prgpanel"), [] { goster(frm_prgpanel::ornek()); }},
+        {QStringLiteral("frm_musteri_hareket_raporu"), [] { goster(frm_musteri_hareket_raporu::ornek()); }},
     };
     return g;
 }

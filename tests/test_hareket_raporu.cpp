@@ -1,9 +1,28 @@
 // The movement report over all customers: its criteria, orders, totals and
 // header-sort translation, and its window with the page and the print.
+#include "platform/ui/rapor_motoru.h"
 #include "reports/core/hareket_raporu.h"
+#include "reports/frm_musteri_hareket_raporu.h"
+#include "reports/rapor_penceresi.h"
+#include "shell/acicilar.h"
+#include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
+#include "shell/frm_panel_ust.h"
 #include "support/test_ortami.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTableView>
 #include <QTest>
 
 Q_DECLARE_METATYPE(hareket_raporu_kriterleri)
@@ -26,6 +45,30 @@ QString sutun(const kayit_kaynagi& s, const QString& alan)
     while (q.next())
         l << q.value(alan).toString();
     return l.join(u',');
+}
+
+// The values of `alan` over the grid's rows, in its order.
+QString izgara(const sorgu_modeli* m, const QString& alan)
+{
+    QStringList l;
+    for (int i = 0; i < m->rowCount(); ++i)
+        l << m->deger(i, alan).toString();
+    return l.join(u',');
+}
+
+QString cp1254_oku(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder d("windows-1254");
+    return d.decode(f.readAll());
+}
+
+void baslik_tikla(QTableView* g, int sutun)
+{
+    QHeaderView* h = g->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(sutun) + 8, 5));
 }
 } // namespace
 
@@ -59,9 +102,15 @@ private Q_SLOTS:
     void init()
     {
         ortam = std::make_unique<test_ortami>();
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         fikstur_kur();
     }
-    void cleanup() { ortam.reset(); }
+    void cleanup()
+    {
+        kayit_diyalogu_ayarla({});
+        rapor_motoru::pdf_hedefi_ayarla({});
+        ortam.reset();
+    }
 
     void kriterler_data()
     {
@@ -173,6 +222,170 @@ private Q_SLOTS:
         kayit_kaynagi s = hareket_raporu_kaynagi(K{});
         s.sirala(hareket_raporu_siralama_alani(alan), QStringLiteral("DESC"));
         QCOMPARE(sutun(s, alan).section(u',', 0, 0), ilk);
+    }
+
+    // ------------------------------------------------------------ the window
+
+    // Shown by both openers without a hide; loads with everything unticked.
+    void pencere_yuklenir()
+    {
+        pencere_ac(QStringLiteral("frm_musteri_hareket_raporu_goster"));
+        QVERIFY(frm_musteri_hareket_raporu::yuklu());
+        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
+        QVERIFY(p->isVisible());
+        pencere_ac(QStringLiteral("frm_musteri_hareket_raporu"));
+        QVERIFY(p->isVisible());
+        QCOMPARE(p->Label22->text(), QStringLiteral("MÜŞTERİ HAREKET RAPORU"));
+        for (QCheckBox* k : {p->Check1, p->Check7, p->Check3, p->Check8})
+            QVERIFY(!k->isChecked());
+        for (QWidget* w : QList<QWidget*>{p->DTPicker1, p->Label1, p->DTPicker2, p->cm_islemtipi, p->cm_odemesekli,
+                                          p->cm_siralama})
+            QVERIFY(!w->isEnabled());
+        QCOMPARE(p->DTPicker1->date(), QDate(2024, 3, 5));
+        QCOMPARE(p->DTPicker2->date(), QDate(2024, 3, 5));
+        QCOMPARE(p->cm_siralama->currentText(), QStringLiteral("İşlem Sırasına Göre"));
+        QCOMPARE(p->cm_siralama->count(), 6);
+        QCOMPARE(p->cm_islemtipi->currentText(), QStringLiteral("ALIŞ"));
+        QCOMPARE(p->cm_odemesekli->currentText(), QStringLiteral("Nakit"));
+        QCOMPARE(p->cm_odemesekli->count(), 6);
+        QVERIFY(p->txt_sorgu->text().isEmpty());
+        QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("0,00 TL"));
+        QCOMPARE(p->lbl_alt_odenentutar->text(), QStringLiteral("0,00 TL"));
+        QVERIFY(!p->panel_yazdir->isVisible());
+        QCOMPARE(p->Data1->rowCount(), 0);
+        QCOMPARE(p->CrystalReport1->sablon(), ortam->klasor() + QStringLiteral("/Reports/mhesrap.ksr"));
+        QCOMPARE(p->CrystalReport1->pencere_basligi(), QStringLiteral("Müşteri Hareket Raporu Yazdır"));
+
+        // A tick enables the box's inputs and takes the focus there.
+        p->activateWindow();
+        p->Check1->click();
+        QVERIFY(p->DTPicker1->isEnabled() && p->Label1->isEnabled() && p->DTPicker2->isEnabled());
+        QVERIFY(bekle([p] { return p->DTPicker1->hasFocus(); }));
+        p->Check1->click();
+        QVERIFY(!p->DTPicker1->isEnabled());
+    }
+
+    // Runs through the window: criteria in the boxes' order, whatever the
+    // order of ticking; the order list counts also unticked.
+    void pencerede_raporlama()
+    {
+        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
+        goster(p);
+        p->button_raporla->click();
+        QCOMPARE(izgara(p->Data1, QStringLiteral("hareketno")), QStringLiteral("1,2,3,4,5"));
+        QCOMPARE(p->txt_sorgu->text(), QStringLiteral("RAPOR KRİTERLERİ: Tüm hesap hareketleri,"));
+        QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("147,00 TL"));
+        QCOMPARE(p->lbl_alt_odenentutar->text(), QStringLiteral("250,00 TL"));
+        QVERIFY(p->panel_yazdir->isVisible());
+        QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
+        goruntu_kaydet(p, QStringLiteral("hareket_raporu"));
+
+        p->Check3->click();
+        p->cm_odemesekli->setCurrentText(QStringLiteral("Havale/Eft"));
+        p->Check7->click();
+        p->cm_islemtipi->setCurrentText(QStringLiteral("TAHSİLAT"));
+        p->cm_siralama->setCurrentText(QStringLiteral("Belge Numarasına Göre"));
+        p->button_raporla->click();
+        QCOMPARE(izgara(p->Data1, QStringLiteral("hareketno")), QStringLiteral("2"));
+        QCOMPARE(p->txt_sorgu->text(),
+                 QStringLiteral("RAPOR KRİTERLERİ: İşlem Tipi=TAHSİLAT, Ödeme Şekli=Havale/Eft, "));
+        QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("0,00 TL"));
+        QCOMPARE(p->lbl_alt_odenentutar->text(), QStringLiteral("50,00 TL"));
+
+        p->Check7->click();
+        p->Check3->click();
+        p->button_raporla->click();
+        QCOMPARE(izgara(p->Data1, QStringLiteral("belgeno")), QStringLiteral("A1,A2,B3,C2,D9"));
+
+        // Nothing found: empty grid, zero totals, the panel hidden, the
+        // criteria still shown.
+        p->Check1->click();
+        p->DTPicker1->setDate(QDate(2025, 1, 1));
+        p->DTPicker2->setDate(QDate(2025, 1, 31));
+        p->button_raporla->click();
+        QCOMPARE(p->Data1->rowCount(), 0);
+        QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("0,00 TL"));
+        QVERIFY(!p->panel_yazdir->isVisible());
+        QCOMPARE(p->txt_sorgu->text(), QStringLiteral("RAPOR KRİTERLERİ:  Tarih Aralığı 01.01.2025 - 31.01.2025, "));
+    }
+
+    // Header clicks sort by the translated fields and leave the totals.
+    void pencerede_baslik_siralamasi()
+    {
+        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
+        goster(p);
+        p->button_raporla->click();
+        baslik_tikla(p->TDBGrid1, 0);
+        QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
+        QCOMPARE(p->Data1->kaynak().siralama, QStringLiteral("musterikart.musterikodu DESC"));
+        QCOMPARE(izgara(p->Data1, QStringLiteral("musteri_kodu")).left(13), QStringLiteral("M00002,M00002"));
+        baslik_tikla(p->TDBGrid1, 10);
+        QCOMPARE(p->Data1->kaynak().siralama, QStringLiteral("hareketler.aciklama ASC"));
+        QCOMPARE(izgara(p->Data1, QStringLiteral("aciklama")), QStringLiteral("a,b,c,d,e"));
+        baslik_tikla(p->TDBGrid1, 3);
+        QCOMPARE(izgara(p->Data1, QStringLiteral("tarih")).left(10), QStringLiteral("2024-04-01"));
+        QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("147,00 TL"));
+    }
+
+    // The page: the movement report layout, the grid's order, ten columns
+    // (no document number), the totals as the labels read; and the print.
+    void sayfa_ve_yazdirma()
+    {
+        frm_panel_ust::ornek()->lbl_firmainfo->setText(QStringLiteral("ŞEN TİCARET"));
+        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
+        goster(p);
+        p->Check3->click();
+        p->cm_odemesekli->setCurrentText(QStringLiteral("Nakit"));
+        p->button_raporla->click();
+        baslik_tikla(p->TDBGrid1, 3); // date, descending
+
+        QString onerilen;
+        const QString yol = ortam->klasor() + QStringLiteral("/hareketler");
+        kayit_diyalogu_ayarla([&](const kayit_diyalogu_istegi& i) {
+            onerilen = i.varsayilan_ad;
+            return yol;
+        });
+        p->ZemkoXPButton6->click();
+        QCOMPARE(onerilen, QStringLiteral("Musteri_Hareket_Raporu_05_03_2024.xls"));
+        QCOMPARE(ortam->son_mesaj(), QStringLiteral("Müşteri Hareket Raporu '") + yol +
+                                         QStringLiteral("' dosyasına başarıyla aktarıldı."));
+        const QString sayfa = cp1254_oku(yol);
+        const QStringList parcalar = {
+            "<title>Müşteri Hareket Raporu</title>",
+            "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#E9E9E9' "
+            "width='142%' id='AutoNumber1' height='99'>",
+            "    <td width='100%' colspan='2' height='19'><b><font face='Verdana'>ŞEN TİCARET</font></b></td>",
+            "    <td width='50%' height='19'><u><b><font face='Verdana' size='2'>MÜŞTERİ    HAREKET RAPORU</font></b></u></td>",
+            "Rapor Tarihi :</b></u>    05.03.2024</font></td>",
+            "    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'>RAPOR KRİTERLERİ: Ödeme Şekli=Nakit, </td>",
+            "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#C0C0C0' "
+            "width='142%' id='AutoNumber2' height='36'>",
+            "  <tr>    <td width='10%' bgcolor='#E9E9E9' height='19'><b>    <font face='Verdana' size='2'>Müşteri Kodu</font></b></td>",
+            "    <td width='10%' bgcolor='#E9E9E9' height='19'><b>    <font face='Verdana' size='2'>Açıklama</font></b></td>  </tr>",
+            "    <td width='10%' height='16'><font face='Verdana' size='2'>31.03.2024</font></td>",
+            "    <td width='10%' height='16'><font face='Verdana' size='2'>30,00</font></td>",
+            "    <td width='10%' height='16'><font face='Verdana' size='2'></font></td>",
+            "    <p align='right'><b><font face='Verdana' size='2'>BORÇLARIN TOPLAMI</font></b></td>",
+            "    <td width='50%' align='right' height='17'><font face='Verdana' size='2'>137,00 TL</font></td>"
+            "    <td width='50%' align='right' height='17'><font face='Verdana' size='2'>0,00 TL</font></td>  </tr></table>",
+        };
+        for (const QString& parca : parcalar)
+            QVERIFY2(sayfa.contains(parca), qPrintable(parca));
+        QCOMPARE(sayfa.count(QStringLiteral("bgcolor='#E9E9E9' height='19'><b>")), 10);
+        QVERIFY(!sayfa.contains(QStringLiteral("Belge No")));
+        // Rows in the grid's order: 2024-03-31 (4) before 2024-02-29 (1).
+        QVERIFY(sayfa.indexOf(QStringLiteral("31.03.2024")) < sayfa.indexOf(QStringLiteral("29.02.2024")));
+        QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
+
+        const QString pdf = ortam->klasor() + QStringLiteral("/rapor.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        p->ZemkoXPButton8->click();
+        QCOMPARE(p->CrystalReport1->formul(0), QStringLiteral("f_firmainfo='ŞEN TİCARET'"));
+        QCOMPARE(p->CrystalReport1->formul(1), QStringLiteral("f_sorgu='RAPOR KRİTERLERİ: Ödeme Şekli=Nakit, '"));
+        QCOMPARE(p->CrystalReport1->formul(2), QStringLiteral("f_toplamtutar='137,00 TL'"));
+        QCOMPARE(p->CrystalReport1->formul(3), QStringLiteral("f_odenentutar='0,00 TL'"));
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(ortam->mesajlar.size(), 1);
     }
 };
 

@@ -1,0 +1,362 @@
+#include "reports/frm_musteri_hareket_raporu.h"
+
+#include "platform/ui/rapor_motoru.h"
+#include "reports/rapor_penceresi.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
+#include "shell/common/veritabani.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/ui/kutular.h"
+#include "shell/common/ui/mesaj.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList islem_tipleri = {QStringLiteral("ALIŞ"), QStringLiteral("SATIŞ"), QStringLiteral("ÖDEME"),
+                                   QStringLiteral("TAHSİLAT")};
+const QStringList odeme_sekilleri = {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"),
+                                     QStringLiteral("Senet"), QStringLiteral("Havale/Eft"),
+                                     QStringLiteral("Açık Hesap")};
+
+QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
+{
+    auto* d = new QDateEdit(ust);
+    d->setObjectName(ad);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(bolgesel().kisa_tarih);
+    d->setMinimumWidth(108);
+    return d;
+}
+
+QComboBox* liste(QWidget* ust, const QString& ad)
+{
+    auto* c = new QComboBox(ust);
+    c->setObjectName(ad);
+    c->setEditable(false);
+    return c;
+}
+
+QCheckBox* kutu(QWidget* ust, const QString& ad, const QString& baslik)
+{
+    auto* c = new QCheckBox(baslik, ust);
+    c->setObjectName(ad);
+    return c;
+}
+
+QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
+{
+    auto* b = new QPushButton(metin, ust);
+    b->setObjectName(ad);
+    b->setMinimumWidth(84);
+    return b;
+}
+
+QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad)
+{
+    auto* k = new QWidget(ust);
+    auto* d = new QVBoxLayout(k);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    auto* b = new QLabel(baslik, k);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setStyleSheet(QStringLiteral("QLabel { background: #1C3F73; color: white; font-weight: bold;"
+                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"));
+    auto* v = new QLabel(QStringLiteral("0,00 TL"), k);
+    v->setObjectName(ad);
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->setMinimumWidth(190);
+    v->setStyleSheet(QStringLiteral("QLabel { background: white; color: #0000FF; font-weight: bold; font-size: 11pt;"
+                                    " padding: 3px 8px; border: 1px solid #B8C4D6; }"));
+    d->addWidget(b);
+    d->addWidget(v);
+    *deger = v;
+    return k;
+}
+} // namespace
+
+frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
+    : alt_pencere(QStringLiteral("frm_musteri_hareket_raporu"), QStringLiteral("MÜŞTERİ HAREKET RAPORU"))
+{
+    // Any mouse button on the title strip drags this window.
+    Picture4->surukleme_ayarla(baslik_seridi::surukleme::her_dugme);
+
+    QWidget* g = govde();
+    auto* dikey = new QVBoxLayout(g);
+    dikey->setContentsMargins(12, 10, 12, 12);
+    dikey->setSpacing(8);
+
+    // The criteria frame, with "Raporla" and the output panel beside it.
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(12);
+    auto* kriter = new QGroupBox(QStringLiteral("Raporlama Kriterleri"), g);
+    auto* iz = new QGridLayout(kriter);
+    iz->setContentsMargins(10, 8, 10, 8);
+    iz->setHorizontalSpacing(10);
+    iz->setVerticalSpacing(6);
+
+    Check1 = kutu(kriter, QStringLiteral("Check1"), QStringLiteral("Tarih Aralığı"));
+    DTPicker1 = tarih_secici(kriter, QStringLiteral("DTPicker1"));
+    DTPicker2 = tarih_secici(kriter, QStringLiteral("DTPicker2"));
+    Label1 = new QLabel(QStringLiteral("-"), kriter);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    auto* tarih_satiri = new QHBoxLayout;
+    tarih_satiri->setSpacing(6);
+    tarih_satiri->addWidget(DTPicker1, 1);
+    tarih_satiri->addWidget(Label1);
+    tarih_satiri->addWidget(DTPicker2, 1);
+    Check7 = kutu(kriter, QStringLiteral("Check7"), QStringLiteral("İşlem Tipi"));
+    cm_islemtipi = liste(kriter, QStringLiteral("cm_islemtipi"));
+    Check3 = kutu(kriter, QStringLiteral("Check3"), QStringLiteral("Ödeme Şekli"));
+    cm_odemesekli = liste(kriter, QStringLiteral("cm_odemesekli"));
+    Check8 = kutu(kriter, QStringLiteral("Check8"), QStringLiteral("Sıralama"));
+    cm_siralama = liste(kriter, QStringLiteral("cm_siralama"));
+    button_raporla = dugme(kriter, QStringLiteral("button_raporla"), QStringLiteral("Raporla"));
+
+    iz->addWidget(Check1, 0, 0);
+    iz->addLayout(tarih_satiri, 0, 1);
+    iz->addWidget(Check7, 0, 2);
+    iz->addWidget(cm_islemtipi, 0, 3);
+    iz->addWidget(Check3, 1, 0);
+    iz->addWidget(cm_odemesekli, 1, 1);
+    iz->addWidget(Check8, 1, 2);
+    iz->addWidget(cm_siralama, 1, 3);
+    iz->addWidget(button_raporla, 0, 4, 2, 1, Qt::AlignVCenter);
+    iz->setColumnStretch(1, 1);
+    iz->setColumnStretch(3, 1);
+    cm_siralama->setMinimumWidth(220);
+    ust->addWidget(kriter, 1);
+
+    panel_yazdir = new QGroupBox(QStringLiteral("RAPOR ÇIKTISI"), g);
+    panel_yazdir->setObjectName(QStringLiteral("panel_yazdir"));
+    auto* cikti = new QVBoxLayout(panel_yazdir);
+    cikti->setContentsMargins(10, 8, 10, 8);
+    cikti->setSpacing(4);
+    ZemkoXPButton4 = dugme(panel_yazdir, QStringLiteral("ZemkoXPButton4"), QStringLiteral("Ms Word"));
+    ZemkoXPButton6 = dugme(panel_yazdir, QStringLiteral("ZemkoXPButton6"), QStringLiteral("Ms Excel"));
+    ZemkoXPButton8 = dugme(panel_yazdir, QStringLiteral("ZemkoXPButton8"), QStringLiteral("Yazdır"));
+    auto* cikti_satiri = new QHBoxLayout;
+    cikti_satiri->setSpacing(6);
+    cikti_satiri->addWidget(ZemkoXPButton4);
+    cikti_satiri->addWidget(ZemkoXPButton6);
+    cikti->addLayout(cikti_satiri);
+    cikti->addWidget(ZemkoXPButton8);
+    // Its place is kept while hidden, so the criteria frame does not jump.
+    QSizePolicy sp = panel_yazdir->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    panel_yazdir->setSizePolicy(sp);
+    panel_yazdir->hide();
+    ust->addWidget(panel_yazdir);
+    dikey->addLayout(ust);
+
+    txt_sorgu = new QLineEdit(g);
+    txt_sorgu->setObjectName(QStringLiteral("txt_sorgu"));
+    txt_sorgu->setReadOnly(true);
+    txt_sorgu->setFocusPolicy(Qt::NoFocus);
+    // Light cyan (&H00FFFFC0) with blue text.
+    txt_sorgu->setStyleSheet(QStringLiteral("QLineEdit { background: #C0FFFF; color: #0000FF; font-weight: bold;"
+                                            " border: 1px solid #B8C4D6; padding: 2px 4px; }"));
+    dikey->addWidget(txt_sorgu);
+
+    Data1 = new sorgu_modeli(this);
+    Data1->sutun_ekle(QStringLiteral("musteri_kodu"), QStringLiteral("Müşteri Kodu"));
+    Data1->sutun_ekle(QStringLiteral("musteri_adisoyadi"), QStringLiteral("Adı, Soyadı"));
+    Data1->sutun_ekle(QStringLiteral("musteri_firmaadi"), QStringLiteral("Firma Adı"));
+    Data1->sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), sutun_bicimi::tarih);
+    Data1->sutun_ekle(QStringLiteral("saat"), QStringLiteral("Saat"));
+    Data1->sutun_ekle(QStringLiteral("belgeno"), QStringLiteral("Belge No"));
+    Data1->sutun_ekle(QStringLiteral("islemtipi"), QStringLiteral("İşlem Tipi"));
+    Data1->sutun_ekle(QStringLiteral("odemesekli"), QStringLiteral("Ödeme Şekli"));
+    Data1->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), sutun_bicimi::para_tl);
+    Data1->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), sutun_bicimi::para_tl);
+    Data1->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
+    TDBGrid1 = new QTableView(g);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    izgara_hazirla(TDBGrid1, Data1, {86, 120, 120, 76, 62, 66, 72, 84, 96, 96, 120});
+    dikey->addWidget(TDBGrid1, 1);
+
+    auto* alt = new QHBoxLayout;
+    alt->setSpacing(12);
+    alt->addStretch(1);
+    alt->addWidget(toplam_kutusu(g, QStringLiteral("BORÇLARIN TOPLAMI"), &lbl_alt_toplamtutar,
+                                 QStringLiteral("lbl_alt_toplamtutar")));
+    alt->addWidget(toplam_kutusu(g, QStringLiteral("ALACAKLARIN TOPLAMI"), &lbl_alt_odenentutar,
+                                 QStringLiteral("lbl_alt_odenentutar")));
+    dikey->addLayout(alt);
+
+    CrystalReport1 = new rapor_motoru(this);
+
+    criteria_toggle(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
+    criteria_toggle(Check7, {cm_islemtipi}, cm_islemtipi);
+    criteria_toggle(Check3, {cm_odemesekli}, cm_odemesekli);
+    criteria_toggle(Check8, {cm_siralama}, cm_siralama);
+
+    setTabOrder(Check1, DTPicker1);
+    setTabOrder(DTPicker1, DTPicker2);
+    setTabOrder(DTPicker2, Check7);
+    setTabOrder(Check7, cm_islemtipi);
+    setTabOrder(cm_islemtipi, Check3);
+    setTabOrder(Check3, cm_odemesekli);
+    setTabOrder(cm_odemesekli, Check8);
+    setTabOrder(Check8, cm_siralama);
+    setTabOrder(cm_siralama, button_raporla);
+    setTabOrder(button_raporla, TDBGrid1);
+
+    connect(button_raporla, &QPushButton::clicked, this, &frm_musteri_hareket_raporu::raporla);
+    connect(ZemkoXPButton4, &QPushButton::clicked, this, [this] {
+        export_dialog(disa_aktarma_turu::word, QStringLiteral("Musteri_Hareket_Raporu_"), true, this,
+                      [this](const QString& ad) { print_file(ad); });
+    });
+    connect(ZemkoXPButton6, &QPushButton::clicked, this, [this] {
+        export_dialog(disa_aktarma_turu::excel, QStringLiteral("Musteri_Hareket_Raporu_"), true, this,
+                      [this](const QString& ad) { print_file(ad); });
+    });
+    connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_musteri_hareket_raporu::print_report);
+
+    boyut_twip(15600, 9300);
+}
+
+void frm_musteri_hareket_raporu::criteria_toggle(QCheckBox* k, const QList<QWidget*>& girdiler, QWidget* odak)
+{
+    const auto etkinlestir = [girdiler](bool acik) {
+        for (QWidget* w : girdiler)
+            w->setEnabled(acik);
+    };
+    etkinlestir(k->isChecked());
+    connect(k, &QCheckBox::toggled, this, etkinlestir);
+    connect(k, &QCheckBox::clicked, this, [odak](bool acik) {
+        if (acik)
+            odak->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frm_musteri_hareket_raporu::yukle()
+{
+    pencere_ortala(this);
+    DTPicker1->setDate(bugun());
+    DTPicker2->setDate(bugun());
+    liste_doldur(cm_siralama, hareket_raporu_siralamalari(), hareket_raporu_siralamalari().first());
+    liste_doldur(cm_islemtipi, islem_tipleri, QStringLiteral("ALIŞ"));
+    liste_doldur(cm_odemesekli, odeme_sekilleri, QStringLiteral("Nakit"));
+    baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction, hareket_raporu_siralama_cevirisi());
+    rapor_motoru_hazirla(CrystalReport1, QStringLiteral("mhesrap.ksr"), Data1,
+                         QStringLiteral("Müşteri Hareket Raporu Yazdır"));
+}
+
+hareket_raporu_kriterleri frm_musteri_hareket_raporu::kriterler() const
+{
+    hareket_raporu_kriterleri k;
+    if (Check1->isChecked())
+        k.tarih = hareket_raporu_kriterleri::tarih_araligi{DTPicker1->date(), DTPicker2->date()};
+    if (Check7->isChecked())
+        k.islemtipi = cm_islemtipi->currentText();
+    if (Check3->isChecked())
+        k.odemesekli = cm_odemesekli->currentText();
+    k.siralama = cm_siralama->currentText();
+    return k;
+}
+
+void frm_musteri_hareket_raporu::raporla()
+{
+    const hareket_raporu_kriterleri k = kriterler();
+    try {
+        Data1->kaynak_ayarla(hareket_raporu_kaynagi(k));
+    } catch (const veritabani_hatasi& e) {
+        hata_goster(QStringLiteral("Hareket raporu hazırlanamadı.\n") + e.aciklama());
+        return;
+    }
+    satira_git(TDBGrid1, 0);
+    musteri_hareket_alt_toplam(k);
+    txt_sorgu->setText(hareket_raporu_kriter_metni(k));
+    txt_sorgu->setCursorPosition(0);
+    panel_yazdir->setVisible(Data1->rowCount() > 0);
+}
+
+void frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k)
+{
+    try {
+        const hareket_raporu_toplamlari t = hareket_raporu_toplamlari_oku(k);
+        lbl_alt_toplamtutar->setText(t.borc.bicimle_tl());
+        lbl_alt_odenentutar->setText(t.alacak.bicimle_tl());
+    } catch (const veritabani_hatasi& e) {
+        hata_goster(QStringLiteral("Hareket toplamları hesaplanamadı.\n") + e.aciklama());
+    }
+}
+
+void frm_musteri_hareket_raporu::print_file(const QString& d_filename)
+{
+    rapor_print_file(sayfa(), Data1, d_filename);
+}
+
+void frm_musteri_hareket_raporu::print_report()
+{
+    ::print_report(CrystalReport1, {{QStringLiteral("f_firmainfo"), firma_satiri()},
+                                    {QStringLiteral("f_sorgu"), txt_sorgu->text()},
+                                    {QStringLiteral("f_toplamtutar"), lbl_alt_toplamtutar->text()},
+                                    {QStringLiteral("f_odenentutar"), lbl_alt_odenentutar->text()}});
+}
+
+rapor_sayfasi frm_musteri_hareket_raporu::sayfa() const
+{
+    rapor_sayfasi s;
+    s.duzen = sayfa_duzeni::hareket_raporu;
+    s.baslik_ogesi = QStringLiteral("<title>Müşteri Hareket Raporu</title>");
+    s.firma = firma_satiri();
+    s.kriter_metni = txt_sorgu->text();
+    const struct {
+        const char* baslik;
+        const char* alan;
+        hucre_bicimi bicim;
+    } sutunlar[] = {
+        {"Müşteri Kodu", "musteri_kodu", hucre_bicimi::metin},
+        {"Adı, Soyadı", "musteri_adisoyadi", hucre_bicimi::metin},
+        {"Firma Adı", "musteri_firmaadi", hucre_bicimi::metin},
+        {"Tarih", "tarih", hucre_bicimi::tarih},
+        {"Saat", "saat", hucre_bicimi::metin},
+        {"İşlem Tipi", "islemtipi", hucre_bicimi::metin},
+        {"Ödeme Şekli", "odemesekli", hucre_bicimi::metin},
+        {"Borç", "borc", hucre_bicimi::para},
+        {"Alacak", "alacak", hucre_bicimi::para},
+        {"Açıklama", "aciklama", hucre_bicimi::metin},
+    };
+    for (const auto& c : sutunlar)
+        s.sutunlar << rapor_sutunu{QStringLiteral("    <td width='10%' bgcolor='#E9E9E9' height='19'><b>"),
+                                   QStringLiteral("    <font face='Verdana' size='2'>") + QString::fromUtf8(c.baslik) +
+                                       QStringLiteral("</font></b></td>"),
+                                   QStringLiteral("    <td width='10%' height='16'><font face='Verdana' size='2'>"),
+                                   QString::fromUtf8(c.alan), c.bicim};
+    const QString deger_hucresi =
+        QStringLiteral("    <td width='50%' align='right' height='17'><font face='Verdana' size='2'>");
+    s.toplamlar = {
+        sabit(QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
+                             "bordercolor='#C0C0C0' width='59%' id='AutoNumber3' align='left' height='39'>")),
+        sabit(QStringLiteral("  <tr>")),
+        sabit(QStringLiteral("    <td width='50%' bgcolor='#E9E9E9' height='21'>")),
+        sabit(QStringLiteral("    <p align='right'><b><font face='Verdana' size='2'>BORÇLARIN TOPLAMI</font></b></td>")),
+        sabit(QStringLiteral("    <td width='50%' bgcolor='#E9E9E9' height='21'>")),
+        sabit(QStringLiteral("    <p align='right'><b><font face='Verdana' size='2'>ALACAKLARIN TOPLAMI</font></b></td>")),
+        sabit(QStringLiteral("  </tr>")),
+        sabit(QStringLiteral("  <tr>")),
+        sabit(deger_hucresi),
+        deger(lbl_alt_toplamtutar->text()),
+        sabit(QStringLiteral("</font></td>")),
+        sabit(deger_hucresi),
+        deger(lbl_alt_odenentutar->text()),
+        sabit(QStringLiteral("</font></td>")),
+        sabit(QStringLiteral("  </tr>")),
+        sabit(QStringLiteral("</table>")),
+    };
+    s.basari_sozleri = QStringLiteral("Müşteri Hareket Raporu '");
+    return s;
+}

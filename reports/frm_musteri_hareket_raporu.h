@@ -1,0 +1,70 @@
+#pragma once
+// The movement report over all customers ("MÜŞTERİ HAREKET RAPORU"): the
+// movements of every customer, narrowed by a date range, a movement kind and
+// a way of payment, in one of six orders, with the debit and credit totals;
+// saved as an HTML page or printed.
+#include "reports/core/hareket_raporu.h"
+#include "reports/core/rapor_cikti.h"
+#include "shell/common/ui/pencere.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class rapor_motoru;
+class sorgu_modeli;
+
+class frm_musteri_hareket_raporu : public alt_pencere {
+    Q_OBJECT
+public:
+    static frm_musteri_hareket_raporu* ornek()
+    {
+        return tekil<frm_musteri_hareket_raporu>(QStringLiteral("frm_musteri_hareket_raporu"),
+                                                 [] { return new frm_musteri_hareket_raporu; });
+    }
+    static bool yuklu() { return yuklu_pencere(QStringLiteral("frm_musteri_hareket_raporu")) != nullptr; }
+
+    QCheckBox* Check1 = nullptr; // "Tarih Aralığı"
+    QDateEdit *DTPicker1 = nullptr, *DTPicker2 = nullptr;
+    QLabel* Label1 = nullptr;    // "-"
+    QCheckBox* Check7 = nullptr; // "İşlem Tipi"
+    QComboBox* cm_islemtipi = nullptr;
+    QCheckBox* Check3 = nullptr; // "Ödeme Şekli"
+    QComboBox* cm_odemesekli = nullptr;
+    QCheckBox* Check8 = nullptr; // "Sıralama"
+    QComboBox* cm_siralama = nullptr;
+    QPushButton* button_raporla = nullptr;
+    QLineEdit* txt_sorgu = nullptr; // the criteria line of the last run
+    QTableView* TDBGrid1 = nullptr;
+    sorgu_modeli* Data1 = nullptr;
+    QLabel* lbl_alt_toplamtutar = nullptr; // "BORÇLARIN TOPLAMI"
+    QLabel* lbl_alt_odenentutar = nullptr; // "ALACAKLARIN TOPLAMI"
+    QGroupBox* panel_yazdir = nullptr;     // "RAPOR ÇIKTISI"
+    QPushButton* ZemkoXPButton4 = nullptr; // "Ms Word"
+    QPushButton* ZemkoXPButton6 = nullptr; // "Ms Excel"
+    QPushButton* ZemkoXPButton8 = nullptr; // "Yazdır"
+    rapor_motoru* CrystalReport1 = nullptr;
+    QString sort_direction;
+
+    void yukle() override;
+
+    // The ticked criteria and the chosen order (the order counts whether or
+    // not "Sıralama" is ticked).
+    hareket_raporu_kriterleri kriterler() const;
+    // "Raporla": the rows, the totals, the criteria line, the output panel.
+    void raporla();
+    // The debit and credit totals of the criteria into the two labels.
+    void musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k);
+    void print_file(const QString& d_filename);
+    void print_report();
+    // The report's page pieces (the rows are added by the page writer).
+    rapor_sayfasi sayfa() const;
+
+private:
+    frm_musteri_hareket_raporu();
+    void criteria_toggle(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak);
+};
