@@ -7,6 +7,8 @@
 #include "shell/frm_firmabilgileri.h"
 #include "shell/frm_programsifrele.h"
 #include "shell/frm_sifregiris.h"
+#include "shell/frm_programhakkinda.h"
+#include "shell/frm_yedekleme.h"
 
 #include <QHash>
 #include <functional>
@@ -22,6 +24,8 @@ const QHash<QString, acici>& acicilar()
         {QStringLiteral("frm_firmabilgileri"), [] { gizle_goster(frm_firmabilgileri::ornek()); }},
         {QStringLiteral("frm_programsifrele"), [] { gizle_goster(frm_programsifrele::ornek()); }},
         {QStringLiteral("frm_sifregiris"), [] { goster(frm_sifregiris::ornek()); }},
+        {QStringLiteral("frm_yedekleme"), [] { gizle_goster(frm_yedekleme::ornek()); }},
+        {QStringLiteral("frm_programhakkinda"), [] { gizle_goster(frm_programhakkinda::ornek()); }},
         // customers
         {QStringLiteral("frm_prgpanel"), [] { gizle_goster(frm_prgpanel::ornek()); }},
         // balance and movement reports

@@ -1,0 +1,34 @@
+#include "shell/core/yedekleme.h"
+
+#include "platform/dosya.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/metin.h"
+
+#include <QDir>
+
+QString yedek_tarih_etiketi(const QDate& gun) { return tarih_etiketi_yap(tarih_metni(gun)); }
+
+namespace {
+// Joins a folder and a name with one "/" (a folder may end in "/", as "/" does).
+QString birlestir(const QString& klasor, const QString& ad)
+{
+    return klasor.endsWith(u'/') ? klasor + ad : klasor + u'/' + ad;
+}
+} // namespace
+
+QString varsayilan_yedek_klasoru(const QString& program_klasoru, const QDate& gun)
+{
+    return birlestir(surucu_koku(program_klasoru), QStringLiteral("Tarsolin_Yedek_") + yedek_tarih_etiketi(gun));
+}
+
+QString yedek_dosyasi(const QString& klasor, const QDate& gun)
+{
+    return birlestir(klasor, QStringLiteral("Tarsolin_") + yedek_tarih_etiketi(gun) + QStringLiteral(".ydk"));
+}
+
+bool elle_yedek_al(const QString& veritabani, const QString& klasor, const QString& yedek, QString* hata)
+{
+    // Best effort: the copy below tells whether the folder is usable.
+    QDir().mkdir(klasor);
+    return veritabani_yedekle(veritabani, yedek, hata);
+}

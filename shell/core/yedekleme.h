@@ -1,0 +1,19 @@
+#pragma once
+// The manual backup: its dated names and the copy itself.
+#include <QDate>
+#include <QString>
+
+// The day as a file-name tag: the short date under the regional format with
+// every "/", "\", "." and blank turned into "_" (15_03_2024).
+QString yedek_tarih_etiketi(const QDate& gun);
+
+// The folder proposed for a backup: <drive root>/Tarsolin_Yedek_<tag>.
+QString varsayilan_yedek_klasoru(const QString& program_klasoru, const QDate& gun);
+
+// The backup file in `klasor`: <klasor>/Tarsolin_<tag>.ydk.
+QString yedek_dosyasi(const QString& klasor, const QDate& gun);
+
+// Makes the folder (one level only; an existing folder or a missing parent is
+// no error of its own) and copies the database into `yedek` without ever
+// overwriting a file. Returns whether the copy was made.
+bool elle_yedek_al(const QString& veritabani, const QString& klasor, const QString& yedek, QString* hata = nullptr);

@@ -1,0 +1,183 @@
+#include "shell/frm_yedekleme.h"
+
+#include "platform/ui/web.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/saat.h"
+#include "shell/common/ui/mesaj.h"
+#include "shell/core/yedekleme.h"
+#include "shell/frm_dizingozat.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frm_yedekleme* frm_yedekleme::ornek()
+{
+    return tekil<frm_yedekleme>(QStringLiteral("frm_yedekleme"), [] { return new frm_yedekleme; });
+}
+
+bool frm_yedekleme::yuklu() { return yuklu_pencere(QStringLiteral("frm_yedekleme")) != nullptr; }
+
+frm_yedekleme::frm_yedekleme() : alt_pencere(QStringLiteral("frm_yedekleme"), QStringLiteral("Yedekleme"))
+{
+    // Any mouse button on the title strip drags the window.
+    Picture4->surukleme_ayarla(baslik_seridi::surukleme::her_dugme);
+
+    auto* dis = new QGridLayout(govde());
+    dis->setContentsMargins(14, 12, 14, 14);
+
+    // The input frame.
+    Frame1 = new QGroupBox(QStringLiteral("YEDEKLEME BILGILERI"), govde());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(Frame1);
+    g->setContentsMargins(12, 16, 12, 12);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(12);
+
+    auto* simge = new QLabel(Frame1);
+    simge->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(48, 48));
+    simge->setAlignment(Qt::AlignCenter);
+    simge->setFixedWidth(60);
+    g->addWidget(simge, 0, 0, 2, 1);
+
+    Label1 = new QLabel(QStringLiteral(" Yedek Kaynağı:"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_yedekkaynagi = new QLabel(Frame1);
+    lbl_yedekkaynagi->setObjectName(QStringLiteral("lbl_yedekkaynagi"));
+    lbl_yedekkaynagi->setWordWrap(true);
+    lbl_yedekkaynagi->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold;"));
+    lbl_yedekkaynagi->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    g->addWidget(Label1, 0, 1);
+    g->addWidget(lbl_yedekkaynagi, 0, 2, 1, 2);
+
+    Label3 = new QLabel(QStringLiteral(" Yedek Alınacak Dizin:"), Frame1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txt_konum = new QLineEdit(Frame1);
+    txt_konum->setObjectName(QStringLiteral("txt_konum"));
+    txt_konum->setReadOnly(true);
+    txt_konum->installEventFilter(this);
+    connect(txt_konum, &QLineEdit::textChanged, txt_konum, &QWidget::setToolTip);
+    ZemkoXPButton1 = new QPushButton(QStringLiteral("Gözat"), Frame1);
+    ZemkoXPButton1->setObjectName(QStringLiteral("ZemkoXPButton1"));
+    ZemkoXPButton1->setMinimumSize(80, 26);
+    g->addWidget(Label3, 1, 1);
+    g->addWidget(txt_konum, 1, 2);
+    g->addWidget(ZemkoXPButton1, 1, 3);
+
+    auto* cizgi = new QFrame(Frame1);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setFrameShadow(QFrame::Sunken);
+    g->setRowStretch(2, 1);
+    g->addWidget(cizgi, 3, 0, 1, 4);
+    ZemkoXPButton5 = new QPushButton(QStringLiteral("Yedekle"), Frame1);
+    ZemkoXPButton5->setObjectName(QStringLiteral("ZemkoXPButton5"));
+    ZemkoXPButton5->setMinimumSize(110, 30);
+    g->addWidget(ZemkoXPButton5, 4, 3, Qt::AlignRight);
+    g->setColumnStretch(2, 1);
+    dis->addWidget(Frame1, 0, 0);
+
+    // The progress frame lies exactly over the input frame.
+    frame_yedekle = new QFrame(govde());
+    frame_yedekle->setObjectName(QStringLiteral("frame_yedekle"));
+    frame_yedekle->setStyleSheet(QStringLiteral(
+        "QFrame#frame_yedekle { background: #F4F7FB; border: 1px solid #B8C4D6; border-radius: 4px; }"));
+    auto* p = new QVBoxLayout(frame_yedekle);
+    p->setContentsMargins(30, 20, 30, 24);
+    p->setSpacing(8);
+    auto* l1 = new QLabel(QStringLiteral("Veriler Yedekleniyor.."), frame_yedekle);
+    auto* l2 = new QLabel(QStringLiteral("Lütfen Bekleyiniz.."), frame_yedekle);
+    for (QLabel* l : {l1, l2}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 11pt;"));
+    }
+    ProgressBar1 = new QProgressBar(frame_yedekle);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(18);
+    p->addStretch(1);
+    p->addWidget(l1);
+    p->addWidget(l2);
+    p->addSpacing(10);
+    p->addWidget(ProgressBar1);
+    p->addStretch(1);
+    dis->addWidget(frame_yedekle, 0, 0);
+    frame_yedekle->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &frm_yedekleme::adim);
+    connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_yedekleme::gozat);
+    connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_yedekleme::yedekle);
+
+    boyut_twip(9000, 3900);
+}
+
+void frm_yedekleme::yukle()
+{
+    pencere_ortala(this);
+    lbl_yedekkaynagi->setText(veritabani_yolu());
+    lbl_yedekkaynagi->setToolTip(veritabani_yolu());
+    txt_konum->setText(varsayilan_yedek_klasoru(program_klasoru(), bugun()));
+}
+
+bool frm_yedekleme::eventFilter(QObject* o, QEvent* e)
+{
+    // The folder box takes no typing: the focus moves on to "Gözat".
+    if (o == txt_konum && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, ZemkoXPButton1, qOverload<>(&QWidget::setFocus));
+    return alt_pencere::eventFilter(o, e);
+}
+
+void frm_yedekleme::gozat()
+{
+    frm_dizingozat* d = frm_dizingozat::ornek();
+    goster(d);
+    d->lbl_gelenform = QStringLiteral("1");
+}
+
+void frm_yedekleme::yedekle()
+{
+    ProgressBar1->setValue(0);
+    frame_yedekle->show();
+    frame_yedekle->raise();
+    Timer1->start();
+}
+
+void frm_yedekleme::adim()
+{
+    if (ProgressBar1->value() != 80) {
+        ProgressBar1->setValue(ProgressBar1->value() + 20);
+        return;
+    }
+    Timer1->stop();
+    ProgressBar1->setValue(100);
+    const QString klasor = txt_konum->text();
+    const QString dosya = yedek_dosyasi(klasor, bugun());
+    if (elle_yedek_al(lbl_yedekkaynagi->text(), klasor, dosya)) {
+        bilgi_goster(QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        klasor_ac(klasor);
+    } else {
+        hata_goster(QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\n"
+                                   "Lütfen Belirttiğiniz Dizinde Mevcut Bir Yedek Dosyasının Olmadığını Kontrol "
+                                   "Ederek Tekrar Deneyiniz."));
+    }
+    kapat();
+}
+
+void frm_yedekleme::kapanirken()
+{
+    // A run whose last step has not come yet copies nothing.
+    Timer1->stop();
+}
