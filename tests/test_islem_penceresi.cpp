@@ -6,6 +6,7 @@
 #include "movements/frm_islem.h"
 #include "movements/frm_makbuz_onizleme.h"
 #include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
 #include "support/test_ortami.h"
 
@@ -210,6 +211,7 @@ private Q_SLOTS:
                                           "tarihsaat || '|' || islemtipi from hareketler")).toString(),
                  QStringLiteral("B-1|Çek|not|20240305162031|") + islem_turu_metni(tur));
         QTEST(t.bakiye(), "bakiye");
+        QCOMPARE(t.panel->Data2->rowCount(), 1); // the panel's grid was refreshed
         if (iki_tutarli(tur)) {
             QVERIFY(kapali(tur));
             QVERIFY(t.panel->isEnabled());
@@ -373,6 +375,10 @@ private Q_SLOTS:
         QCOMPARE(t.o.mesajlar[0].varsayilan, QMessageBox::No);
         QCOMPARE(t.satirlar(), evet ? 1 : 2);
         QVERIFY(t.alan("borc", kalan).isValid());
+        if (evet) { // the panel reloaded its customer: grid and balance
+            QCOMPARE(t.panel->Data2->rowCount(), 1);
+            QCOMPARE(t.bakiye(), QStringLiteral("5,00 (B)"));
+        }
         QCOMPARE(kapali(islem_turu::tahsilat), evet);
         QCOMPARE(t.panel->isEnabled(), evet);
     }
