@@ -2,7 +2,9 @@
 
 #include "customers/core/hareket_listesi.h"
 #include "customers/core/musteri_karti.h"
+#include "movements/core/hareket.h"
 #include "movements/core/islem_turu.h"
+#include "movements/frm_islem.h"
 #include "shell/common/metin.h"
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/ui/izgara.h"
@@ -926,15 +928,56 @@ void frm_prgpanel::siralama_uygula()
 
 // ---------------------------------------------------------------- entry windows
 
+namespace {
+// Disables the panel, shows the kind's entry window and copies the
+// customer on the card into its header.
+frm_islem* islem_penceresi_ac(frm_prgpanel* panel, islem_turu tur)
+{
+    panel->setEnabled(false);
+    frm_islem* w = frm_islem::ornek(tur);
+    goster(w);
+    w->lbl_musterino->setText(panel->lbl_musterino->text());
+    w->lbl_musterikodu->setText(panel->txt_bilgi[0]->text());
+    w->lbl_adisoyadi->setText(panel->txt_bilgi[2]->text());
+    w->lbl_firmaadi->setText(panel->txt_bilgi[1]->text());
+    return w;
+}
+} // namespace
+
 void frm_prgpanel::yeni_islem_ac(islem_turu tur)
 {
     if (musterino() < 1)
         return;
-    Q_UNUSED(tur);
+    islem_penceresi_ac(this, tur)->yeni_islem();
 }
 
 void frm_prgpanel::islem_goster()
 {
     if (Data2->rowCount() < 1)
         return;
+    const int satir = gecerli_satir(TDBGrid2);
+    auto alan = [&](const char* ad) {
+        const QVariant v = Data2->deger(satir, QLatin1String(ad));
+        return v.isNull() ? QString() : v.toString();
+    };
+    // The kind picks the window; a kind text that is none of the accepted
+    // ones opens nothing.
+    const std::optional<islem_turu> tur = islem_turu_oku(alan("islemtipi"));
+    if (!tur)
+        return;
+    // The whole row is read before the window is touched, so the window
+    // never holds half of a movement.
+    acilan_hareket h;
+    h.hareketno = Data2->deger(satir, QStringLiteral("hareketno")).toLongLong();
+    h.musterino = Data2->deger(satir, QStringLiteral("musterino")).toLongLong();
+    h.tur = *tur;
+    h.an = zaman_oku(alan("zaman"));
+    h.belgeno = alan("belgeno");
+    h.odemesekli = alan("odemesekli");
+    h.teslimalan = alan("teslimalan");
+    h.teslimyeri = alan("teslimyeri");
+    h.aciklama = alan("aciklama");
+    h.tutarlar = ters_esleme(*tur, para::veritabanindan(Data2->deger(satir, QStringLiteral("borc"))),
+                             para::veritabanindan(Data2->deger(satir, QStringLiteral("alacak"))));
+    islem_penceresi_ac(this, *tur)->hareket_doldur(h);
 }
