@@ -76,7 +76,8 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
     auto* yatay = new QHBoxLayout(orta);
     yatay->setContentsMargins(0, 0, 0, 0);
     yatay->setSpacing(14);
-    dikey->addWidget(orta, 1);
+    dikey->addStretch(1);
+    dikey->addWidget(orta);
 
     auto* bilgiler = new QGridLayout;
     bilgiler->setHorizontalSpacing(8);
@@ -148,6 +149,7 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
     bekle->addWidget(ProgressBar1);
     bekle->addStretch(1);
     panel_sil->hide();
+    dikey->addStretch(1);
 
     auto* cizgi = new QFrame(g);
     cizgi->setFrameShape(QFrame::HLine);

@@ -242,6 +242,7 @@ private Q_SLOTS:
         d->Check7->setChecked(true);
         d->txt_belgeno->setText(QStringLiteral("A1"));
         goruntu_kaydet(d, QStringLiteral("frm_hareketsorgu"));
+        goruntu_kaydet(ortam->mdi(), QStringLiteral("frm_hareketsorgu_panelde"));
 
         // "Bul" at once: today's movements of the customer on the card.
         d->Check2->setChecked(false);

@@ -157,6 +157,8 @@ private Q_SLOTS:
         QVERIFY(w->txt_guvenlikkodu->text().isEmpty());
         QVERIFY(!w->panel_sil->isVisible());
         goruntu_kaydet(w, sifirla ? QStringLiteral("frm_musterisil_sifirla") : QStringLiteral("frm_musterisil"));
+        if (!sifirla && !tek_musteri)
+            goruntu_kaydet(ortam->mdi(), QStringLiteral("frm_musterisil_panelde"));
 
         onayla_ve_bekle(w);
         QVERIFY(ortam->mesajlar.isEmpty());
