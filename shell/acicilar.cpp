@@ -3,6 +3,7 @@
 #include "customers/frm_prgpanel.h"
 #include "reports/frm_hesap_durum.h"
 #include "reports/frm_musteri_hareket_raporu.h"
+#include "reports/frm_musteriekstresi.h"
 #include "shell/common/ui/pencere.h"
 #include "shell/frm_firmabilgileri.h"
 #include "shell/frm_programsifrele.h"
@@ -33,6 +34,7 @@ const QHash<QString, acici>& acicilar()
         {QStringLiteral("frm_alacaklilar"), [] { gizle_goster(frm_alacaklilar()); }},
         {QStringLiteral("frm_borclular"), [] { gizle_goster(frm_borclular()); }},
         {QStringLiteral("frm_musteri_hareket_raporu"), [] { goster(frm_musteri_hareket_raporu::ornek()); }},
+        {QStringLiteral("frm_musteriekstresi"), [] { gizle_goster(frm_musteriekstresi::ornek()); }},
     };
     return a;
 }

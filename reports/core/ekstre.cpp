@@ -1,0 +1,140 @@
+#include "reports/core/ekstre.h"
+
+#include "shell/common/bolgesel.h"
+#include "shell/common/metin.h"
+#include "shell/common/veritabani.h"
+
+namespace {
+struct siralama {
+    QString metin, ifade;
+};
+const QList<siralama>& siralamalar()
+{
+    static const QList<siralama> s = {
+        {QStringLiteral("İşlem Sırasına Göre"), QStringLiteral("hareketno asc")},
+        {QStringLiteral("Tarihe Göre : [Büyükten Küçüğe]"), QStringLiteral("tarih desc")},
+        {QStringLiteral("Tarihe Göre : [Küçükten Büyüğe]"), QStringLiteral("tarih asc")},
+        {QStringLiteral("İşlem Tipine Göre"), QStringLiteral("islemtipi asc")},
+        {QStringLiteral("Ödeme Şeklini Göre"), QStringLiteral("odemesekli asc")},
+        {QStringLiteral("Belge Numarasına Göre"), QStringLiteral("belgeno asc")},
+    };
+    return s;
+}
+
+void kosullari_ekle(kayit_kaynagi& s, const ekstre_kriterleri& k)
+{
+    s.kosul(QStringLiteral("musterino=?"), {k.musterino});
+    if (k.tarih)
+        s.kosul(QStringLiteral("tarih>=? and tarih<=?"), {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});
+    if (k.belgeno)
+        s.kosul(QStringLiteral("belgeno=?"), {*k.belgeno});
+    if (k.islemtipi)
+        s.kosul(QStringLiteral("islemtipi=?"), {*k.islemtipi});
+    if (k.odemesekli)
+        s.kosul(QStringLiteral("odemesekli=?"), {*k.odemesekli});
+    if (k.teslimalan)
+        s.kosul(onek_kosulu(QStringLiteral("teslimalan")), onek_degerleri(*k.teslimalan));
+    if (k.teslimyeri)
+        s.kosul(onek_kosulu(QStringLiteral("teslimyeri")), onek_degerleri(*k.teslimyeri));
+    if (k.aciklama)
+        s.kosul(QStringLiteral("aciklama=?"), {*k.aciklama});
+}
+
+std::pair<para, para> toplamlar(const kayit_kaynagi& s)
+{
+    QSqlQuery q = sorgu_calistir(s.sql(), s.degerler);
+    if (!q.next())
+        return {};
+    return {para::veritabanindan(q.value(0)), para::veritabanindan(q.value(1))};
+}
+} // namespace
+
+const QStringList& ekstre_siralamalari()
+{
+    static const QStringList l = [] {
+        QStringList m;
+        for (const siralama& s : siralamalar())
+            m << s.metin;
+        return m;
+    }();
+    return l;
+}
+
+QString ekstre_siralama_ifadesi(const QString& metin)
+{
+    for (const siralama& s : siralamalar())
+        if (s.metin == metin)
+            return s.ifade;
+    return siralamalar().first().ifade;
+}
+
+kayit_kaynagi ekstre_kaynagi(const ekstre_kriterleri& k)
+{
+    kayit_kaynagi s;
+    s.secim = QStringLiteral("select * from hareketler");
+    kosullari_ekle(s, k);
+    s.siralama = ekstre_siralama_ifadesi(k.siralama);
+    return s;
+}
+
+QString ekstre_kriter_metni(const ekstre_kriterleri& k)
+{
+    const QString ayrac = QStringLiteral(", ");
+    QString m;
+    if (k.tarih)
+        m += QStringLiteral(" Tarih Aralığı ") + tarih_metni(k.tarih->baslangic) + QStringLiteral(" - ") +
+             tarih_metni(k.tarih->bitis) + ayrac;
+    if (k.belgeno)
+        m += QStringLiteral("Belge No=") + *k.belgeno + ayrac;
+    if (k.islemtipi)
+        m += QStringLiteral("İşlem Tipi=") + *k.islemtipi + ayrac;
+    if (k.odemesekli)
+        m += QStringLiteral("Ödeme Şekli=") + *k.odemesekli + ayrac;
+    if (k.teslimalan)
+        m += QStringLiteral("Teslim Alan=") + *k.teslimalan + ayrac;
+    if (k.teslimyeri)
+        m += QStringLiteral("Teslim Yeri=") + *k.teslimyeri + ayrac;
+    if (k.aciklama)
+        m += QStringLiteral("Açıklama=") + *k.aciklama + ayrac;
+    if (m.isEmpty())
+        m = QStringLiteral("Müşterinin tüm hesap hareketleri,");
+    return QStringLiteral("RAPOR KRİTERLERİ: ") + m;
+}
+
+ekstre_toplamlari ekstre_toplamlari_oku(const ekstre_kriterleri& k)
+{
+    kayit_kaynagi secili;
+    secili.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
+    kosullari_ekle(secili, k);
+    kayit_kaynagi tum;
+    tum.secim = secili.secim;
+    tum.kosul(QStringLiteral("musterino=?"), {k.musterino});
+
+    ekstre_toplamlari t;
+    std::tie(t.borc_secili, t.alacak_secili) = toplamlar(secili);
+    std::tie(t.borc_tum, t.alacak_tum) = toplamlar(tum);
+    t.devreden = bakiye_hesapla(t.borc_tum - t.borc_secili, t.alacak_tum - t.alacak_secili);
+    t.mevcut = bakiye_hesapla(t.borc_secili + t.devreden.bakiye, t.alacak_secili);
+    return t;
+}
+
+const QStringList& musteri_bul_alanlari()
+{
+    static const QStringList l = {QStringLiteral("Müşteri Kodu"), QStringLiteral("Firma Adı"),
+                                  QStringLiteral("Adı,Soyadı")};
+    return l;
+}
+
+kayit_kaynagi musteri_bul_kaynagi(const QString& alan_metni, const QString& aranan)
+{
+    kayit_kaynagi s;
+    s.secim = QStringLiteral("select * from musterikart");
+    QString alan = QStringLiteral("adisoyadi");
+    if (alan_metni == musteri_bul_alanlari()[0])
+        alan = QStringLiteral("musterikodu");
+    else if (alan_metni == musteri_bul_alanlari()[1])
+        alan = QStringLiteral("firmaadi");
+    const QString metin = buyuk_harf(QString(aranan).remove(u'\''));
+    s.kosul(onek_kosulu(alan), onek_degerleri(metin));
+    return s;
+}

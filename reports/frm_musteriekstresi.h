@@ -1,0 +1,104 @@
+#pragma once
+// The customer statement: the movements of one customer picked through the
+// customer finder, narrowed by optional criteria and put in a chosen order,
+// with the totals of the listed movements, the balance carried forward from
+// the movements the criteria leave out and the customer's current balance.
+// The list can be re-sorted by its headers, saved as an HTML page and printed.
+#include "reports/core/ekstre.h"
+#include "reports/core/rapor_cikti.h"
+#include "shell/common/ui/pencere.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class rapor_motoru;
+class sorgu_modeli;
+
+class frm_musteriekstresi : public alt_pencere {
+    Q_OBJECT
+public:
+    static frm_musteriekstresi* ornek()
+    {
+        return tekil<frm_musteriekstresi>(QStringLiteral("frm_musteriekstresi"), [] { return new frm_musteriekstresi; });
+    }
+    static bool yuklu() { return yuklu_pencere(QStringLiteral("frm_musteriekstresi")) != nullptr; }
+
+    QPushButton* button_islem_filtre = nullptr; // "MÜŞTERİ BUL"
+    QLabel* lbl_musterino = nullptr;            // hidden; "XXXXXXXX" until a customer is picked
+    QLineEdit* txt_musterikodu = nullptr;
+    QLineEdit* txt_firmaadi = nullptr;
+    QLineEdit* txt_adisoyadi = nullptr;
+
+    QCheckBox* Check1 = nullptr; // Tarih Aralığı
+    QDateEdit* DTPicker1 = nullptr;
+    QLabel* Label1 = nullptr;    // "-"
+    QDateEdit* DTPicker2 = nullptr;
+    QCheckBox* Check2 = nullptr; // Belge No
+    QLineEdit* txt_belgeno = nullptr;
+    QCheckBox* Check7 = nullptr; // İşlem Tipi
+    QComboBox* cm_islemtipi = nullptr;
+    QCheckBox* Check3 = nullptr; // Ödeme Şekli
+    QComboBox* cm_odemesekli = nullptr;
+    QCheckBox* Check4 = nullptr; // Teslim Alan
+    QLineEdit* txt_teslimalan = nullptr;
+    QCheckBox* Check5 = nullptr; // Teslim Yeri
+    QLineEdit* txt_teslimyeri = nullptr;
+    QCheckBox* Check6 = nullptr; // Açıklama
+    QLineEdit* txt_aciklama = nullptr;
+    QCheckBox* Check8 = nullptr; // Sıralama
+    QComboBox* cm_siralama = nullptr;
+    QPushButton* button_raporla = nullptr;
+
+    QLineEdit* txt_sorgu = nullptr;
+    sorgu_modeli* Data1 = nullptr;
+    QTableView* TDBGrid1 = nullptr;
+    QString sort_direction;
+
+    QLabel* lbl_alt_toplamborc = nullptr;
+    QLabel* lbl_alt_toplamalacak = nullptr;
+    QLabel* lbl_devreden_bakiye = nullptr;
+    QLabel* lbl_devreden_bakiye_durumu = nullptr;
+    QLabel* lbl_alt_bakiye = nullptr;
+    QLabel* lbl_alt_bakiyedurum = nullptr;
+
+    QWidget* panel_yazdir = nullptr;
+    QPushButton* ZemkoXPButton4 = nullptr; // Ms Word
+    QPushButton* ZemkoXPButton6 = nullptr; // Ms Excel
+    QPushButton* ZemkoXPButton8 = nullptr; // Yazdır
+    rapor_motoru* CrystalReport1 = nullptr;
+
+    void yukle() override;
+
+    // The finder writes the customer number here first: a change enables
+    // "Raporla", hides the output panel and moves the focus to "Raporla".
+    void musterino_ayarla(const QString& musterino);
+    // The criteria of the boxes as they stand.
+    ekstre_kriterleri kriterler() const;
+    // "Raporla": lists the movements, fills the totals and the criteria line.
+    void raporla();
+    // Fills the six total and balance labels; false (after a message) when
+    // the database refuses a sum.
+    bool musteri_hareket_alt_toplam(const ekstre_kriterleri& k);
+
+    // The statement's HTML page (standard layout) and its writer.
+    rapor_sayfasi sayfa() const;
+    void print_file(const QString& d_filename);
+    void print_report();
+    void export_dialog(disa_aktarma_turu tur);
+
+Q_SIGNALS:
+    // After the reaction to a new customer number.
+    void musterino_degisti();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    frm_musteriekstresi();
+    void criteria_toggle(QCheckBox* kutu, bool odakla);
+    QList<QWidget*> girdiler(QCheckBox* kutu) const;
+};
