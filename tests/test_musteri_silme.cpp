@@ -175,6 +175,10 @@ private Q_SLOTS:
             QCOMPARE(p->musterino(), 0);
             QVERIFY(p->txt_bilgi[0]->text().isEmpty());
             QVERIFY(p->lbl_ust_musteri_info->text().isEmpty());
+            // Nothing of the deleted customer stays in the movement half.
+            QCOMPARE(p->Data2->rowCount(), 0);
+            QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
+            QVERIFY(!p->button_islem_filtre->isEnabled());
         } else {
             QCOMPARE(p->Data1->rowCount(), 1);
             QCOMPARE(p->musterino(), b);
