@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -277,18 +278,27 @@ private Q_SLOTS:
         altmis_hareket(o);
         const QString veri = o.klasor() + QStringLiteral("/Data");
         QFile::setPermissions(veri, QFile::ReadOwner | QFile::ExeOwner);
-        if (QFile(veri + QStringLiteral("/deneme")).open(QIODevice::WriteOnly))
-            QSKIP("the folder stays writable (running as root)");
+        const bool salt_okunur = !QFile(veri + QStringLiteral("/deneme")).open(QIODevice::WriteOnly);
+        if (!salt_okunur) {
+            // Running as root: a folder in the file's place can't be written either.
+            QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY(QDir(veri).mkdir(QStringLiteral("Order.conf")));
+        }
         frm_prgpanel* p = panel_ac();
-        QVERIFY(!QFile::exists(siralama_dosyasi()));
+        if (salt_okunur)
+            QVERIFY(!QFile::exists(siralama_dosyasi()));
         QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("60"));
         p->button_sirala->click();
         p->cm_siralama_alan->setCurrentText(QStringLiteral("İşlem Sırası"));
         p->cm_siralama_yon->setCurrentText(QStringLiteral("Küçükten Büyüğe..."));
         p->ZemkoXPButton4->click();
+        QVERIFY(!siralama_dosyaya_yaz(QStringLiteral("hareketno asc")));
         QVERIFY(!p->panel_sirala->isVisible());
         QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("1"));
         QVERIFY(o.mesajlar.isEmpty());
+        // The next listing takes the default order again.
+        p->musteri_sec();
+        QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("60"));
         QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

@@ -617,10 +617,28 @@ private Q_SLOTS:
         QCOMPARE(p->Data1->rowCount(), 10);
         QTest::keyClick(p->txt_aranan, Qt::Key_Down);
         const qint64 secim = t.restart();
-        qInfo("10.000 müşteri: yükleme %lld ms, 12 tuşluk arama %lld ms, seçim %lld ms", yukleme, arama, secim);
+        // Storing a change: the list is read again and finds the customer
+        // wherever it stands.
+        QTest::keyClick(p->txt_aranan, Qt::Key_Backspace);
+        while (!p->txt_aranan->text().isEmpty())
+            QTest::keyClick(p->txt_aranan, Qt::Key_Backspace);
+        Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1); // by name, descending
+        Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1); // ascending
+        satira_git(p->TDBGrid1, 9998);
+        const QString kod = p->txt_bilgi[0]->text();
+        t.restart();
+        p->button_degistir->click();
+        p->txt_bilgi[5]->setText(QStringLiteral("123"));
+        p->button_kaydet->click();
+        const qint64 kayit = t.restart();
+        QCOMPARE(p->txt_bilgi[0]->text(), kod);
+        QCOMPARE(p->txt_bilgi[5]->text(), QStringLiteral("123"));
+        qInfo("10.000 müşteri: yükleme %lld ms, 12 tuşluk arama %lld ms, seçim %lld ms, kayıt %lld ms", yukleme, arama,
+              secim, kayit);
         QVERIFY(yukleme < 500);
         QVERIFY(arama < 500);
         QVERIFY(secim < 100);
+        QVERIFY(kayit < 500);
     }
 
 private:
