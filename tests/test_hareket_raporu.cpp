@@ -385,6 +385,8 @@ private Q_SLOTS:
         QCOMPARE(p->CrystalReport1->formul(2), QStringLiteral("f_toplamtutar='137,00 TL'"));
         QCOMPARE(p->CrystalReport1->formul(3), QStringLiteral("f_odenentutar='0,00 TL'"));
         QVERIFY(QFile::exists(pdf));
+        if (const QString k = qEnvironmentVariable("TARSOLIN_GORUNTU"); !k.isEmpty())
+            QFile::copy(pdf, k + QStringLiteral("/hareket_raporu.pdf"));
         QCOMPARE(ortam->mesajlar.size(), 1);
     }
 };

@@ -434,6 +434,8 @@ private Q_SLOTS:
         QCOMPARE(p->CrystalReport1->pencere_basligi().isEmpty(), false);
         for (int i = 0; i < formuller.size(); ++i)
             QCOMPARE(p->CrystalReport1->formul(i), formuller[i]);
+        if (const QString k = qEnvironmentVariable("TARSOLIN_GORUNTU"); !k.isEmpty())
+            QFile::copy(pdf, k + QStringLiteral("/hesap_durum_") + ad + QStringLiteral(".pdf"));
         const QString metin = pdf_metni(pdf);
         QVERIFY2(metin.contains(baslik), qPrintable(metin));
         QVERIFY(metin.contains(alacak_toplami != u'-' ? alacak_toplami : borc_toplami));
