@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 frm_musteribul::frm_musteribul() : alt_pencere(QStringLiteral("frm_musteribul"), QStringLiteral("MÜŞTERİ BUL"))
@@ -85,7 +86,8 @@ void frm_musteribul::yukle()
     kayit_kaynagi hepsi;
     hepsi.secim = QStringLiteral("select * from musterikart");
     listeyi_ac(hepsi);
-    txt_aranan->setFocus();
+    // The search box holds the focus once the window is on screen.
+    QTimer::singleShot(0, txt_aranan, [k = txt_aranan] { k->setFocus(); });
 }
 
 void frm_musteribul::listeyi_ac(const kayit_kaynagi& kaynak)

@@ -9,6 +9,7 @@
 #include "shell/common/veritabani.h"
 #include "support/test_ortami.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -368,6 +369,19 @@ private Q_SLOTS:
         for (int i = 0; i < n; ++i) {
             QVERIFY2(sayfalar[i].contains(QStringLiteral("Ödeme Şekli")), qPrintable(QStringLiteral("sayfa %1").arg(i + 1)));
             QVERIFY(sayfalar[i].contains(QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(n)));
+        }
+    }
+
+    // Every template the program ships reads and renders (no rows).
+    void sevk_edilen_sablonlar()
+    {
+        const QStringList adlar = QDir(t->klasor() + QStringLiteral("/Reports")).entryList({QStringLiteral("*.ksr")});
+        QVERIFY(adlar.contains(QStringLiteral("med.ksr")));
+        for (const QString& ad : adlar) {
+            rapor_motoru motor;
+            rapor_motoru_hazirla(&motor, ad, nullptr, ad);
+            const QString pdf = t->klasor() + u'/' + ad + QStringLiteral(".pdf");
+            QVERIFY2(motor.pdf_yaz(pdf), qPrintable(ad + QStringLiteral(": ") + motor.son_hata()));
         }
     }
 
