@@ -1,0 +1,445 @@
+// The restore program: its launch rules (run as a separate program), the
+// texts it shows for a chosen file, the restore that replaces the database,
+// and the files it refuses so that the user's data stay as they were.
+#include "platform/dosya.h"
+#include "platform/tek_kopya.h"
+#include "shell/common/ayarlar.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/ui/tema.h"
+#include "shell/common/veritabani.h"
+#include "support/test_ortami.h"
+#include "tools/restore/frm_geriyukleme.h"
+#include "tools/restore/geri_yukleme.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QByteArray ozet(const QString& dosya)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// The number of customers in a database file, through a connection of its own.
+int musteri_sayisi(const QString& dosya)
+{
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sayim"));
+        db.setDatabaseName(dosya);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select count(*) from musterikart")) && q.next())
+                n = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sayim"));
+    return n;
+}
+
+bool dosya_yaz(const QString& yol, const QByteArray& icerik)
+{
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
+}
+
+// Records the starts of the main program instead of starting it.
+struct baslatma_kaydi {
+    QStringList programlar;
+    baslatma_kaydi()
+    {
+        ana_program_baslaticisi_ayarla([this](const QString& p) { programlar << p; });
+    }
+    ~baslatma_kaydi() { ana_program_baslaticisi_ayarla({}); }
+};
+
+// A program folder with a copy of the built restore program in Tools/ and a
+// stand-in main program that leaves a mark when it is started.
+struct program_klasoru_kopyasi {
+    QTemporaryDir dizin;
+    QString klasor, pirvaska, isaret;
+    program_klasoru_kopyasi()
+    {
+        klasor = QFileInfo(dizin.path()).canonicalFilePath();
+        QDir().mkpath(klasor + QStringLiteral("/Tools"));
+        QDir().mkpath(klasor + QStringLiteral("/Data"));
+        pirvaska = klasor + QStringLiteral("/Tools/Pirvaska");
+        QFile::copy(QStringLiteral(PIRVASKA_PROGRAMI), pirvaska);
+        QFile::copy(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), klasor + QStringLiteral("/Data/Tarsolin.ksd"));
+        isaret = klasor + QStringLiteral("/basladi");
+        const QString ana = klasor + QStringLiteral("/Tarsolin");
+        dosya_yaz(ana, QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(isaret).toUtf8());
+        QFile::setPermissions(ana, QFile::permissions(ana) | QFile::ExeOwner);
+    }
+    void hazirla(QProcess& p, const QStringList& argumanlar)
+    {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(ortam);
+        p.setProgram(pirvaska);
+        p.setArguments(argumanlar);
+    }
+};
+
+// A backup file of the test database with `musteriler` customers in it.
+QString yedek_hazirla(test_ortami& o, int musteriler, const QString& ad = QStringLiteral("Tarsolin_01_03_2024.ydk"))
+{
+    for (int i = 0; i < musteriler; ++i)
+        o.musteri_ekle(QStringLiteral("M%1").arg(i + 1, 5, 10, QLatin1Char('0')), QStringLiteral("MÜŞTERİ %1").arg(i + 1));
+    const QString yedek = o.klasor() + QStringLiteral("/kok/") + ad;
+    if (!veritabani_yedekle(o.vt_yolu(), yedek))
+        return {};
+    return yedek;
+}
+} // namespace
+
+class test_geri_yukleme : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tema_uygula(*qApp); }
+
+    void yollar()
+    {
+        const pirvaska_yollari y = pirvaska_yollari_bul(QStringLiteral("/opt/Prog/Tools"));
+        QCOMPARE(y.ana_klasor, QStringLiteral("/opt/Prog"));
+        QCOMPARE(y.veritabani, QStringLiteral("/opt/Prog/Data/Tarsolin.ksd"));
+        QCOMPARE(y.ana_program, QStringLiteral("/opt/Prog/Tarsolin"));
+        QCOMPARE(pirvaska_yollari_bul(QStringLiteral("/opt/Prog/Tools/")).ana_klasor, QStringLiteral("/opt/Prog"));
+    }
+
+    // Run as a program: anything but the launch code alone ends it at once,
+    // without a window and without starting the main program.
+    void komut_satiri_data()
+    {
+        QTest::addColumn<QStringList>("argumanlar");
+        const QString kod = QString::fromLatin1(baslatma_kodu);
+        QTest::newRow("kodsuz") << QStringList{};
+        QTest::newRow("yanlış kod") << QStringList{QStringLiteral("123")};
+        QTest::newRow("kod ve fazlası") << QStringList{kod, QStringLiteral("x")};
+        QTest::newRow("boşluklu kod") << QStringList{kod + u' '};
+        QTest::newRow("Qt seçenekleriyle") << QStringList{kod, QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    }
+    void komut_satiri()
+    {
+        QFETCH(QStringList, argumanlar);
+        program_klasoru_kopyasi k;
+        QProcess p;
+        k.hazirla(p, argumanlar);
+        p.start();
+        QVERIFY(p.waitForStarted());
+        QVERIFY2(p.waitForFinished(10000), "Pirvaska did not end");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(!QFileInfo::exists(k.isaret));
+    }
+
+    // With the code a copy runs (its window is open); a second copy ends at once.
+    void ikinci_kopya()
+    {
+        program_klasoru_kopyasi k;
+        QProcess ilk;
+        k.hazirla(ilk, {QString::fromLatin1(baslatma_kodu)});
+        ilk.start();
+        QVERIFY(ilk.waitForStarted());
+        const QString kilit = tek_kopya_kilidi(QStringLiteral("Pirvaska"), k.klasor + QStringLiteral("/Tools")).dosya();
+        QVERIFY(bekle([&] { return QFileInfo::exists(kilit); }, 10000));
+        QProcess ikinci;
+        k.hazirla(ikinci, {QString::fromLatin1(baslatma_kodu)});
+        ikinci.start();
+        QVERIFY2(ikinci.waitForFinished(10000), "the second copy did not end");
+        QCOMPARE(ikinci.exitCode(), 1);
+        QCOMPARE(ilk.state(), QProcess::Running);
+        QVERIFY(!QFileInfo::exists(k.isaret));
+        ilk.kill();
+        ilk.waitForFinished();
+    }
+
+    void ad_kurali_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<bool>("uygun");
+        QTest::newRow("ydk") << "/y/Tarsolin_01_03_2024.ydk" << true;
+        QTest::newRow("büyük harf") << "/y/Tarsolin_01_03_2024.YDK" << false;
+        QTest::newRow("karışık") << "/y/15.Ydk" << false;
+        QTest::newRow("noktasız") << "/y/yedekydk" << true;
+        QTest::newRow("sonrası var") << "/y/15.ydk.bak" << false;
+        QTest::newRow("boş") << "" << false;
+    }
+    void ad_kurali()
+    {
+        QFETCH(QString, ad);
+        QFETCH(bool, uygun);
+        QCOMPARE(yedek_adi_mi(ad), uygun);
+    }
+
+    void boyut_metni_data()
+    {
+        QTest::addColumn<qint64>("bayt");
+        QTest::addColumn<QString>("ondalik");
+        QTest::addColumn<QString>("metin");
+        const qint64 mb = 1024 * 1024;
+        QTest::newRow("boş") << qint64(0) << "" << "0 MB";
+        QTest::newRow("tam") << 3 * mb << "" << "3 MB";
+        QTest::newRow("iki basamak") << qint64(2464154) << "" << "2,35 MB";
+        QTest::newRow("sondaki sıfır") << mb + mb / 2 << "" << "1,5 MB";
+        QTest::newRow("yarım çifte: aşağı") << mb / 8 << "" << "0,12 MB";       // 0.125
+        QTest::newRow("yarım çifte: yukarı") << 3 * mb / 8 << "" << "0,38 MB";  // 0.375
+        QTest::newRow("yarımın üstü") << mb / 8 + 1 << "" << "0,13 MB";
+        QTest::newRow("yukarı tam sayıya") << 2 * mb - 1 << "" << "2 MB";
+        QTest::newRow("büyük, binliksiz") << 1536 * mb << "" << "1536 MB";
+        QTest::newRow("bölgesel nokta") << mb + mb / 4 << "." << "1.25 MB";
+    }
+    void boyut_metni()
+    {
+        QFETCH(qint64, bayt);
+        QFETCH(QString, ondalik);
+        QFETCH(QString, metin);
+        test_ortami o(false);
+        if (!ondalik.isEmpty()) {
+            QSettings(bolgesel_dosya_yolu(), QSettings::IniFormat).setValue(QLatin1String(bolgesel_anahtar_ondalik), ondalik);
+            bolgesel_yeniden_oku();
+        }
+        QCOMPARE(::boyut_metni(bayt), metin);
+    }
+
+    // Choosing files: size, date and path for a backup that exists; nothing
+    // for an upper-case name or a missing file; a name that does not end in
+    // "ydk" disables the restore but leaves the last size and date.
+    void dosya_secimi()
+    {
+        test_ortami o(false);
+        frm_geriyukleme w(pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools")));
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Yedekten Geri Yükleme | Dolvaren Tarsolin"));
+        QVERIFY(!w.ZemkoXPButton5->isEnabled());
+        QVERIFY(w.txt_konum->isReadOnly());
+
+        const QString ilk = o.klasor() + QStringLiteral("/kok/a.ydk");
+        QVERIFY(dosya_yaz(ilk, QByteArray(1024 * 1024 + 1024 * 1024 / 2, 'x')));
+        QFile f(ilk);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), QFileDevice::FileModificationTime));
+        f.close();
+        w.txt_konum->setText(ilk);
+        QVERIFY(w.ZemkoXPButton5->isEnabled());
+        QCOMPARE(w.lbl_filesize->text(), QStringLiteral("1,5 MB"));
+        QCOMPARE(w.lbl_filedate->text(), QStringLiteral("05.03.2024 14:07:09"));
+        QCOMPARE(w.lbl_fileinfo->text(), ilk);
+        goruntu_kaydet(&w, QStringLiteral("frm_geriyukleme"));
+
+        const QString buyuk = o.klasor() + QStringLiteral("/kok/b.YDK");
+        QVERIFY(dosya_yaz(buyuk, QByteArray(3 * 1024 * 1024, 'y')));
+        w.txt_konum->setText(buyuk);
+        QVERIFY(!w.ZemkoXPButton5->isEnabled());
+        QVERIFY(w.lbl_fileinfo->text().isEmpty());
+        QCOMPARE(w.lbl_filesize->text(), QStringLiteral("1,5 MB"));
+        QCOMPARE(w.lbl_filedate->text(), QStringLiteral("05.03.2024 14:07:09"));
+
+        const QString ikinci = o.klasor() + QStringLiteral("/kok/c.ydk");
+        QVERIFY(dosya_yaz(ikinci, QByteArray(3 * 1024 * 1024, 'z')));
+        w.txt_konum->setText(ikinci);
+        QVERIFY(w.ZemkoXPButton5->isEnabled());
+        QCOMPARE(w.lbl_filesize->text(), QStringLiteral("3 MB"));
+        QCOMPARE(w.lbl_fileinfo->text(), ikinci);
+
+        w.txt_konum->setText(o.klasor() + QStringLiteral("/kok/yok.ydk"));
+        QVERIFY(!w.ZemkoXPButton5->isEnabled());
+        QVERIFY(w.lbl_fileinfo->text().isEmpty());
+    }
+
+    // The whole road: confirm (after a "Hayır"), five ticks, the database
+    // replaced by the backup, the message, and the main program started once.
+    void geri_yukleme()
+    {
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 2);
+        QVERIFY(!yedek.isEmpty());
+        o.musteri_ekle(QStringLiteral("M00003"), QStringLiteral("SONRADAN EKLENEN"));
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+        QCOMPARE(yollar.veritabani, o.vt_yolu());
+        const QByteArray once = ozet(o.vt_yolu());
+
+        frm_geriyukleme w(yollar);
+        w.show();
+        w.txt_konum->setText(yedek);
+        w.ZemkoXPButton5->click();
+        QVERIFY(w.Frame2->isVisible());
+        QCOMPARE(w.lbl_fileinfo->text(), yedek);
+        goruntu_kaydet(&w, QStringLiteral("frm_geriyukleme_onay"));
+        w.ZemkoXPButton8->click();
+        QVERIFY(!w.Frame2->isVisible());
+        w.ZemkoXPButton5->click();
+        QVERIFY(w.Frame2->isVisible());
+
+        QList<int> adimlar;
+        QByteArray dorduncu_adimda;
+        connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&](int v) {
+            adimlar << v;
+            if (v == 80)
+                dorduncu_adimda = ozet(o.vt_yolu());
+        });
+        w.ZemkoXPButton7->click();
+        QVERIFY(w.frame_geriyukle->isVisible());
+        goruntu_kaydet(&w, QStringLiteral("frm_geriyukleme_ilerleme"));
+        QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
+        QCOMPARE(adimlar, (QList<int>{20, 40, 60, 80, 100}));
+        QCOMPARE(dorduncu_adimda, once);
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::bilgi);
+        QCOMPARE(ozet(o.vt_yolu()), ozet(yedek));
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
+        QVERIFY(program_veritabani_mi(o.vt_yolu()));
+        QCOMPARE(baslatilan.programlar, QStringList{o.klasor() + QStringLiteral("/Tarsolin")});
+        QCOMPARE(o.bitisler, QList<int>{0});
+        QVERIFY(!w.isVisible());
+        // No temporary file is left in the Data folder.
+        QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Tarsolin.ksd")});
+    }
+
+    // Files that are no database of this program are refused before the
+    // confirmation, and the restore itself refuses them too: the database
+    // stays as it was and the user may choose another file.
+    void yabanci_dosya_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::newRow("metin dosyası") << "metin";
+        QTest::newRow("boş dosya") << "bos";
+        QTest::newRow("yarıda kesilmiş yedek") << "yarim";
+        QTest::newRow("başka bir veritabanı") << "baska";
+    }
+    void yabanci_dosya()
+    {
+        QFETCH(QString, tur);
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+        const QString dosya = o.klasor() + QStringLiteral("/kok/yabanci.ydk");
+        if (tur == QLatin1String("metin")) {
+            QVERIFY(dosya_yaz(dosya, "Bu bir yedek dosyasi degil.\n"));
+        } else if (tur == QLatin1String("bos")) {
+            QVERIFY(dosya_yaz(dosya, {}));
+        } else if (tur == QLatin1String("yarim")) {
+            for (int i = 0; i < 300; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+            const QString tam = yedek_hazirla(o, 0, QStringLiteral("tam.ydk"));
+            QFile f(tam);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(dosya_yaz(dosya, f.readAll().left(int(f.size() / 2))));
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baska"));
+            db.setDatabaseName(dosya);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("create table notlar (metin text)"));
+            QSqlQuery(db).exec(QStringLiteral("insert into notlar values ('x')"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("baska"));
+        }
+        const QByteArray once = ozet(o.vt_yolu());
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+
+        frm_geriyukleme w(yollar);
+        w.show();
+        w.txt_konum->setText(dosya);
+        QVERIFY(w.ZemkoXPButton5->isEnabled());
+        w.ZemkoXPButton5->click();
+        QVERIFY(!w.Frame2->isVisible());
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY(o.son_mesaj().contains(QStringLiteral("Tarsolin'e ait bir yedek dosyası değil")));
+        QVERIFY(o.bitisler.isEmpty());
+        QVERIFY(baslatilan.programlar.isEmpty());
+
+        QCOMPARE(yedekten_geri_yukle(dosya, yollar), geri_yukleme_sonucu::yabanci_dosya);
+        QCOMPARE(ozet(o.vt_yolu()), once);
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), tur == QLatin1String("yarim") ? 301 : 1);
+    }
+
+    // A copy that cannot be made, or a main program still running on the
+    // database: nothing is replaced, the failure is told, and the main
+    // program is started on the data as they are.
+    void basarisiz_geri_yukleme()
+    {
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 1);
+        o.musteri_ekle(QStringLiteral("M00009"), QStringLiteral("SON"));
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+        const QByteArray once = ozet(o.vt_yolu());
+
+        {
+            tek_kopya_kilidi ana_program(QStringLiteral("Tarsolin"), o.klasor());
+            QVERIFY(ana_program.al());
+            QCOMPARE(yedekten_geri_yukle(yedek, yollar), geri_yukleme_sonucu::program_acik);
+            QCOMPARE(ozet(o.vt_yolu()), once);
+        }
+
+        // No Data folder: the copy fails.
+        QTemporaryDir bos;
+        const pirvaska_yollari eksik = pirvaska_yollari_bul(bos.path() + QStringLiteral("/Tools"));
+        QCOMPARE(yedekten_geri_yukle(yedek, eksik), geri_yukleme_sonucu::kopyalanamadi);
+
+        frm_geriyukleme w(eksik);
+        w.show();
+        w.txt_konum->setText(yedek);
+        w.ZemkoXPButton5->click();
+        w.ZemkoXPButton7->click();
+        QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar Deneyiniz."));
+        QCOMPARE(o.mesajlar.last().simge, mesaj_simgesi::kritik);
+        QCOMPARE(baslatilan.programlar, QStringList{eksik.ana_program});
+        QVERIFY(QDir(bos.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QCOMPARE(ozet(o.vt_yolu()), once);
+    }
+
+    // Closing the window before the fifth tick restores nothing and starts
+    // the main program once; closing it untouched starts it too.
+    void kapatma()
+    {
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 1);
+        o.musteri_ekle(QStringLiteral("M00009"), QStringLiteral("SON"));
+        const QByteArray once = ozet(o.vt_yolu());
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+        {
+            frm_geriyukleme w(yollar);
+            w.show();
+            w.txt_konum->setText(yedek);
+            w.ZemkoXPButton5->click();
+            w.ZemkoXPButton7->click();
+            QVERIFY(bekle([&] { return w.ProgressBar1->value() >= 40; }));
+            w.close();
+            QTest::qWait(700);
+            QCOMPARE(ozet(o.vt_yolu()), once);
+            QVERIFY(o.mesajlar.isEmpty());
+            QCOMPARE(baslatilan.programlar, QStringList{yollar.ana_program});
+        }
+        {
+            frm_geriyukleme w(yollar);
+            w.show();
+            w.close();
+            QCOMPARE(baslatilan.programlar.size(), 2);
+        }
+        QVERIFY(o.bitisler.isEmpty());
+    }
+};
+
+QTEST_MAIN(test_geri_yukleme)
+#include "test_geri_yukleme.moc"

@@ -1,0 +1,307 @@
+#include "tools/restore/frm_geriyukleme.h"
+
+#include "platform/dosya.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/ui/mesaj.h"
+#include "shell/common/ui/pencere.h"
+#include "shell/common/ui/program.h"
+#include "shell/common/veritabani.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString yabanci_dosya_mesaji = QStringLiteral(
+    "Seçilen dosya Tarsolin'e ait bir yedek dosyası değil ya da dosya bozuk.\n"
+    "Geri yükleme yapılmadı; verileriniz olduğu gibi duruyor.");
+
+// The decorative picture at the left of the frames.
+class yan_resim : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0x2F, 0x5D, 0x9E));
+        g.setColorAt(1, QColor(0x0F, 0x26, 0x48));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(rect(), 6, 6);
+        const QIcon simge = style()->standardIcon(QStyle::SP_BrowserReload);
+        simge.paint(&p, QRect((width() - 56) / 2, 34, 56, 56));
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 15, QFont::Bold));
+        p.drawText(QRect(0, 104, width(), 30), Qt::AlignCenter, QStringLiteral("Tarsolin"));
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+        p.setPen(QColor(0xC8, 0xD6, 0xEE));
+        p.drawText(QRect(8, 134, width() - 16, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("Yedekten Geri Yükleme"));
+    }
+};
+
+QLabel* kirmizi_yazi(const QString& metin, QWidget* ust)
+{
+    auto* l = new QLabel(metin, ust);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    return l;
+}
+
+QLabel* baslik_yazi(const QString& metin, QWidget* ust)
+{
+    auto* l = new QLabel(metin, ust);
+    l->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold;"));
+    return l;
+}
+} // namespace
+
+frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) : QWidget(ust), yollar_(yollar)
+{
+    setObjectName(QStringLiteral("frm_geriyukleme"));
+    setWindowTitle(QStringLiteral("Yedekten Geri Yükleme | Dolvaren Tarsolin"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* dis = new QHBoxLayout(this);
+    dis->setContentsMargins(10, 8, 10, 10);
+    dis->setSpacing(10);
+    auto* resim = new yan_resim(this);
+    resim->setFixedWidth(150);
+    dis->addWidget(resim);
+    auto* yigin = new QGridLayout;
+    dis->addLayout(yigin, 1);
+
+    // Input frame.
+    Frame1 = new QGroupBox(QStringLiteral("GERI YUKLEME"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(Frame1);
+    g->setContentsMargins(12, 14, 12, 10);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(6);
+    g->addWidget(baslik_yazi(QStringLiteral("Yedek Dosyası"), Frame1), 0, 0, 1, 3);
+    txt_konum = new QLineEdit(Frame1);
+    txt_konum->setObjectName(QStringLiteral("txt_konum"));
+    txt_konum->setReadOnly(true);
+    ZemkoXPButton1 = new QPushButton(QStringLiteral("Gözat"), Frame1);
+    ZemkoXPButton1->setObjectName(QStringLiteral("ZemkoXPButton1"));
+    ZemkoXPButton1->setToolTip(QStringLiteral("Başlık Bul"));
+    ZemkoXPButton1->setMinimumSize(80, 26);
+    g->addWidget(txt_konum, 1, 0, 1, 2);
+    g->addWidget(ZemkoXPButton1, 1, 2);
+    auto* cizgi = new QFrame(Frame1);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setFrameShadow(QFrame::Sunken);
+    g->addWidget(cizgi, 2, 0, 1, 3);
+    g->addWidget(baslik_yazi(QStringLiteral("Dosya Özellikleri"), Frame1), 3, 0, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Yedek Alınan Tarih"), Frame1), 4, 0);
+    lbl_filedate = new QLabel(Frame1);
+    lbl_filedate->setObjectName(QStringLiteral("lbl_filedate"));
+    g->addWidget(lbl_filedate, 4, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Dosya Boyutu"), Frame1), 5, 0);
+    lbl_filesize = new QLabel(Frame1);
+    lbl_filesize->setObjectName(QStringLiteral("lbl_filesize"));
+    g->addWidget(lbl_filesize, 5, 1);
+    ZemkoXPButton5 = new QPushButton(QStringLiteral("Geri Yükle"), Frame1);
+    ZemkoXPButton5->setObjectName(QStringLiteral("ZemkoXPButton5"));
+    ZemkoXPButton5->setMinimumSize(100, 28);
+    ZemkoXPButton5->setEnabled(false);
+    g->addWidget(ZemkoXPButton5, 5, 2, 2, 1, Qt::AlignBottom);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(6, 1);
+    yigin->addWidget(Frame1, 0, 0);
+
+    // Confirmation frame, over the input frame.
+    Frame2 = new QGroupBox(QStringLiteral("GERI YUKLEME"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background: #FFE4E1; }"));
+    auto* o = new QGridLayout(Frame2);
+    o->setContentsMargins(12, 16, 12, 10);
+    o->setHorizontalSpacing(10);
+    auto* simge = new QLabel(Frame2);
+    simge->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(36, 36));
+    simge->setAlignment(Qt::AlignTop);
+    o->addWidget(simge, 0, 0, 3, 1);
+    lbl_fileinfo = new QLabel(Frame2);
+    lbl_fileinfo->setObjectName(QStringLiteral("lbl_fileinfo"));
+    lbl_fileinfo->setWordWrap(true);
+    lbl_fileinfo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    o->addWidget(lbl_fileinfo, 0, 1, 1, 2);
+    o->addWidget(new QLabel(QStringLiteral("Yedek dosyasını geri yüklemek istiyormusunuz."), Frame2), 1, 1, 1, 2);
+    o->addWidget(kirmizi_yazi(QStringLiteral("Bu işlem programdaki mevcut verilerinizi silecek ve yedek almış "
+                                             "oldugunuz dosyadaki tüm verileri geri yükleyecektir."),
+                              Frame2),
+                 2, 1, 1, 2);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->setSpacing(10);
+    dugmeler->addStretch(1);
+    ZemkoXPButton7 = new QPushButton(QStringLiteral("Evet"), Frame2);
+    ZemkoXPButton7->setObjectName(QStringLiteral("ZemkoXPButton7"));
+    ZemkoXPButton8 = new QPushButton(QStringLiteral("Hayır"), Frame2);
+    ZemkoXPButton8->setObjectName(QStringLiteral("ZemkoXPButton8"));
+    for (QPushButton* d : {ZemkoXPButton7, ZemkoXPButton8}) {
+        d->setMinimumSize(90, 28);
+        dugmeler->addWidget(d);
+    }
+    o->setRowStretch(3, 1);
+    o->addLayout(dugmeler, 4, 0, 1, 3);
+    o->setColumnStretch(1, 1);
+    yigin->addWidget(Frame2, 0, 0);
+    Frame2->hide();
+
+    // Progress frame, over both.
+    frame_geriyukle = new QFrame(this);
+    frame_geriyukle->setObjectName(QStringLiteral("frame_geriyukle"));
+    frame_geriyukle->setStyleSheet(QStringLiteral(
+        "QFrame#frame_geriyukle { background: white; border: 1px solid #B8C4D6; border-radius: 4px; }"));
+    auto* p = new QVBoxLayout(frame_geriyukle);
+    p->setContentsMargins(30, 20, 30, 20);
+    p->addStretch(1);
+    for (const QString& m : {QStringLiteral("Geri Yükleme Yapılıyor.."), QStringLiteral("Lütfen Bekleyiniz..")}) {
+        QLabel* l = kirmizi_yazi(m, frame_geriyukle);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(l->styleSheet() + QStringLiteral(" font-size: 11pt;"));
+        p->addWidget(l);
+    }
+    p->addSpacing(10);
+    ProgressBar1 = new QProgressBar(frame_geriyukle);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(18);
+    p->addWidget(ProgressBar1);
+    p->addStretch(1);
+    yigin->addWidget(frame_geriyukle, 0, 0);
+    frame_geriyukle->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+
+    connect(txt_konum, &QLineEdit::textChanged, this, &frm_geriyukleme::konum_degisti);
+    connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_geriyukleme::gozat);
+    connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_geriyukleme::geri_yukle_sor);
+    connect(ZemkoXPButton7, &QPushButton::clicked, this, &frm_geriyukleme::evet);
+    connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_geriyukleme::hayir);
+    connect(Timer1, &QTimer::timeout, this, &frm_geriyukleme::adim);
+
+    setFixedSize(twip(9000) + 60, twip(3360) + 40);
+    if (QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+}
+
+void frm_geriyukleme::gozat()
+{
+    QString baslangic = QFileInfo(txt_konum->text()).absolutePath();
+    if (txt_konum->text().isEmpty() || !QFileInfo(baslangic).isDir())
+        baslangic = surucu_koku(yollar_.ana_klasor);
+    const QString secilen = QFileDialog::getOpenFileName(this, QStringLiteral("Yedek Dosyası Seç"), baslangic,
+                                                         QStringLiteral("Yedek Dosyaları (*.ydk)"));
+    if (!secilen.isEmpty())
+        txt_konum->setText(secilen);
+}
+
+void frm_geriyukleme::konum_degisti(const QString& metin)
+{
+    lbl_fileinfo->clear();
+    ZemkoXPButton5->setEnabled(false);
+    if (!yedek_adi_mi(metin))
+        return;
+    const QFileInfo dosya(metin);
+    // A name that names no file: nothing to restore from.
+    if (!dosya.isFile())
+        return;
+    lbl_filesize->setText(boyut_metni(dosya.size()));
+    lbl_filedate->setText(tarih_saat_metni(dosya.lastModified()));
+    lbl_fileinfo->setText(metin);
+    ZemkoXPButton5->setEnabled(true);
+}
+
+void frm_geriyukleme::geri_yukle_sor()
+{
+    if (!yedek_adi_mi(txt_konum->text()))
+        return;
+    // Only a sound database of this program may replace the user's data.
+    if (!program_veritabani_mi(txt_konum->text())) {
+        hata_goster(yabanci_dosya_mesaji);
+        return;
+    }
+    Frame2->show();
+    Frame2->raise();
+}
+
+void frm_geriyukleme::hayir() { Frame2->hide(); }
+
+void frm_geriyukleme::evet()
+{
+    ProgressBar1->setValue(0);
+    frame_geriyukle->show();
+    frame_geriyukle->raise();
+    Timer1->start();
+}
+
+void frm_geriyukleme::adim()
+{
+    if (ProgressBar1->value() != 80) {
+        ProgressBar1->setValue(ProgressBar1->value() + 20);
+        return;
+    }
+    Timer1->stop();
+    ProgressBar1->setValue(100);
+    switch (yedekten_geri_yukle(txt_konum->text(), yollar_)) {
+    case geri_yukleme_sonucu::tamam:
+        bilgi_goster(QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
+        break;
+    case geri_yukleme_sonucu::yabanci_dosya:
+        hata_goster(yabanci_dosya_mesaji);
+        break;
+    case geri_yukleme_sonucu::program_acik:
+        hata_goster(QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar Deneyiniz.\n"
+                                   "Tarsolin programı açıkken veriler geri yüklenemez; verileriniz değiştirilmedi."));
+        break;
+    case geri_yukleme_sonucu::kopyalanamadi:
+        hata_goster(QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar Deneyiniz."));
+        break;
+    }
+    hide();
+    bitir();
+    program_bitir(0);
+}
+
+void frm_geriyukleme::bitir()
+{
+    if (bitti_)
+        return;
+    bitti_ = true;
+    Timer1->stop();
+    ana_programi_baslat(yollar_);
+}
+
+void frm_geriyukleme::closeEvent(QCloseEvent* e)
+{
+    // Closing before the last step restores nothing; the main program starts again.
+    bitir();
+    e->accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The restore program's window: choose a backup file, confirm, and copy it
+// back over the database; the main program is started again afterwards.
+#include "tools/restore/geri_yukleme.h"
+
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class frm_geriyukleme : public QWidget {
+    Q_OBJECT
+public:
+    explicit frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust = nullptr);
+
+    // Input frame.
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* txt_konum = nullptr;        // the chosen backup file
+    QPushButton* ZemkoXPButton1 = nullptr; // Gözat
+    QLabel* lbl_filedate = nullptr;
+    QLabel* lbl_filesize = nullptr;
+    QPushButton* ZemkoXPButton5 = nullptr; // Geri Yükle
+    // Confirmation frame.
+    QGroupBox* Frame2 = nullptr;
+    QLabel* lbl_fileinfo = nullptr;
+    QPushButton* ZemkoXPButton7 = nullptr; // Evet
+    QPushButton* ZemkoXPButton8 = nullptr; // Hayır
+    // Progress frame.
+    QFrame* frame_geriyukle = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;              // 100 ms progress steps
+
+    const pirvaska_yollari& yollar() const { return yollar_; }
+
+    void gozat();
+    void geri_yukle_sor();
+    void evet();
+    void hayir();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void konum_degisti(const QString& metin);
+    void adim();
+    void bitir();
+
+    pirvaska_yollari yollar_;
+    bool bitti_ = false;
+};
