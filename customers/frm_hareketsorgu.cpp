@@ -159,13 +159,13 @@ frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketso
     setTabOrder(txt_aciklama, ZemkoXPButton1);
     setTabOrder(ZemkoXPButton1, ZemkoXPButton2);
 
-    criteria_toggle(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
-    criteria_toggle(Check2, {txt_belgeno}, txt_belgeno);
-    criteria_toggle(Check3, {cm_odemesekli}, cm_odemesekli);
-    criteria_toggle(Check4, {txt_teslimalan}, txt_teslimalan);
-    criteria_toggle(Check5, {txt_teslimyeri}, txt_teslimyeri);
-    criteria_toggle(Check6, {txt_aciklama}, txt_aciklama);
-    criteria_toggle(Check7, {cm_islemtipi}, cm_islemtipi);
+    kriter_kutusu(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
+    kriter_kutusu(Check2, {txt_belgeno}, txt_belgeno);
+    kriter_kutusu(Check3, {cm_odemesekli}, cm_odemesekli);
+    kriter_kutusu(Check4, {txt_teslimalan}, txt_teslimalan);
+    kriter_kutusu(Check5, {txt_teslimyeri}, txt_teslimyeri);
+    kriter_kutusu(Check6, {txt_aciklama}, txt_aciklama);
+    kriter_kutusu(Check7, {cm_islemtipi}, cm_islemtipi);
 
     // The date range is ticked when the dialog opens; the rest are not.
     Check1->setChecked(true);
@@ -177,21 +177,6 @@ frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketso
     boyut_twip(5640, 4020);
 }
 
-void frm_hareketsorgu::criteria_toggle(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak)
-{
-    const auto etkinlestir = [girdiler](bool acik) {
-        for (QWidget* w : girdiler)
-            w->setEnabled(acik);
-    };
-    etkinlestir(kutu->isChecked());
-    connect(kutu, &QCheckBox::toggled, this, etkinlestir);
-    // A tick by mouse or keyboard takes the focus into the input; an untick
-    // leaves it on the box.
-    connect(kutu, &QCheckBox::clicked, this, [odak](bool acik) {
-        if (acik)
-            odak->setFocus(Qt::OtherFocusReason);
-    });
-}
 
 void frm_hareketsorgu::yukle()
 {

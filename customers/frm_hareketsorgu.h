@@ -44,5 +44,4 @@ protected:
 
 private:
     frm_hareketsorgu();
-    void criteria_toggle(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak);
 };

@@ -197,10 +197,10 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
 
     CrystalReport1 = new rapor_motoru(this);
 
-    criteria_toggle(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
-    criteria_toggle(Check7, {cm_islemtipi}, cm_islemtipi);
-    criteria_toggle(Check3, {cm_odemesekli}, cm_odemesekli);
-    criteria_toggle(Check8, {cm_siralama}, cm_siralama);
+    kriter_kutusu(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
+    kriter_kutusu(Check7, {cm_islemtipi}, cm_islemtipi);
+    kriter_kutusu(Check3, {cm_odemesekli}, cm_odemesekli);
+    kriter_kutusu(Check8, {cm_siralama}, cm_siralama);
 
     setTabOrder(Check1, DTPicker1);
     setTabOrder(DTPicker1, DTPicker2);
@@ -227,19 +227,6 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
     boyut_twip(15600, 9300);
 }
 
-void frm_musteri_hareket_raporu::criteria_toggle(QCheckBox* k, const QList<QWidget*>& girdiler, QWidget* odak)
-{
-    const auto etkinlestir = [girdiler](bool acik) {
-        for (QWidget* w : girdiler)
-            w->setEnabled(acik);
-    };
-    etkinlestir(k->isChecked());
-    connect(k, &QCheckBox::toggled, this, etkinlestir);
-    connect(k, &QCheckBox::clicked, this, [odak](bool acik) {
-        if (acik)
-            odak->setFocus(Qt::OtherFocusReason);
-    });
-}
 
 void frm_musteri_hareket_raporu::yukle()
 {

@@ -66,5 +66,4 @@ public:
 
 private:
     frm_musteri_hareket_raporu();
-    void criteria_toggle(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak);
 };

@@ -1,26 +1,11 @@
 #include "reports/core/ekstre.h"
 
+#include "reports/core/rapor_siralama.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/metin.h"
 #include "shell/common/veritabani.h"
 
 namespace {
-struct siralama {
-    QString metin, ifade;
-};
-const QList<siralama>& siralamalar()
-{
-    static const QList<siralama> s = {
-        {QStringLiteral("İşlem Sırasına Göre"), QStringLiteral("hareketno asc")},
-        {QStringLiteral("Tarihe Göre : [Büyükten Küçüğe]"), QStringLiteral("tarih desc")},
-        {QStringLiteral("Tarihe Göre : [Küçükten Büyüğe]"), QStringLiteral("tarih asc")},
-        {QStringLiteral("İşlem Tipine Göre"), QStringLiteral("islemtipi asc")},
-        {QStringLiteral("Ödeme Şeklini Göre"), QStringLiteral("odemesekli asc")},
-        {QStringLiteral("Belge Numarasına Göre"), QStringLiteral("belgeno asc")},
-    };
-    return s;
-}
-
 void kosullari_ekle(kayit_kaynagi& s, const ekstre_kriterleri& k)
 {
     s.kosul(QStringLiteral("musterino=?"), {k.musterino});
@@ -49,24 +34,9 @@ std::pair<para, para> toplamlar(const kayit_kaynagi& s)
 }
 } // namespace
 
-const QStringList& ekstre_siralamalari()
-{
-    static const QStringList l = [] {
-        QStringList m;
-        for (const siralama& s : siralamalar())
-            m << s.metin;
-        return m;
-    }();
-    return l;
-}
+const QStringList& ekstre_siralamalari() { return hareket_siralamalari(); }
 
-QString ekstre_siralama_ifadesi(const QString& metin)
-{
-    for (const siralama& s : siralamalar())
-        if (s.metin == metin)
-            return s.ifade;
-    return siralamalar().first().ifade;
-}
+QString ekstre_siralama_ifadesi(const QString& metin) { return hareket_siralama_ifadesi(metin); }
 
 kayit_kaynagi ekstre_kaynagi(const ekstre_kriterleri& k)
 {

@@ -1,26 +1,10 @@
 #include "reports/core/hareket_raporu.h"
 
+#include "reports/core/rapor_siralama.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/veritabani.h"
 
-
 namespace {
-struct siralama {
-    QString metin, ifade;
-};
-const QList<siralama>& siralamalar()
-{
-    static const QList<siralama> s = {
-        {QStringLiteral("İşlem Sırasına Göre"), QStringLiteral("hareketler.hareketno asc")},
-        {QStringLiteral("Tarihe Göre : [Büyükten Küçüğe]"), QStringLiteral("hareketler.tarih desc")},
-        {QStringLiteral("Tarihe Göre : [Küçükten Büyüğe]"), QStringLiteral("hareketler.tarih asc")},
-        {QStringLiteral("İşlem Tipine Göre"), QStringLiteral("hareketler.islemtipi asc")},
-        {QStringLiteral("Ödeme Şeklini Göre"), QStringLiteral("hareketler.odemesekli asc")},
-        {QStringLiteral("Belge Numarasına Göre"), QStringLiteral("hareketler.belgeno asc")},
-    };
-    return s;
-}
-
 // The criteria as conditions on `hareketler`, in the fixed order of the boxes.
 void kosullari_ekle(kayit_kaynagi& s, const hareket_raporu_kriterleri& k)
 {
@@ -34,24 +18,9 @@ void kosullari_ekle(kayit_kaynagi& s, const hareket_raporu_kriterleri& k)
 }
 } // namespace
 
-const QStringList& hareket_raporu_siralamalari()
-{
-    static const QStringList l = [] {
-        QStringList m;
-        for (const siralama& s : siralamalar())
-            m << s.metin;
-        return m;
-    }();
-    return l;
-}
+const QStringList& hareket_raporu_siralamalari() { return hareket_siralamalari(); }
 
-QString hareket_raporu_siralama_ifadesi(const QString& metin)
-{
-    for (const siralama& s : siralamalar())
-        if (s.metin == metin)
-            return s.ifade;
-    return siralamalar().first().ifade;
-}
+QString hareket_raporu_siralama_ifadesi(const QString& metin) { return hareket_siralama_ifadesi(metin, QStringLiteral("hareketler.")); }
 
 kayit_kaynagi hareket_raporu_kaynagi(const hareket_raporu_kriterleri& k)
 {

@@ -3,6 +3,7 @@
 #include "shell/common/metin.h"
 #include "shell/common/ui/pencere.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -180,4 +181,19 @@ void liste_doldur(QComboBox* liste, const QStringList& ogeler, const QString& se
     liste->setEditable(false);
     const int i = secili.isEmpty() ? 0 : ogeler.indexOf(secili);
     liste->setCurrentIndex(i);
+}
+
+void kriter_kutusu(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak)
+{
+    const auto etkinlestir = [girdiler](bool acik) {
+        for (QWidget* w : girdiler)
+            w->setEnabled(acik);
+    };
+    etkinlestir(kutu->isChecked());
+    QObject::connect(kutu, &QCheckBox::toggled, kutu, etkinlestir);
+    // An untick leaves the focus on the box.
+    QObject::connect(kutu, &QCheckBox::clicked, kutu, [odak](bool acik) {
+        if (acik)
+            odak->setFocus(Qt::OtherFocusReason);
+    });
 }

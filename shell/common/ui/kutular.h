@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 
 // On focus: light yellow and (when `sec`) the whole text selected; on leaving:
@@ -40,6 +41,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };
+
+// A criterion check box: its inputs are enabled while it is ticked, and a
+// tick (by mouse or keyboard) takes the focus into `odak`.
+void kriter_kutusu(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak);
 
 // Fills a drop-down list and selects `secili` (the user can only pick).
 void liste_doldur(QComboBox* liste, const QStringList& ogeler, const QString& secili = {});
