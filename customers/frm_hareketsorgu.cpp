@@ -3,6 +3,7 @@
 #include "customers/frm_prgpanel.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/saat.h"
+#include "movements/core/islem_turu.h"
 #include "shell/common/ui/kutular.h"
 #include "shell/common/ui/mesaj.h"
 
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList islem_tipleri = {QStringLiteral("ALIŞ"), QStringLiteral("SATIŞ"), QStringLiteral("ÖDEME"),
-                                   QStringLiteral("TAHSİLAT")};
-const QStringList odeme_sekilleri = {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"),
-                                     QStringLiteral("Senet"), QStringLiteral("Havale/Eft"),
-                                     QStringLiteral("Açık Hesap")};
 
 QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
 {
@@ -181,8 +177,8 @@ frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketso
 void frm_hareketsorgu::yukle()
 {
     pencere_ortala(this);
-    liste_doldur(cm_islemtipi, islem_tipleri, QStringLiteral("ALIŞ"));
-    liste_doldur(cm_odemesekli, odeme_sekilleri, QStringLiteral("Nakit"));
+    liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
+    liste_doldur(cm_odemesekli, odeme_sekilleri(), QStringLiteral("Nakit"));
     DTPicker1->setDate(bugun());
     DTPicker2->setDate(bugun());
 }

@@ -33,12 +33,6 @@ QString pencere_adi(islem_turu t)
 
 QString baslik(islem_turu t) { return islem_turu_metni(t) + QStringLiteral(" İŞLEMİ"); }
 
-const QStringList& odeme_sekilleri()
-{
-    static const QStringList s = {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"),
-                                  QStringLiteral("Senet"), QStringLiteral("Havale/Eft"), QStringLiteral("Açık Hesap")};
-    return s;
-}
 
 // Client sizes in twips, by kind.
 QSize boyut(islem_turu t)

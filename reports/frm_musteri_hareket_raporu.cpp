@@ -7,6 +7,7 @@
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
 #include "shell/common/ui/izgara.h"
+#include "movements/core/islem_turu.h"
 #include "shell/common/ui/kutular.h"
 #include "shell/common/ui/mesaj.h"
 
@@ -23,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList islem_tipleri = {QStringLiteral("ALIŞ"), QStringLiteral("SATIŞ"), QStringLiteral("ÖDEME"),
-                                   QStringLiteral("TAHSİLAT")};
-const QStringList odeme_sekilleri = {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"),
-                                     QStringLiteral("Senet"), QStringLiteral("Havale/Eft"),
-                                     QStringLiteral("Açık Hesap")};
 
 QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
 {
@@ -234,8 +230,8 @@ void frm_musteri_hareket_raporu::yukle()
     DTPicker1->setDate(bugun());
     DTPicker2->setDate(bugun());
     liste_doldur(cm_siralama, hareket_raporu_siralamalari(), hareket_raporu_siralamalari().first());
-    liste_doldur(cm_islemtipi, islem_tipleri, QStringLiteral("ALIŞ"));
-    liste_doldur(cm_odemesekli, odeme_sekilleri, QStringLiteral("Nakit"));
+    liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
+    liste_doldur(cm_odemesekli, odeme_sekilleri(), QStringLiteral("Nakit"));
     baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction, hareket_raporu_siralama_cevirisi());
     rapor_motoru_hazirla(CrystalReport1, QStringLiteral("mhesrap.ksr"), Data1,
                          QStringLiteral("Müşteri Hareket Raporu Yazdır"));

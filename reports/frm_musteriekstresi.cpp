@@ -1,5 +1,7 @@
 #include "reports/frm_musteriekstresi.h"
 
+#include "movements/core/islem_turu.h"
+
 #include "platform/ui/rapor_motoru.h"
 #include "reports/frm_musteribul.h"
 #include "reports/rapor_penceresi.h"
@@ -308,13 +310,8 @@ void frm_musteriekstresi::yukle()
     liste_doldur(cm_siralama, ekstre_siralamalari(), ekstre_siralamalari().first());
     pencere_ortala(this);
     rapor_motoru_hazirla(CrystalReport1, QStringLiteral("med.ksr"), Data1, QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
-    liste_doldur(cm_islemtipi,
-                 {QStringLiteral("ALIŞ"), QStringLiteral("SATIŞ"), QStringLiteral("ÖDEME"), QStringLiteral("TAHSİLAT")},
-                 QStringLiteral("ALIŞ"));
-    liste_doldur(cm_odemesekli,
-                 {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"), QStringLiteral("Senet"),
-                  QStringLiteral("Havale/Eft"), QStringLiteral("Açık Hesap")},
-                 QStringLiteral("Nakit"));
+    liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
+    liste_doldur(cm_odemesekli, odeme_sekilleri(), QStringLiteral("Nakit"));
     DTPicker1->setDate(bugun());
     DTPicker2->setDate(bugun());
     button_islem_filtre->setFocus();

@@ -23,3 +23,17 @@ std::optional<islem_turu> islem_turu_oku(const QString& m)
         return islem_turu::tahsilat;
     return std::nullopt;
 }
+
+const QStringList& islem_tipleri()
+{
+    static const QStringList t = {islem_turu_metni(islem_turu::alis), islem_turu_metni(islem_turu::satis),
+                                  islem_turu_metni(islem_turu::odeme), islem_turu_metni(islem_turu::tahsilat)};
+    return t;
+}
+
+const QStringList& odeme_sekilleri()
+{
+    static const QStringList s = {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"),
+                                  QStringLiteral("Senet"), QStringLiteral("Havale/Eft"), QStringLiteral("Açık Hesap")};
+    return s;
+}
