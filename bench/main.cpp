@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -330,6 +331,7 @@ int main(int argc, char* argv[])
         olc(ad, [&] { panel->TDBGrid1->setCurrentIndex(panel->Data1->index(satir, 0)); },
             [&] { ham_musteri_sec(ham, no); },
             [&] { panel->TDBGrid1->setCurrentIndex(panel->Data1->index(diger, 0)); });
+        panel->TDBGrid1->setCurrentIndex(panel->Data1->index(satir, 0));
         if (panel->musterino() != no)
             std::fprintf(stderr, "warning: the panel shows customer %lld, not %lld\n", panel->musterino(), (long long)no);
     };
@@ -421,6 +423,16 @@ int main(int argc, char* argv[])
             },
             2.0, false)
             ->not_ = QStringLiteral("baseline: the same rows stepped + the same bytes written");
+        // Where the export's time goes: the page text, its Windows-1254 bytes.
+        QElapsedTimer t;
+        t.start();
+        const QString metin = sayfa_metni(ekstre->sayfa(), ekstre->Data1->kaynak(), bugun());
+        const double metin_ms = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        const QByteArray cp = cp1254_baytlari(metin);
+        const double cp_ms = double(t.nsecsElapsed()) / 1e6;
+        std::printf("export breakdown (one run): page text %.0f ms (%lld characters), Windows-1254 bytes %.0f ms\n",
+                    metin_ms, (long long)metin.size(), cp_ms);
         std::printf("export: %.1f MB written, %lld messages shown (the success message)\n",
                     double(QFileInfo(disa_aktarma_yolu).size()) / 1048576.0, (long long)(mesajlar.size() - onceki));
     }

@@ -50,9 +50,6 @@ const QStringList firma_ekleri = {QString(),                    QStringLiteral("
                                   QStringLiteral(" İNŞAAT A.Ş."), QStringLiteral(" & ORTAKLARI")};
 const QStringList sehirler = {QStringLiteral("İSTANBUL"), QStringLiteral("ANKARA"), QStringLiteral("İZMİR"),
                               QStringLiteral("BURSA"), QStringLiteral("KONYA"), QStringLiteral("TRABZON")};
-const QStringList odeme_sekilleri = {QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Çek"),
-                                     QStringLiteral("Senet"), QStringLiteral("Havale/Eft"),
-                                     QStringLiteral("Açık Hesap")};
 const QStringList aciklamalar = {QString(), QString(), QStringLiteral("Fatura karşılığı"),
                                  QStringLiteral("Aylık taksit"), QStringLiteral("Mal teslimi"),
                                  QStringLiteral("İade düşüldü"), QStringLiteral("Peşin ödeme")};
@@ -189,7 +186,7 @@ uretim_sonucu kitap_uret(const uretim_ayarlari& a, bool ilerleme)
         g.an = an;
         g.belgeno = z.sayi(5) == 0 ? QString("") : QStringLiteral("B%1").arg(z.sayi(1000000), 6, 10, QChar('0'));
         const bool iki = iki_tutarli(g.tur);
-        g.odemesekli = iki ? z.sec(odeme_sekilleri) : odeme_sekilleri[z.sayi(5)];
+        g.odemesekli = iki ? z.sec(odeme_sekilleri()) : odeme_sekilleri()[z.sayi(5)];
         if (iki && z.sayi(3) == 0) {
             g.teslimalan = z.sec(adlar);
             g.teslimyeri = z.sec(sehirler);
