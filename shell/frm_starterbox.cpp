@@ -138,7 +138,7 @@ void frm_starterbox::adim_timer1()
 {
     Timer1->stop();
     frm_anamenu* ana = frm_anamenu::ornek();
-    ana->show();
+    ana->showMaximized();
     if (ana->yukle()) {
         Q_EMIT bitti();
         close();
