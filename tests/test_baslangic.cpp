@@ -3,6 +3,7 @@
 #include "platform/tek_kopya.h"
 #include "shell/common/ayarlar.h"
 #include "shell/common/ui/pencere.h"
+#include "shell/common/ui/tema.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_panel_ust.h"
 #include "shell/frm_starterbox.h"
@@ -203,6 +204,14 @@ private Q_SLOTS:
         deneme_penceresi* yeni = deneme_penceresi::ornek();
         QCOMPARE(deneme_penceresi::yuklemeler, 2); // the next use loads afresh
         yeni->kapat();
+    }
+
+    void qt_dugmeleri_turkce()
+    {
+        turkce_yukle(*qApp);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Evet"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Hayır"));
+        QCOMPARE(QLocale().monthName(3), QStringLiteral("Mart"));
     }
 
     void ortalama_hesabi()
