@@ -423,16 +423,13 @@ int main(int argc, char* argv[])
             },
             2.0, false)
             ->not_ = QStringLiteral("baseline: the same rows stepped + the same bytes written");
-        // Where the export's time goes: the page text, its Windows-1254 bytes.
+        // Where the export's time goes: building the page's bytes.
         QElapsedTimer t;
         t.start();
-        const QString metin = sayfa_metni(ekstre->sayfa(), ekstre->Data1->kaynak(), bugun());
-        const double metin_ms = double(t.nsecsElapsed()) / 1e6;
-        t.restart();
-        const QByteArray cp = cp1254_baytlari(metin);
-        const double cp_ms = double(t.nsecsElapsed()) / 1e6;
-        std::printf("export breakdown (one run): page text %.0f ms (%lld characters), Windows-1254 bytes %.0f ms\n",
-                    metin_ms, (long long)metin.size(), cp_ms);
+        const QByteArray sayfa = sayfa_baytlari(ekstre->sayfa(), ekstre->Data1->kaynak(), bugun());
+        const double sayfa_ms = double(t.nsecsElapsed()) / 1e6;
+        std::printf("export breakdown (one run): page bytes %.0f ms (%lld bytes)\n", sayfa_ms,
+                    (long long)sayfa.size());
         std::printf("export: %.1f MB written, %lld messages shown (the success message)\n",
                     double(QFileInfo(disa_aktarma_yolu).size()) / 1048576.0, (long long)(mesajlar.size() - onceki));
     }

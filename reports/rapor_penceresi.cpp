@@ -53,9 +53,8 @@ void export_dialog(disa_aktarma_turu tur, const QString& temel_ad, bool tarihli,
 
 bool rapor_print_file(const rapor_sayfasi& sayfa, const sorgu_modeli* model, const QString& d_filename)
 {
-    const QString metin = sayfa_metni(sayfa, model ? model->kaynak() : kayit_kaynagi{}, bugun());
     QString hata;
-    if (!sayfa_dosyaya_yaz(d_filename, metin, &hata)) {
+    if (!sayfa_dosyaya_yaz(d_filename, sayfa, model ? model->kaynak() : kayit_kaynagi{}, bugun(), &hata)) {
         hata_goster(QStringLiteral("Rapor '") + d_filename + QStringLiteral("' dosyasına yazılamadı.\n") + hata);
         return false;
     }

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <array>
 
 // ---------------------------------------------------------------- header sort
 
@@ -97,45 +98,89 @@ constexpr char16_t ust_yari[128] = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x0131, 0x015F, 0x00FF, //     ı ş
 };
 
-const QHash<char16_t, char>& ust_yari_kodlari()
+// The Windows-1254 byte of every character up to U+2122 (the highest the code
+// page holds); 0 where the code page has none.
+const std::array<unsigned char, 0x2123>& kod_tablosu()
 {
-    static const QHash<char16_t, char> h = [] {
-        QHash<char16_t, char> t;
+    static const std::array<unsigned char, 0x2123> t = [] {
+        std::array<unsigned char, 0x2123> a{};
+        for (int i = 0; i < 0x80; ++i)
+            a[i] = static_cast<unsigned char>(i);
         for (int i = 0; i < 128; ++i)
             if (ust_yari[i])
-                t.insert(ust_yari[i], char(0x80 + i));
-        return t;
+                a[ust_yari[i]] = static_cast<unsigned char>(0x80 + i);
+        return a;
     }();
-    return h;
+    return t;
 }
 
-void ekle(QString& s, const sayfa_parcasi& p) { s += p.deger ? html_kacis(p.metin) : p.metin; }
-void ekle(QString& s, const sayfa_parcalari& ps)
+// Appends `metin` as Windows-1254 bytes; a character the code page cannot
+// hold becomes &#NNNN;. With `kacis`, & < > become entities (a value).
+void cp1254_ekle(QByteArray& b, QStringView metin, bool kacis)
 {
-    for (const sayfa_parcasi& p : ps)
-        ekle(s, p);
+    const auto& tablo = kod_tablosu();
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = metin[i].unicode();
+        if (c < 0x80) {
+            if (kacis && (c == u'&' || c == u'<' || c == u'>')) {
+                b += c == u'&' ? "&amp;" : c == u'<' ? "&lt;" : "&gt;";
+                continue;
+            }
+            b += char(c);
+            continue;
+        }
+        if (c < tablo.size() && tablo[c]) {
+            b += char(tablo[c]);
+            continue;
+        }
+        char32_t kod = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && metin[i + 1].isLowSurrogate()) {
+            kod = QChar::surrogateToUcs4(c, metin[i + 1].unicode());
+            ++i;
+        }
+        b += "&#";
+        b += QByteArray::number(quint32(kod));
+        b += ';';
+    }
 }
 
-QString alan_metni(const QVariant& v, hucre_bicimi bicim)
+// The page is written straight into Windows-1254 bytes: fixed fragments as
+// given, values escaped. With a device, the bytes go out in chunks as the
+// rows are read, so a large report is never held whole in memory.
+struct sayfa_yazici {
+    QByteArray b;
+    QIODevice* hedef = nullptr;
+    bool hata = false;
+    void bosalt(qsizetype esik)
+    {
+        if (!hedef || b.size() < esik)
+            return;
+        if (!hata && hedef->write(b) != b.size())
+            hata = true;
+        b.resize(0); // keeps the capacity
+    }
+    void sabit(QStringView s) { cp1254_ekle(b, s, false); }
+    void deger(QStringView s) { cp1254_ekle(b, s, true); }
+    void ekle(const sayfa_parcasi& p) { cp1254_ekle(b, p.metin, p.deger); }
+    void ekle(const sayfa_parcalari& ps)
+    {
+        for (const sayfa_parcasi& p : ps)
+            ekle(p);
+    }
+};
+
+QByteArray baytlar(QStringView s)
 {
-    if (v.isNull())
-        return {};
-    switch (bicim) {
-    case hucre_bicimi::metin:
-        return html_kacis(v.toString());
-    case hucre_bicimi::tarih: {
-        const QDate d = iso_tarih_oku(v.toString());
-        return html_kacis(d.isValid() ? tarih_metni(d) : v.toString());
-    }
-    case hucre_bicimi::para:
-        return para::veritabanindan(v).bicimle();
-    }
-    return {};
+    QByteArray b;
+    cp1254_ekle(b, s, false);
+    return b;
 }
 
-// The rows of the source, read by a query of their own.
-void satirlar(QString& s, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QString& ac,
-              const QString& kapa)
+// The rows of the source, read by a query of their own. The fixed pieces of
+// a row are encoded once; only the values are encoded per row.
+void satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, QStringView ac,
+              QStringView kapa)
 {
     if (kaynak.bos_mu())
         return;
@@ -148,156 +193,177 @@ void satirlar(QString& s, const rapor_sayfasi& sayfa, const kayit_kaynagi& kayna
     if (!q.exec())
         return;
     const QSqlRecord r = q.record();
-    QList<int> sira;
+    struct sutun {
+        QByteArray acilis;
+        int alan;
+        hucre_bicimi bicim;
+    };
+    QList<sutun> sutunlar;
     for (const rapor_sutunu& c : sayfa.sutunlar)
-        sira << r.indexOf(c.alan);
-    const QString kapanis = QStringLiteral("</font></td>");
+        sutunlar.append({baytlar(c.hucre_acilis), int(r.indexOf(c.alan)), c.bicim});
+    const QByteArray satir_ac = baytlar(ac), satir_kapa = baytlar(kapa);
+    const QByteArray kapanis = "</font></td>";
+    // Dates repeat from row to row: each ISO date is turned into its regional
+    // text once.
+    QHash<QString, QByteArray> tarihler;
+    QByteArray& b = y.b;
     while (q.next()) {
-        s += ac;
-        for (int i = 0; i < sayfa.sutunlar.size(); ++i) {
-            const rapor_sutunu& c = sayfa.sutunlar[i];
-            s += c.hucre_acilis;
-            if (sira[i] >= 0)
-                s += alan_metni(q.value(sira[i]), c.bicim);
-            s += kapanis;
+        b += satir_ac;
+        for (const sutun& c : sutunlar) {
+            b += c.acilis;
+            if (c.alan >= 0) {
+                const QVariant v = q.value(c.alan);
+                if (!v.isNull()) {
+                    switch (c.bicim) {
+                    case hucre_bicimi::metin:
+                        y.deger(v.toString());
+                        break;
+                    case hucre_bicimi::tarih: {
+                        const QString iso = v.toString();
+                        auto it = tarihler.constFind(iso);
+                        if (it == tarihler.cend()) {
+                            const QDate d = iso_tarih_oku(iso);
+                            QByteArray t;
+                            cp1254_ekle(t, d.isValid() ? tarih_metni(d) : iso, true);
+                            it = tarihler.insert(iso, t);
+                        }
+                        b += it.value();
+                        break;
+                    }
+                    case hucre_bicimi::para:
+                        y.sabit(para::veritabanindan(v).bicimle());
+                        break;
+                    }
+                }
+            }
+            b += kapanis;
         }
-        s += kapa;
+        b += satir_kapa;
+        y.bosalt(1 << 20);
+        if (y.hata)
+            return;
     }
 }
 
-void standart_duzen(QString& s, const rapor_sayfasi& p, const QString& tarih)
+void standart_duzen(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tarih)
 {
     if (p.govde_boslugu)
-        s += u' ';
-    s += QStringLiteral("<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
-                        "bordercolor='#111111' width='100%' id='AutoNumber1'>");
-    s += QStringLiteral("<tr>");
-    s += p.firma_hucresi;
-    s += html_kacis(p.firma);
-    s += QStringLiteral("</font></b></td>");
-    s += QStringLiteral("</tr>");
-    s += QStringLiteral("<tr>");
-    s += QStringLiteral("<td width='100%' colspan='2'>&nbsp;</td>");
-    s += QStringLiteral("</tr>");
-    s += QStringLiteral("<tr>");
-    s += p.rapor_basligi_hucresi;
-    s += QStringLiteral("<td width='50%'>");
-    s += QStringLiteral("<p align='right'><b><font face='Verdana' size='2'>Rapor Tarihi : ");
-    s += tarih;
-    s += QStringLiteral("</font></b></td>");
-    s += QStringLiteral("</tr>");
-    s += QStringLiteral("<tr>");
-    s += QStringLiteral("<td width='50%'>&nbsp;</td>");
-    s += QStringLiteral("<td width='50%'>&nbsp;</td>");
-    s += QStringLiteral("</tr>");
-    s += QStringLiteral("</table>");
-    ekle(s, p.bilgi_tablosu);
-    s += QStringLiteral("<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
-                        "bordercolor='#111111' width='100%' id='AutoNumber5'>");
-    s += QStringLiteral("<tr>");
-    s += QStringLiteral("<td width='100%'>&nbsp;</td>");
-    s += QStringLiteral("</tr>");
-    s += QStringLiteral("</table>");
-    s += p.veri_tablosu_acilis;
-    ekle(s, p.kriter_satiri);
+        y.sabit(u" ");
+    y.sabit(u"<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
+            u"bordercolor='#111111' width='100%' id='AutoNumber1'>");
+    y.sabit(u"<tr>");
+    y.sabit(p.firma_hucresi);
+    y.deger(p.firma);
+    y.sabit(u"</font></b></td>");
+    y.sabit(u"</tr>");
+    y.sabit(u"<tr>");
+    y.sabit(u"<td width='100%' colspan='2'>&nbsp;</td>");
+    y.sabit(u"</tr>");
+    y.sabit(u"<tr>");
+    y.sabit(p.rapor_basligi_hucresi);
+    y.sabit(u"<td width='50%'>");
+    y.sabit(u"<p align='right'><b><font face='Verdana' size='2'>Rapor Tarihi : ");
+    y.deger(tarih);
+    y.sabit(u"</font></b></td>");
+    y.sabit(u"</tr>");
+    y.sabit(u"<tr>");
+    y.sabit(u"<td width='50%'>&nbsp;</td>");
+    y.sabit(u"<td width='50%'>&nbsp;</td>");
+    y.sabit(u"</tr>");
+    y.sabit(u"</table>");
+    y.ekle(p.bilgi_tablosu);
+    y.sabit(u"<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
+            u"bordercolor='#111111' width='100%' id='AutoNumber5'>");
+    y.sabit(u"<tr>");
+    y.sabit(u"<td width='100%'>&nbsp;</td>");
+    y.sabit(u"</tr>");
+    y.sabit(u"</table>");
+    y.sabit(p.veri_tablosu_acilis);
+    y.ekle(p.kriter_satiri);
 }
 
-void hareket_duzeni(QString& s, const rapor_sayfasi& p, const QString& tarih)
+void hareket_duzeni(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tarih)
 {
-    s += QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
-                        "bordercolor='#E9E9E9' width='142%' id='AutoNumber1' height='99'>");
-    s += QStringLiteral("  <tr>");
-    s += QStringLiteral("    <td width='100%' colspan='2' height='19'><b><font face='Verdana'>");
-    s += html_kacis(p.firma);
-    s += QStringLiteral("</font></b></td>");
-    s += QStringLiteral("  </tr>");
-    s += QStringLiteral("  <tr>");
-    s += QStringLiteral("    <td width='100%' colspan='2' height='19'>&nbsp;</td>");
-    s += QStringLiteral("  </tr>");
-    s += QStringLiteral("  <tr>");
-    s += QStringLiteral("    <td width='50%' height='19'><u><b><font face='Verdana' size='2'>MÜŞTERİ");
-    s += QStringLiteral("    HAREKET RAPORU</font></b></u></td>");
-    s += QStringLiteral("    <td width='50%' height='19'>");
-    s += QStringLiteral("    <p align='right'><font face='Verdana' size='2'><u><b>Rapor Tarihi :</b></u>");
-    s += QStringLiteral("    ");
-    s += tarih;
-    s += QStringLiteral("</font></td>");
-    s += QStringLiteral("  </tr>");
-    s += QStringLiteral("  <tr>");
-    s += QStringLiteral("    <td width='100%' colspan='2' height='19'>&nbsp;</td>");
-    s += QStringLiteral("  </tr>");
-    s += QStringLiteral("  <tr>");
-    s += QStringLiteral("    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'>");
-    s += html_kacis(p.kriter_metni);
-    s += QStringLiteral("</td>");
-    s += QStringLiteral("  </tr>");
-    s += QStringLiteral("</table>");
-    s += QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
-                        "bordercolor='#C0C0C0' width='142%' id='AutoNumber2' height='36'>");
+    y.sabit(u"<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
+            u"bordercolor='#E9E9E9' width='142%' id='AutoNumber1' height='99'>");
+    y.sabit(u"  <tr>");
+    y.sabit(u"    <td width='100%' colspan='2' height='19'><b><font face='Verdana'>");
+    y.deger(p.firma);
+    y.sabit(u"</font></b></td>");
+    y.sabit(u"  </tr>");
+    y.sabit(u"  <tr>");
+    y.sabit(u"    <td width='100%' colspan='2' height='19'>&nbsp;</td>");
+    y.sabit(u"  </tr>");
+    y.sabit(u"  <tr>");
+    y.sabit(u"    <td width='50%' height='19'><u><b><font face='Verdana' size='2'>MÜŞTERİ");
+    y.sabit(u"    HAREKET RAPORU</font></b></u></td>");
+    y.sabit(u"    <td width='50%' height='19'>");
+    y.sabit(u"    <p align='right'><font face='Verdana' size='2'><u><b>Rapor Tarihi :</b></u>");
+    y.sabit(u"    ");
+    y.deger(tarih);
+    y.sabit(u"</font></td>");
+    y.sabit(u"  </tr>");
+    y.sabit(u"  <tr>");
+    y.sabit(u"    <td width='100%' colspan='2' height='19'>&nbsp;</td>");
+    y.sabit(u"  </tr>");
+    y.sabit(u"  <tr>");
+    y.sabit(u"    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'>");
+    y.deger(p.kriter_metni);
+    y.sabit(u"</td>");
+    y.sabit(u"  </tr>");
+    y.sabit(u"</table>");
+    y.sabit(u"<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
+            u"bordercolor='#C0C0C0' width='142%' id='AutoNumber2' height='36'>");
 }
 } // namespace
 
-QString sayfa_metni(const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
+namespace {
+void sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
 {
-    const QString tarih = html_kacis(tarih_metni(bugun));
-    QString s;
-    s += QStringLiteral("<html>");
-    s += QStringLiteral("<head>");
-    s += QStringLiteral("<meta http-equiv='Content-Language' content='tr'>");
-    s += QStringLiteral("<meta http-equiv='Content-Type' content='text/html; charset=windows-1254'>");
-    s += p.baslik_ogesi;
-    s += QStringLiteral("</head>");
-    s += QStringLiteral("<body>");
+    const QString tarih = tarih_metni(bugun);
+    y.sabit(u"<html>");
+    y.sabit(u"<head>");
+    y.sabit(u"<meta http-equiv='Content-Language' content='tr'>");
+    y.sabit(u"<meta http-equiv='Content-Type' content='text/html; charset=windows-1254'>");
+    y.sabit(p.baslik_ogesi);
+    y.sabit(u"</head>");
+    y.sabit(u"<body>");
 
     const bool standart = p.duzen == sayfa_duzeni::standart;
     if (standart)
-        standart_duzen(s, p, tarih);
+        standart_duzen(y, p, tarih);
     else
-        hareket_duzeni(s, p, tarih);
+        hareket_duzeni(y, p, tarih);
 
-    const QString ac = standart ? QStringLiteral("<tr>") : QStringLiteral("  <tr>");
-    const QString kapa = standart ? QStringLiteral("</tr>") : QStringLiteral("  </tr>");
-    s += ac;
-    for (const rapor_sutunu& c : p.sutunlar)
-        s += c.baslik_acilis + c.baslik_etiketi;
-    s += kapa;
-    satirlar(s, p, kaynak, ac, kapa);
-
-    s += QStringLiteral("</table>");
-    s += QStringLiteral("<p>&nbsp;</p>");
-    ekle(s, p.toplamlar);
-    s += QStringLiteral("</body>");
-    s += QStringLiteral("</html>");
-    return s;
-}
-
-QByteArray cp1254_baytlari(const QString& metin)
-{
-    QByteArray b;
-    b.reserve(metin.size() + 16);
-    const auto& ust = ust_yari_kodlari();
-    for (qsizetype i = 0; i < metin.size(); ++i) {
-        const char16_t c = metin[i].unicode();
-        if (c < 0x80) {
-            b += char(c);
-            continue;
-        }
-        const auto it = ust.constFind(c);
-        if (it != ust.cend()) {
-            b += it.value();
-            continue;
-        }
-        char32_t kod = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < metin.size() && metin[i + 1].isLowSurrogate()) {
-            kod = QChar::surrogateToUcs4(c, metin[i + 1].unicode());
-            ++i;
-        }
-        b += "&#" + QByteArray::number(quint32(kod)) + ';';
+    const QStringView ac = standart ? QStringView(u"<tr>") : QStringView(u"  <tr>");
+    const QStringView kapa = standart ? QStringView(u"</tr>") : QStringView(u"  </tr>");
+    y.sabit(ac);
+    for (const rapor_sutunu& c : p.sutunlar) {
+        y.sabit(c.baslik_acilis);
+        y.sabit(c.baslik_etiketi);
     }
-    return b;
+    y.sabit(kapa);
+    satirlar(y, p, kaynak, ac, kapa);
+
+    y.sabit(u"</table>");
+    y.sabit(u"<p>&nbsp;</p>");
+    y.ekle(p.toplamlar);
+    y.sabit(u"</body>");
+    y.sabit(u"</html>");
+}
+} // namespace
+
+QByteArray sayfa_baytlari(const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
+{
+    sayfa_yazici y;
+    sayfa_yaz(y, p, kaynak, bugun);
+    return std::move(y.b);
 }
 
-bool sayfa_dosyaya_yaz(const QString& yol, const QString& sayfa, QString* hata)
+QByteArray cp1254_baytlari(const QString& metin) { return baytlar(metin); }
+
+bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
+                       const QDate& bugun, QString* hata)
 {
     QSaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -305,8 +371,13 @@ bool sayfa_dosyaya_yaz(const QString& yol, const QString& sayfa, QString* hata)
             *hata = f.errorString();
         return false;
     }
-    const QByteArray b = cp1254_baytlari(sayfa) + "\r\n";
-    if (f.write(b) != b.size()) {
+    sayfa_yazici y;
+    y.hedef = &f;
+    y.b.reserve((1 << 20) + 4096);
+    sayfa_yaz(y, sayfa, kaynak, bugun);
+    y.b += "\r\n";
+    y.bosalt(0);
+    if (y.hata) {
         if (hata)
             *hata = f.errorString();
         f.cancelWriting();

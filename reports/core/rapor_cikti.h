@@ -18,8 +18,8 @@
 //                 -> "Musteri_Ekstre_M00012_05_03_2024.doc"
 //
 //   Page          fill a rapor_sayfasi with the report's own pieces (below),
-//                 then sayfa_metni(sayfa, Data1->kaynak()) gives the page and
-//                 sayfa_dosyaya_yaz(path, page) writes it. The window side's
+//                 then sayfa_dosyaya_yaz(path, sayfa, Data1->kaynak(), bugun())
+//                 writes it (sayfa_baytlari gives the same bytes in memory). The window side's
 //                 print_file() does both and shows the messages.
 //
 // Every `sabit` text of the page is a fixed fragment and goes in exactly as
@@ -108,11 +108,12 @@ struct rapor_sayfasi {
     QString basari_sozleri;          // opening words of the success message, e.g. "Müşteri Hesap Ekstresi '"
 };
 
-// The page text (without the final line break): head, the layout's pieces,
-// the rows of `kaynak` read by a query of its own (the grid's order; the
-// grid's model is not touched), the tail. `bugun` is the report date. A
-// source that fails gives a data table holding the header row alone.
-QString sayfa_metni(const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QDate& bugun);
+// The page as Windows-1254 bytes (without the final line break): head, the
+// layout's pieces, the rows of `kaynak` read by a query of its own (the
+// grid's order; the grid's model is not touched), the tail. `bugun` is the
+// report date. A source that fails gives a data table holding the header row
+// alone. A character the code page cannot hold becomes &#NNNN;.
+QByteArray sayfa_baytlari(const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QDate& bugun);
 
 // HTML escaping of a value: & < > become &amp; &lt; &gt;.
 QString html_kacis(const QString& metin);
@@ -121,11 +122,12 @@ QString html_kacis(const QString& metin);
 // becomes a numeric character reference (&#NNNN;).
 QByteArray cp1254_baytlari(const QString& metin);
 
-// Writes the page followed by CR LF to `yol`, replacing an existing file,
-// through a temporary file that is renamed into place: a failed write leaves
-// no partial file and the old file intact. On failure returns false and puts
-// the reason into `hata`.
-bool sayfa_dosyaya_yaz(const QString& yol, const QString& sayfa, QString* hata = nullptr);
+// Writes the page (sayfa_baytlari's bytes, streamed as the rows are read)
+// followed by CR LF to `yol`, replacing an existing file, through a temporary
+// file that is renamed into place: a failed write leaves no partial file and
+// the old file intact. On failure returns false and puts the reason into `hata`.
+bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
+                       const QDate& bugun, QString* hata = nullptr);
 
 // The success message: the report's opening words, the file name and
 // "' dosyasına başarıyla aktarıldı.".
