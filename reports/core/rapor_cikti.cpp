@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <array>
+#include <sqlite3.h>
 
 // ---------------------------------------------------------------- header sort
 
@@ -177,22 +178,104 @@ QByteArray baytlar(QStringView s)
     return b;
 }
 
-// The rows of the source, read by a query of their own. The fixed pieces of
+// Appends UTF-8 text as Windows-1254 bytes, escaped as a value.
+void utf8_cp1254_ekle(QByteArray& b, const unsigned char* p, int n)
+{
+    const auto& tablo = kod_tablosu();
+    for (int i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            if (c == '&' || c == '<' || c == '>')
+                b += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+            else
+                b += char(c);
+            ++i;
+            continue;
+        }
+        char32_t kod;
+        int uzunluk;
+        if ((c & 0xE0) == 0xC0) {
+            kod = c & 0x1F;
+            uzunluk = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            kod = c & 0x0F;
+            uzunluk = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            kod = c & 0x07;
+            uzunluk = 4;
+        } else {
+            kod = 0xFFFD;
+            uzunluk = 1;
+        }
+        if (uzunluk > 1) {
+            if (i + uzunluk > n) {
+                kod = 0xFFFD;
+                uzunluk = n - i;
+            } else {
+                for (int k = 1; k < uzunluk; ++k)
+                    kod = (kod << 6) | (p[i + k] & 0x3F);
+            }
+        }
+        i += uzunluk;
+        if (kod < tablo.size() && tablo[kod]) {
+            b += char(tablo[kod]);
+            continue;
+        }
+        b += "&#";
+        b += QByteArray::number(quint32(kod));
+        b += ';';
+    }
+}
+
+// A prepared statement of the connection's own handle.
+struct ham_sorgu {
+    sqlite3_stmt* st = nullptr;
+    ~ham_sorgu() { sqlite3_finalize(st); }
+    bool hazirla(sqlite3* db, const kayit_kaynagi& k)
+    {
+        if (!db || sqlite3_prepare_v2(db, k.sql().toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        int i = 1;
+        for (const QVariant& d : k.degerler) {
+            int rc;
+            if (d.isNull())
+                rc = sqlite3_bind_null(st, i);
+            else if (d.typeId() == QMetaType::LongLong || d.typeId() == QMetaType::Int
+                     || d.typeId() == QMetaType::UInt || d.typeId() == QMetaType::ULongLong)
+                rc = sqlite3_bind_int64(st, i, d.toLongLong());
+            else if (d.typeId() == QMetaType::Double)
+                rc = sqlite3_bind_double(st, i, d.toDouble());
+            else {
+                const QByteArray t = d.toString().toUtf8();
+                rc = sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+            if (rc != SQLITE_OK)
+                return false;
+            ++i;
+        }
+        return true;
+    }
+    int sutun(const QString& ad) const
+    {
+        const QByteArray a = ad.toUtf8();
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            if (qstricmp(sqlite3_column_name(st, i), a.constData()) == 0)
+                return i;
+        return -1;
+    }
+};
+
+// The rows of the source, read by a statement of their own on the
+// connection's handle (the grid's model is not touched). The fixed pieces of
 // a row are encoded once; only the values are encoded per row.
 void satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, QStringView ac,
               QStringView kapa)
 {
     if (kaynak.bos_mu())
         return;
-    QSqlQuery q(vt());
-    q.setForwardOnly(true);
-    if (!q.prepare(kaynak.sql()))
+    ham_sorgu q;
+    if (!q.hazirla(vt_tutamaci(), kaynak))
         return;
-    for (const QVariant& d : kaynak.degerler)
-        q.addBindValue(d);
-    if (!q.exec())
-        return;
-    const QSqlRecord r = q.record();
     struct sutun {
         QByteArray acilis;
         int alan;
@@ -200,40 +283,39 @@ void satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& 
     };
     QList<sutun> sutunlar;
     for (const rapor_sutunu& c : sayfa.sutunlar)
-        sutunlar.append({baytlar(c.hucre_acilis), int(r.indexOf(c.alan)), c.bicim});
+        sutunlar.append({baytlar(c.hucre_acilis), q.sutun(c.alan), c.bicim});
     const QByteArray satir_ac = baytlar(ac), satir_kapa = baytlar(kapa);
     const QByteArray kapanis = "</font></td>";
     // Dates repeat from row to row: each ISO date is turned into its regional
     // text once.
-    QHash<QString, QByteArray> tarihler;
+    QHash<QByteArray, QByteArray> tarihler;
     QByteArray& b = y.b;
-    while (q.next()) {
+    while (sqlite3_step(q.st) == SQLITE_ROW) {
         b += satir_ac;
         for (const sutun& c : sutunlar) {
             b += c.acilis;
-            if (c.alan >= 0) {
-                const QVariant v = q.value(c.alan);
-                if (!v.isNull()) {
-                    switch (c.bicim) {
-                    case hucre_bicimi::metin:
-                        y.deger(v.toString());
-                        break;
-                    case hucre_bicimi::tarih: {
-                        const QString iso = v.toString();
-                        auto it = tarihler.constFind(iso);
-                        if (it == tarihler.cend()) {
-                            const QDate d = iso_tarih_oku(iso);
-                            QByteArray t;
-                            cp1254_ekle(t, d.isValid() ? tarih_metni(d) : iso, true);
-                            it = tarihler.insert(iso, t);
-                        }
-                        b += it.value();
-                        break;
+            if (c.alan >= 0 && sqlite3_column_type(q.st, c.alan) != SQLITE_NULL) {
+                switch (c.bicim) {
+                case hucre_bicimi::metin:
+                    utf8_cp1254_ekle(b, sqlite3_column_text(q.st, c.alan), sqlite3_column_bytes(q.st, c.alan));
+                    break;
+                case hucre_bicimi::tarih: {
+                    const QByteArray iso(reinterpret_cast<const char*>(sqlite3_column_text(q.st, c.alan)),
+                                         sqlite3_column_bytes(q.st, c.alan));
+                    auto it = tarihler.constFind(iso);
+                    if (it == tarihler.cend()) {
+                        const QString metin = QString::fromUtf8(iso);
+                        const QDate d = iso_tarih_oku(metin);
+                        QByteArray t;
+                        cp1254_ekle(t, d.isValid() ? tarih_metni(d) : metin, true);
+                        it = tarihler.insert(iso, t);
                     }
-                    case hucre_bicimi::para:
-                        y.sabit(para::veritabanindan(v).bicimle());
-                        break;
-                    }
+                    b += it.value();
+                    break;
+                }
+                case hucre_bicimi::para:
+                    cp1254_ekle(b, para::ham(sqlite3_column_int64(q.st, c.alan)).bicimle(), false);
+                    break;
                 }
             }
             b += kapanis;

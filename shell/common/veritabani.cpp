@@ -3,8 +3,10 @@
 #include "shell/common/ayarlar.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QUuid>
+#include <sqlite3.h>
 
 namespace {
 const char* baglanti_adi = "tarsolin";
@@ -69,6 +71,17 @@ void veritabani_kapat()
 }
 
 QSqlDatabase vt() { return QSqlDatabase::database(QLatin1String(baglanti_adi), false); }
+
+sqlite3* vt_tutamaci()
+{
+    QSqlDatabase db = vt();
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
 
 bool program_veritabani_mi(const QString& yol, QString* hata)
 {

@@ -24,6 +24,9 @@ private:
 std::optional<QString> veritabani_ac();
 void veritabani_kapat();
 QSqlDatabase vt();
+// The connection's own SQLite handle, for the few readers that step large
+// results row by row (the report pages); null without a connection.
+struct sqlite3* vt_tutamaci();
 
 // Every table the program needs.
 const QStringList& program_tablolari();
