@@ -20,14 +20,6 @@
 
 namespace {
 
-QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
-{
-    auto* d = new QDateEdit(ust);
-    d->setObjectName(ad);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(bolgesel().kisa_tarih);
-    return d;
-}
 
 std::optional<QString> metin_kriteri(const QCheckBox* kutu, const QLineEdit* girdi)
 {

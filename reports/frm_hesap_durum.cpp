@@ -63,28 +63,6 @@ const varyant& varyant_of(hesap_durum_turu t)
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-// A total: its caption on a coloured bar and the amount below it.
-QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad, const QString& bos)
-{
-    auto* kutu = new QWidget(ust);
-    auto* d = new QVBoxLayout(kutu);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    auto* b = new QLabel(baslik, kutu);
-    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    b->setStyleSheet(QStringLiteral("QLabel { background: #1C3F73; color: white; font-weight: bold;"
-                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"));
-    auto* v = new QLabel(bos, kutu);
-    v->setObjectName(ad);
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    v->setMinimumWidth(190);
-    v->setStyleSheet(QStringLiteral("QLabel { background: white; color: #0000FF; font-weight: bold; font-size: 11pt;"
-                                    " padding: 3px 8px; border: 1px solid #B8C4D6; }"));
-    d->addWidget(b);
-    d->addWidget(v);
-    *deger = v;
-    return kutu;
-}
 
 QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
 {

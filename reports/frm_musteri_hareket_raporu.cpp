@@ -25,15 +25,6 @@
 
 namespace {
 
-QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
-{
-    auto* d = new QDateEdit(ust);
-    d->setObjectName(ad);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(bolgesel().kisa_tarih);
-    d->setMinimumWidth(108);
-    return d;
-}
 
 QComboBox* liste(QWidget* ust, const QString& ad)
 {
@@ -58,27 +49,6 @@ QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
     return b;
 }
 
-QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad)
-{
-    auto* k = new QWidget(ust);
-    auto* d = new QVBoxLayout(k);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    auto* b = new QLabel(baslik, k);
-    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    b->setStyleSheet(QStringLiteral("QLabel { background: #1C3F73; color: white; font-weight: bold;"
-                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"));
-    auto* v = new QLabel(QStringLiteral("0,00 TL"), k);
-    v->setObjectName(ad);
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    v->setMinimumWidth(190);
-    v->setStyleSheet(QStringLiteral("QLabel { background: white; color: #0000FF; font-weight: bold; font-size: 11pt;"
-                                    " padding: 3px 8px; border: 1px solid #B8C4D6; }"));
-    d->addWidget(b);
-    d->addWidget(v);
-    *deger = v;
-    return k;
-}
 } // namespace
 
 frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
@@ -186,9 +156,9 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
     alt->setSpacing(12);
     alt->addStretch(1);
     alt->addWidget(toplam_kutusu(g, QStringLiteral("BORÇLARIN TOPLAMI"), &lbl_alt_toplamtutar,
-                                 QStringLiteral("lbl_alt_toplamtutar")));
+                                 QStringLiteral("lbl_alt_toplamtutar"), QStringLiteral("0,00 TL")));
     alt->addWidget(toplam_kutusu(g, QStringLiteral("ALACAKLARIN TOPLAMI"), &lbl_alt_odenentutar,
-                                 QStringLiteral("lbl_alt_odenentutar")));
+                                 QStringLiteral("lbl_alt_odenentutar"), QStringLiteral("0,00 TL")));
     dikey->addLayout(alt);
 
     CrystalReport1 = new rapor_motoru(this);

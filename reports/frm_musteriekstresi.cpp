@@ -129,16 +129,8 @@ frm_musteriekstresi::frm_musteriekstresi()
     Check6 = kutu(QStringLiteral("Check6"), QStringLiteral("Açıklama"));
     Check8 = kutu(QStringLiteral("Check8"), QStringLiteral("Sıralama"));
 
-    auto tarih_kutusu = [&](const QString& ad) {
-        auto* d = new QDateEdit(kriter);
-        d->setObjectName(ad);
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        d->setMinimumWidth(105);
-        return d;
-    };
-    DTPicker1 = tarih_kutusu(QStringLiteral("DTPicker1"));
-    DTPicker2 = tarih_kutusu(QStringLiteral("DTPicker2"));
+    DTPicker1 = tarih_secici(kriter, QStringLiteral("DTPicker1"));
+    DTPicker2 = tarih_secici(kriter, QStringLiteral("DTPicker2"));
     Label1 = new QLabel(QStringLiteral("-"), kriter);
     Label1->setObjectName(QStringLiteral("Label1"));
     auto* tarihler = new QHBoxLayout;

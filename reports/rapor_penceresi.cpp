@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 kayit_diyalogu& diyalog()
@@ -93,4 +94,26 @@ QString firma_satiri()
 {
     frm_panel_ust* p = frm_panel_ust::ornek();
     return p && p->lbl_firmainfo ? p->lbl_firmainfo->text() : QString();
+}
+
+QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad, const QString& bos)
+{
+    auto* kutu = new QWidget(ust);
+    auto* d = new QVBoxLayout(kutu);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    auto* b = new QLabel(baslik, kutu);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setStyleSheet(QStringLiteral("QLabel { background: #1C3F73; color: white; font-weight: bold;"
+                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"));
+    auto* v = new QLabel(bos, kutu);
+    v->setObjectName(ad);
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->setMinimumWidth(190);
+    v->setStyleSheet(QStringLiteral("QLabel { background: white; color: #0000FF; font-weight: bold; font-size: 11pt;"
+                                    " padding: 3px 8px; border: 1px solid #B8C4D6; }"));
+    d->addWidget(b);
+    d->addWidget(v);
+    *deger = v;
+    return kutu;
 }

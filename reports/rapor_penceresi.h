@@ -33,6 +33,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QTableView;
 class QWidget;
 class rapor_motoru;
@@ -102,3 +103,7 @@ bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller);
 // The company line of every report: the caption of the top panel's
 // lbl_firmainfo.
 QString firma_satiri();
+
+// A total of a report: its caption on a coloured bar and the amount (the
+// label `*deger`, named `ad`, reading `bos` at first) below it.
+QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad, const QString& bos);

@@ -14,7 +14,7 @@
 #include <QHash>
 #include <functional>
 
-// Each window registers its opener here.
+// The openers of every window, by name.
 namespace {
 using acici = std::function<void()>;
 

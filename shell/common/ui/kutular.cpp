@@ -1,10 +1,12 @@
 #include "shell/common/ui/kutular.h"
 
+#include "shell/common/bolgesel.h"
 #include "shell/common/metin.h"
 #include "shell/common/ui/pencere.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -196,4 +198,14 @@ void kriter_kutusu(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* od
         if (acik)
             odak->setFocus(Qt::OtherFocusReason);
     });
+}
+
+QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
+{
+    auto* d = new QDateEdit(ust);
+    d->setObjectName(ad);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(bolgesel().kisa_tarih);
+    d->setMinimumWidth(108);
+    return d;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QDateEdit;
 class QComboBox;
 
 // On focus: light yellow and (when `sec`) the whole text selected; on leaving:
@@ -45,6 +46,9 @@ protected:
 // A criterion check box: its inputs are enabled while it is ticked, and a
 // tick (by mouse or keyboard) takes the focus into `odak`.
 void kriter_kutusu(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak);
+
+// A date picker (calendar pop-up) showing the regional short date.
+QDateEdit* tarih_secici(QWidget* ust, const QString& ad);
 
 // Fills a drop-down list and selects `secili` (the user can only pick).
 void liste_doldur(QComboBox* liste, const QStringList& ogeler, const QString& secili = {});
