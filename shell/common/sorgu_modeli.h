@@ -24,7 +24,6 @@ public:
     // Column captions and the fields they show, in grid order.
     void sutun_ekle(const QString& alan, const QString& baslik, sutun_bicimi bicim = sutun_bicimi::metin);
     QString sutun_alani(int sutun) const;
-    int sutun_sayisi_tanimli() const { return int(sutunlar_.size()); }
 
     // Fetches every row (for readers that need the count or the last row).
     void hepsini_getir();
