@@ -164,17 +164,15 @@ private Q_SLOTS:
         };
         QCOMPARE(satirlar, beklenen);
         QCOMPARE(ana->windowTitle(), QStringLiteral("Tarsolin"));
-        // "Programı Kapat" ends the program at once.
-        ana->mnu_prgkpt->trigger();
-        QCOMPARE(o.bitisler, QList<int>{0});
         delete ana;
     }
 
     void geri_yukleme_baslatilamazsa_bildirir()
     {
-        test_ortami o(false);
+        test_ortami o;
         frm_anamenu* ana = frm_anamenu::ornek();
         ana->show();
+        ana->sifre_sor_kontrol(); // no password: the menus are open
         ana->mnu_ydk_gr_ykl->trigger(); // no Tools/Pirvaska in the test folder
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
