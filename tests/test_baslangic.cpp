@@ -73,15 +73,41 @@ private Q_SLOTS:
         QVERIFY(calisan_kopya_kilidi() == nullptr);
     }
 
-    void ikinci_kopya_sessizce_biter()
+    // Another running copy ends the start silently; a lock that cannot be
+    // made at all (a Data folder that cannot be written) is told.
+    void kilit_alinamazsa_data()
     {
+        QTest::addColumn<bool>("baska_kopya");
+        QTest::newRow("başka kopya çalışıyor") << true;
+        QTest::newRow("Data klasörüne yazılamıyor") << false;
+    }
+    void kilit_alinamazsa()
+    {
+        QFETCH(bool, baska_kopya);
         test_ortami o(false);
-        tek_kopya_kilidi diger(QStringLiteral("Tarsolin"), o.klasor());
-        QVERIFY(diger.al());
-        frm_starterbox s;
-        QVERIFY(!s.yukle());
-        QVERIFY(o.mesajlar.isEmpty());
-        QCOMPARE(veritabani_yolu(), o.klasor() + QStringLiteral("/Data/Tarsolin.ksd"));
+        const QString veri = o.klasor() + QStringLiteral("/Data");
+        tek_kopya_kilidi diger(QStringLiteral("Tarsolin"), veri);
+        if (baska_kopya)
+            QCOMPARE(diger.al(), tek_kopya_kilidi::sonuc::alindi);
+        else
+            QFile::setPermissions(veri, QFile::ReadOwner | QFile::ExeOwner);
+        {
+            izin_kisiti kisit;
+            frm_starterbox s;
+            QVERIFY(!s.yukle());
+        }
+        QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(calisan_kopya_kilidi() == nullptr);
+        QCOMPARE(veritabani_yolu(), veri + QStringLiteral("/Tarsolin.ksd"));
+        if (baska_kopya) {
+            QVERIFY(o.mesajlar.isEmpty());
+        } else {
+            QCOMPARE(o.mesajlar.size(), 1);
+            QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+            QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Program başlatılamadı: veritabanının bulunduğu Data "
+                                                             "klasöründe kilit dosyası oluşturulamıyor (erişim izni yok")),
+                     qPrintable(o.son_mesaj()));
+        }
     }
 
     void ilk_kopya_baslar()

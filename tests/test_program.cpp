@@ -1,5 +1,6 @@
 // The built program as a user starts it: the splash's timed steps, the daily
-// backup, the main window staying up, and a second copy ending by itself.
+// backup, the main window staying up, a lock file that a killed run left
+// behind, and a second copy ending by itself.
 #include "platform/dosya.h"
 #include "shell/common/saat.h"
 #include "shell/common/veritabani.h"
@@ -34,6 +35,12 @@ private Q_SLOTS:
         ortam.insert("QT_QPA_PLATFORM", "offscreen");
         ortam.insert("XDG_CONFIG_HOME", dizin.path() + "/ev/.config");
 
+        // A lock file that a run killed while writing it left empty.
+        {
+            QFile kilit(klasor + "/Data/.Tarsolin.lock");
+            QVERIFY(kilit.open(QIODevice::WriteOnly));
+        }
+
         QProcess ilk;
         ilk.setProcessEnvironment(ortam);
         ilk.start(klasor + "/Tarsolin", {});
@@ -46,8 +53,11 @@ private Q_SLOTS:
         QVERIFY2(QFile::exists(yedek), qPrintable(yedek));
         QVERIFY(program_veritabani_mi(yedek));
 
-        // A second copy of the same program ends by itself, without a window.
+        // A second copy of the same program ends by itself, without a
+        // window, whatever its temporary folder.
         QProcess ikinci;
+        QVERIFY(QDir().mkpath(dizin.path() + "/baska_tmp"));
+        ortam.insert("TMPDIR", dizin.path() + "/baska_tmp");
         ikinci.setProcessEnvironment(ortam);
         ikinci.start(klasor + "/Tarsolin", {});
         QVERIFY(ikinci.waitForFinished(10000));

@@ -1,11 +1,12 @@
 #include "shell/common/veritabani.h"
 
 #include "shell/common/ayarlar.h"
+#include "shell/common/vt_semasi.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlRecord>
-#include <QUuid>
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -19,14 +20,68 @@ QString hata_metni(const QSqlError& e)
     return s;
 }
 
-std::optional<QString> tablolari_denetle(QSqlDatabase& db)
+sqlite3* tutamac(const QSqlDatabase& db)
 {
-    for (const QString& tablo : program_tablolari()) {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("select * from %1 limit 0").arg(tablo)))
-            return hata_metni(q.lastError());
-    }
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// The schema of the open book against the program's own; indexes that an
+// earlier build did not make are created now. A book that cannot be written
+// keeps working for reading without them.
+std::optional<QString> semayi_denetle(sqlite3* db)
+{
+    QString hata;
+    const auto fark = sema_karsilastir(db, &hata);
+    if (!fark)
+        return hata;
+    if (!fark->uygun())
+        return QStringLiteral("Veritabanı dosyasının yapısı bu programınkine uymuyor: ") + sema_sorunlari_metni(*fark)
+            + u'.';
+    int kod = SQLITE_OK;
+    if (!indeksleri_tamamla(db, *fark, &hata, &kod) && (kod & 0xff) != SQLITE_READONLY)
+        return hata;
     return std::nullopt;
+}
+
+// Opens a file that must not be written, checks that it holds the program's
+// schema and, with `butunluk`, that its pages are sound.
+bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
+{
+    const auto hata_yaz = [hata](const QString& m) {
+        if (hata)
+            *hata = m;
+        return false;
+    };
+    if (!QFileInfo(yol).isFile())
+        return hata_yaz(QStringLiteral("Dosya bulunamadı."));
+    sqlite3* db = nullptr;
+    bool sonuc = false;
+    if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        hata_yaz(QString::fromUtf8(sqlite3_errmsg(db)));
+    } else {
+        QString m;
+        if (!program_semasi_uygun(db, &m)) {
+            hata_yaz(m);
+        } else if (!butunluk) {
+            sonuc = true;
+        } else {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr) == SQLITE_OK
+                && sqlite3_step(s) == SQLITE_ROW
+                && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0)
+                sonuc = true;
+            else
+                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk."));
+            sqlite3_finalize(s);
+        }
+    }
+    sqlite3_close(db);
+    return sonuc;
 }
 } // namespace
 
@@ -49,7 +104,7 @@ std::optional<QString> veritabani_ac()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         return hata_metni(db.lastError());
-    if (auto hata = tablolari_denetle(db))
+    if (auto hata = semayi_denetle(tutamac(db)))
         return hata;
     QSqlQuery q(db);
     // The whole database stays in its one file: rollback journal, never WAL.
@@ -72,51 +127,11 @@ void veritabani_kapat()
 
 QSqlDatabase vt() { return QSqlDatabase::database(QLatin1String(baglanti_adi), false); }
 
-sqlite3* vt_tutamaci()
-{
-    QSqlDatabase db = vt();
-    if (!db.isOpen())
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
+sqlite3* vt_tutamaci() { return tutamac(vt()); }
 
-bool program_veritabani_mi(const QString& yol, QString* hata)
-{
-    if (!QFileInfo(yol).isFile()) {
-        if (hata)
-            *hata = QStringLiteral("Dosya bulunamadı.");
-        return false;
-    }
-    const QString ad = QStringLiteral("denetim_") + QUuid::createUuid().toString(QUuid::Id128);
-    bool sonuc = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
-        db.setDatabaseName(yol);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            if (hata)
-                *hata = hata_metni(db.lastError());
-        } else {
-            auto h = tablolari_denetle(db);
-            if (!h) {
-                QSqlQuery q(db);
-                if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next()
-                    && q.value(0).toString() == QLatin1String("ok"))
-                    sonuc = true;
-                else if (hata)
-                    *hata = QStringLiteral("Veritabanı dosyası bozuk.");
-            } else if (hata) {
-                *hata = *h;
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(ad);
-    return sonuc;
-}
+bool program_veritabani_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, true, hata); }
+
+bool program_semasi_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, false, hata); }
 
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler)
 {

@@ -19,8 +19,9 @@ private:
     QString aciklama_;
 };
 
-// Opens the database at veritabani_yolu() and checks that it is a database of
-// this program (its tables are there). Returns the error text on failure.
+// Opens the database at veritabani_yolu() and checks that it holds the
+// program's own schema; indexes that an earlier build lacked are created.
+// Returns the error text on failure.
 std::optional<QString> veritabani_ac();
 void veritabani_kapat();
 QSqlDatabase vt();
@@ -30,8 +31,11 @@ struct sqlite3* vt_tutamaci();
 
 // Every table the program needs.
 const QStringList& program_tablolari();
-// Whether the file at `yol` opens as a database holding the program's tables.
+// Whether the file at `yol`, opened read-only, holds the program's schema
+// and passes the engine's quick check of its pages.
 bool program_veritabani_mi(const QString& yol, QString* hata = nullptr);
+// The same without the page check: only the schema, which is fast.
+bool program_semasi_mi(const QString& yol, QString* hata = nullptr);
 
 // Prepares and runs a statement with bound values; throws veritabani_hatasi.
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});

@@ -1,0 +1,401 @@
+#include "platform/vt_kopyasi.h"
+
+#include "platform/dosya.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+qint64 simdi_ms()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QByteArray ad(const QString& yol) { return QFile::encodeName(yol); }
+
+QString motor(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// Errors of a copy step that come from reading the source rather than from
+// writing the copy.
+bool kaynak_hatasi_mi(int kod)
+{
+    const int birincil = kod & 0xff;
+    return birincil == SQLITE_NOTADB || birincil == SQLITE_CORRUPT || kod == SQLITE_IOERR_READ
+        || kod == SQLITE_IOERR_SHORT_READ || kod == SQLITE_READONLY_ROLLBACK || kod == SQLITE_READONLY_RECOVERY;
+}
+
+// A journal that still holds pages to roll back starts with this header.
+bool gunluk_sicak_mi(const QString& gunluk)
+{
+    static const unsigned char imza[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    QFile f(gunluk);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.exists();
+    const QByteArray bas = f.read(8);
+    return bas.size() == 8 && std::equal(bas.cbegin(), bas.cend(), reinterpret_cast<const char*>(imza));
+}
+
+// Another process holds a lock on the file (an engine connection in a copy
+// still running). Locks of this process are not seen, and closing the probe
+// would drop them: the probe is used only before this process copies.
+bool baska_surec_kilitli_mi(const QString& yol)
+{
+    const int fd = ::open(ad(yol).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock k {};
+    k.l_type = F_WRLCK;
+    k.l_whence = SEEK_SET;
+    const bool kilitli = ::fcntl(fd, F_GETLK, &k) == 0 && k.l_type != F_UNLCK;
+    ::close(fd);
+    return kilitli;
+}
+
+// Links `gecici` in as `hedef` only if that name is free. Hard links are
+// atomic; file systems without them (memory sticks) rename without replacing.
+int yerine_koy_uzerine_yazmadan(const QString& gecici, const QString& hedef)
+{
+    if (::link(ad(gecici).constData(), ad(hedef).constData()) == 0)
+        return 0;
+    const int e = errno;
+    if (e != EPERM && e != ENOTSUP && e != EOPNOTSUPP && e != ENOSYS)
+        return e;
+    if (::renameat2(AT_FDCWD, ad(gecici).constData(), AT_FDCWD, ad(hedef).constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (QFileInfo::exists(hedef))
+        return EEXIST;
+    return ::rename(ad(gecici).constData(), ad(hedef).constData()) == 0 ? 0 : errno;
+}
+} // namespace
+
+vt_kopyasi::vt_kopyasi(const QString& kaynak, const QString& hedef, kip k) : kaynak_(kaynak), hedef_(hedef), kip_(k) {}
+
+vt_kopyasi::~vt_kopyasi()
+{
+    kapat_hepsi();
+    if (!gecici_.isEmpty()) {
+        QFile::remove(gecici_);
+        QFile::remove(gecici_ + QStringLiteral("-journal"));
+    }
+}
+
+void vt_kopyasi::kapat_hepsi()
+{
+    if (yedek_) {
+        sqlite3_backup_finish(yedek_);
+        yedek_ = nullptr;
+    }
+    sqlite3_close(hedef_vt_);
+    hedef_vt_ = nullptr;
+    sqlite3_close(kaynak_vt_);
+    kaynak_vt_ = nullptr;
+}
+
+vt_kopyasi::durum vt_kopyasi::basarisiz(sorun s, const QString& metin)
+{
+    sorun_ = s;
+    hata_ = metin;
+    kapat_hepsi();
+    if (!gecici_.isEmpty()) {
+        QFile::remove(gecici_);
+        QFile::remove(gecici_ + QStringLiteral("-journal"));
+        gecici_.clear();
+    }
+    asama_ = asama::son;
+    return durum::hata;
+}
+
+vt_kopyasi::durum vt_kopyasi::adim()
+{
+    if (asama_ == asama::son)
+        return sorun_ == sorun::yok ? durum::bitti : durum::hata;
+    if (iptal_)
+        return basarisiz(sorun::iptal, QStringLiteral("Kopyalama durduruldu."));
+    ++adim_sayisi_;
+    switch (asama_) {
+    case asama::baslangic:
+        return hazirla();
+    case asama::kopya:
+        return kopyala();
+    case asama::denetim:
+        return denetle();
+    case asama::yerlestirme:
+        return yerlestir();
+    case asama::son:
+        break;
+    }
+    return durum::hata;
+}
+
+vt_kopyasi::durum vt_kopyasi::tamamla()
+{
+    durum d;
+    while ((d = adim()) == durum::suruyor) {
+    }
+    return d;
+}
+
+int vt_kopyasi::yuzde() const
+{
+    // Copying and checking each read every page once: half the bar each.
+    switch (asama_) {
+    case asama::baslangic:
+        return 0;
+    case asama::kopya:
+        return sayfa_adedi_ > 0 ? 50 * (sayfa_adedi_ - kalan_sayfa_) / sayfa_adedi_ : 0;
+    case asama::denetim:
+        return 50 + (sayfa_adedi_ > 0 ? 49 * std::min(denetlenen_sayfa_, sayfa_adedi_) / sayfa_adedi_ : 0);
+    case asama::yerlestirme:
+        return 99;
+    case asama::son:
+        break;
+    }
+    return sorun_ == sorun::yok ? 100 : 0;
+}
+
+vt_kopyasi::durum vt_kopyasi::hazirla()
+{
+    const QFileInfo kaynak(kaynak_);
+    if (!kaynak.isFile())
+        return basarisiz(sorun::kaynak_yok, QStringLiteral("Kaynak dosya bulunamadı."));
+    if (kip_ == kip::yeni && QFileInfo::exists(hedef_))
+        return basarisiz(sorun::hedef_var, QStringLiteral("Hedef dosya zaten var."));
+
+    // The copy keeps the permissions of the database it stands for.
+    struct stat bilgi {};
+    const QString izin_kaynagi = kip_ == kip::degistir && QFileInfo::exists(hedef_) ? hedef_ : kaynak_;
+    izin_ = ::stat(ad(izin_kaynagi).constData(), &bilgi) == 0 ? (bilgi.st_mode & 07777) : 0644;
+
+    QByteArray sablon = ad(QFileInfo(hedef_).absolutePath() + QStringLiteral("/.tarsolin-XXXXXX.tmp"));
+    const int fd = ::mkostemps(sablon.data(), 4, O_CLOEXEC);
+    if (fd < 0)
+        return basarisiz(sorun::yazilamadi, QStringLiteral("Hedef klasöre yazılamıyor: ") + dosya_hatasi_metni(errno));
+    ::close(fd);
+    gecici_ = QFile::decodeName(sablon);
+
+    const int kaynak_kipi = salt_okunur_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(ad(kaynak_).constData(), &kaynak_vt_, kaynak_kipi, nullptr) != SQLITE_OK)
+        return basarisiz(sorun::kaynak_okunamadi, motor(kaynak_vt_));
+    sqlite3_extended_result_codes(kaynak_vt_, 1);
+    if (sqlite3_open_v2(ad(gecici_).constData(), &hedef_vt_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+    sqlite3_extended_result_codes(hedef_vt_, 1);
+    // The copy only counts once it is renamed into place, after the check
+    // and one sync of the whole file: a journal of its own would only cost.
+    if (sqlite3_exec(hedef_vt_, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+    yedek_ = sqlite3_backup_init(hedef_vt_, "main", kaynak_vt_, "main");
+    if (!yedek_)
+        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+    asama_ = asama::kopya;
+    return durum::suruyor;
+}
+
+vt_kopyasi::durum vt_kopyasi::kopyala()
+{
+    const qint64 bas = simdi_ms();
+    const int kod = sqlite3_backup_step(yedek_, adimdaki_sayfa_);
+    const qint64 sure = simdi_ms() - bas;
+    sayfa_adedi_ = sqlite3_backup_pagecount(yedek_);
+    kalan_sayfa_ = sqlite3_backup_remaining(yedek_);
+    if (kod == SQLITE_OK) {
+        mesgul_baslangici_ = -1;
+        // Next step sized to about adim_ms_ of work.
+        if (sure * 2 < adim_ms_)
+            adimdaki_sayfa_ = std::min(adimdaki_sayfa_ * 2, 1 << 20);
+        else if (sure > adim_ms_)
+            adimdaki_sayfa_ = std::max(16, int(qint64(adimdaki_sayfa_) * adim_ms_ / sure));
+        return durum::suruyor;
+    }
+    if ((kod & 0xff) == SQLITE_BUSY || (kod & 0xff) == SQLITE_LOCKED) {
+        // Another connection is writing: try again at the next step.
+        if (mesgul_baslangici_ < 0)
+            mesgul_baslangici_ = simdi_ms();
+        else if (simdi_ms() - mesgul_baslangici_ > 10000)
+            return basarisiz(sorun::kaynak_okunamadi, QString::fromUtf8(sqlite3_errstr(kod)));
+        return durum::suruyor;
+    }
+    sqlite3_backup_finish(yedek_);
+    yedek_ = nullptr;
+    if (kod != SQLITE_DONE)
+        return basarisiz(kaynak_hatasi_mi(kod) ? sorun::kaynak_okunamadi : sorun::yazilamadi,
+                         QString::fromUtf8(sqlite3_errstr(kod)));
+    if (sayfa_adedi_ == 0)
+        return basarisiz(sorun::kaynak_okunamadi, QStringLiteral("Kaynak dosya boş: içinde veritabanı yok."));
+    sqlite3_close(kaynak_vt_);
+    kaynak_vt_ = nullptr;
+    asama_ = asama::denetim;
+    return durum::suruyor;
+}
+
+int vt_kopyasi::ilerleme_cagrisi(void* p)
+{
+    auto* bu = static_cast<vt_kopyasi*>(p);
+    if (bu->iptal_)
+        return 1;
+    int okunan = 0, en_fazla = 0;
+    sqlite3_db_status(bu->hedef_vt_, SQLITE_DBSTATUS_CACHE_MISS, &okunan, &en_fazla, 0);
+    bu->denetlenen_sayfa_ = okunan;
+    if (bu->nefes_ && simdi_ms() - bu->son_nefes_ >= bu->adim_ms_) {
+        bu->nefes_();
+        bu->son_nefes_ = simdi_ms();
+    }
+    return bu->iptal_ ? 1 : 0;
+}
+
+vt_kopyasi::durum vt_kopyasi::denetle()
+{
+    // One engine statement reads every page; the progress call lets the
+    // event loop turn meanwhile and follows the pages read.
+    int okunan = 0, en_fazla = 0;
+    sqlite3_db_status(hedef_vt_, SQLITE_DBSTATUS_CACHE_MISS, &okunan, &en_fazla, 1);
+    son_nefes_ = simdi_ms();
+    sqlite3_progress_handler(hedef_vt_, 1000, &vt_kopyasi::ilerleme_cagrisi, this);
+    sqlite3_stmt* s = nullptr;
+    QString neden;
+    int kod = sqlite3_prepare_v2(hedef_vt_, "PRAGMA quick_check", -1, &s, nullptr);
+    if (kod == SQLITE_OK) {
+        kod = sqlite3_step(s);
+        if (kod == SQLITE_ROW) {
+            const QString ilk = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            if (ilk != QLatin1String("ok"))
+                neden = ilk;
+        } else {
+            neden = motor(hedef_vt_);
+        }
+    } else {
+        neden = motor(hedef_vt_);
+    }
+    sqlite3_finalize(s);
+    sqlite3_progress_handler(hedef_vt_, 0, nullptr, nullptr);
+    if (iptal_)
+        return basarisiz(sorun::iptal, QStringLiteral("Kopyalama durduruldu."));
+    if (neden.isEmpty() && denetleyici_ && !denetleyici_(hedef_vt_, &neden) && neden.isEmpty())
+        neden = QStringLiteral("Kopya denetimden geçmedi.");
+    if (!neden.isEmpty())
+        return basarisiz(sorun::denetim, neden);
+    asama_ = asama::yerlestirme;
+    return durum::suruyor;
+}
+
+vt_kopyasi::durum vt_kopyasi::yerlestir()
+{
+    if (sqlite3_close(hedef_vt_) != SQLITE_OK)
+        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+    hedef_vt_ = nullptr;
+    // The copy was written without syncs: one sync of the whole file now,
+    // before its name can point at it.
+    const int fd = ::open(ad(gecici_).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int e = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(e));
+    }
+    ::close(fd);
+    ::chmod(ad(gecici_).constData(), izin_);
+
+    if (kip_ == kip::yeni) {
+        const int e = yerine_koy_uzerine_yazmadan(gecici_, hedef_);
+        if (e != 0)
+            return basarisiz(e == EEXIST ? sorun::hedef_var : sorun::yazilamadi,
+                             e == EEXIST ? QStringLiteral("Hedef dosya zaten var.") : dosya_hatasi_metni(e));
+        QFile::remove(gecici_); // the name stays with the linked file
+    } else {
+        // A journal that the old database left must be rolled back into the
+        // old file before the new one takes its name: applied to the new
+        // file it would corrupt it.
+        QString neden;
+        if (!sicak_gunlugu_geri_al(hedef_, &neden))
+            return basarisiz(sorun::gunluk, neden);
+        if (::rename(ad(gecici_).constData(), ad(hedef_).constData()) != 0)
+            return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
+    }
+    gecici_.clear();
+    klasoru_esitle(QFileInfo(hedef_).absolutePath());
+    asama_ = asama::son;
+    return durum::bitti;
+}
+
+bool veritabani_yedekle(const QString& kaynak_vt, const QString& hedef, QString* hata)
+{
+    vt_kopyasi k(kaynak_vt, hedef);
+    if (k.tamamla() == vt_kopyasi::durum::bitti)
+        return true;
+    if (hata)
+        *hata = k.hata();
+    return false;
+}
+
+bool sicak_gunlugu_geri_al(const QString& vt, QString* hata)
+{
+    const QString gunluk = vt + QStringLiteral("-journal");
+    if (!QFileInfo::exists(gunluk))
+        return true;
+    // A journal whose database is gone has nothing to roll back into.
+    if (!QFileInfo::exists(vt))
+        return QFile::remove(gunluk) || !QFileInfo::exists(gunluk);
+    sqlite3* db = nullptr;
+    QString motor_metni;
+    if (sqlite3_open_v2(ad(vt).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // The first read of a database rolls its hot journal back.
+        if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            motor_metni = motor(db);
+    } else {
+        motor_metni = motor(db);
+    }
+    sqlite3_close(db);
+    if (gunluk_sicak_mi(gunluk)) {
+        if (hata)
+            *hata = QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı")
+                + (motor_metni.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(motor_metni)) + u'.';
+        return false;
+    }
+    QFile::remove(gunluk);
+    return true;
+}
+
+int yarim_kopyalari_temizle(const QString& klasor, bool alt_klasorler)
+{
+    QStringList kopyalar, gunlukler;
+    QDirIterator it(klasor, {QStringLiteral(".tarsolin-*.tmp"), QStringLiteral(".tarsolin-*.tmp-journal")},
+                    QDir::Files | QDir::Hidden | QDir::System,
+                    alt_klasorler ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        (yol.endsWith(QLatin1String("-journal")) ? gunlukler : kopyalar) << yol;
+    }
+    int silinen = 0;
+    QSet<QString> suren;
+    for (const QString& k : kopyalar) {
+        if (baska_surec_kilitli_mi(k)) {
+            suren.insert(k);
+            continue;
+        }
+        if (QFile::remove(k))
+            ++silinen;
+    }
+    for (const QString& g : gunlukler) {
+        if (suren.contains(g.chopped(8)))
+            continue;
+        if (QFile::remove(g))
+            ++silinen;
+    }
+    return silinen;
+}
