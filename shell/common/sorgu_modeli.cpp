@@ -79,20 +79,7 @@ QVariant sorgu_modeli::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(sayi ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QVariant v = deger(index.row(), s.alan);
-    switch (s.bicim) {
-    case sutun_bicimi::metin:
-        return v.isNull() ? QString() : v.toString();
-    case sutun_bicimi::para:
-        return v.isNull() ? QString() : para::veritabanindan(v).bicimle();
-    case sutun_bicimi::para_tl:
-        return v.isNull() ? QString() : para::veritabanindan(v).bicimle_tl();
-    case sutun_bicimi::tarih: {
-        const QDate d = iso_tarih_oku(v.toString());
-        return d.isValid() ? tarih_metni(d) : v.toString();
-    }
-    }
-    return {};
+    return hucre_metni(deger(index.row(), s.alan), s.bicim);
 }
 
 QVariant sorgu_modeli::headerData(int section, Qt::Orientation o, int role) const

@@ -3,11 +3,12 @@
 // scrolls; money columns (INTEGER ten-thousandths) and ISO dates are shown in
 // the regional formats.
 #include "shell/common/kayit_kaynagi.h"
+#include "shell/common/satir_okuyucu.h"
 
 #include <QHash>
 #include <QSqlQueryModel>
 
-enum class sutun_bicimi { metin, para, para_tl, tarih };
+using sutun_bicimi = hucre_bicimi;
 
 class sorgu_modeli : public QSqlQueryModel {
     Q_OBJECT
