@@ -31,6 +31,13 @@ void sorgu_modeli::yenile()
         kaynak_ayarla(kaynak_);
 }
 
+void sorgu_modeli::bosalt(const kayit_kaynagi& kaynak)
+{
+    clear();
+    kaynak_ = kaynak;
+    kayit_sirasi_.clear();
+}
+
 void sorgu_modeli::sutun_ekle(const QString& alan, const QString& baslik, sutun_bicimi bicim)
 {
     sutunlar_.append({alan, baslik, bicim});
