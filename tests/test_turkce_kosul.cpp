@@ -80,6 +80,12 @@ private Q_SLOTS:
         satir("tam, boş dolu değil", "x", "", false, false);
         satir("tam, alt çizgi", "ş_", "Ş_", false, true);
         satir("tam, alt çizgi joker değil", "şx", "Ş_", false, false);
+        // A character beyond 16 bits is one place, as SQLite counts.
+        satir("bmp dışı önce", QString::fromUtf8("😀ışık"), QString::fromUtf8("😀IŞIK"), true, true);
+        satir("bmp dışı önce, i değil", QString::fromUtf8("😀işık"), QString::fromUtf8("😀IŞIK"), true, false);
+        // More Turkish letters than are checked place by place.
+        satir("çok türkçe harf", QString(20, u'ş') + u'ı', QString(20, u'Ş') + u'I', false, true);
+        satir("çok türkçe harf, biri farklı", QString(20, u'ş') + u'i', QString(20, u'Ş') + u'I', false, false);
         // Longer than SQLite takes as a LIKE pattern.
         satir("uzun, türkçe", QString(30000, u'ş'), QString(30000, u'Ş'), true, true);
         satir("uzun, türkçe, eksik", QString(29999, u'ş'), QString(30000, u'Ş'), true, false);

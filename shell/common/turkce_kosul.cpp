@@ -1,5 +1,8 @@
 #include "shell/common/turkce_kosul.h"
 
+#include <QList>
+#include <optional>
+
 namespace {
 // The small letters that SQLite's upper() leaves alone (it folds a-z only),
 // with the capital each one folds to. `i` is here too: upper() would make it
@@ -12,31 +15,45 @@ constexpr harf_cifti turkce_harfler[] = {
     {u'ş', u'Ş'}, {u'ü', u'Ü'}, {u'â', u'Â'}, {u'î', u'Î'}, {u'û', u'Û'},
 };
 
-// A capital that a small letter of the table folds to: LIKE, which folds
-// only a-z, can't match it, so such a place needs the folded comparison.
-bool like_eslesmez(QChar c)
+// The small letter that folds to `c`, when `c` is a capital of the table:
+// LIKE, which folds only a-z, can't match such a place.
+std::optional<QChar> kucugu(QChar c)
 {
     for (const harf_cifti& h : turkce_harfler)
         if (c == QChar(h.buyuk))
-            return true;
-    return false;
+            return QChar(h.kucuk);
+    return std::nullopt;
 }
 
 // SQLite refuses a LIKE pattern longer than this many bytes.
 constexpr qsizetype like_sinir = 50000;
+// Up to this many places are checked one by one; beyond, the whole field
+// is folded.
+constexpr int yer_siniri = 16;
+
+// A place of the folded text that LIKE leaves open: its position counted
+// in characters from 1, as substr() counts, and the two letters it may hold.
+struct acik_yer {
+    qint64 sira;
+    QChar buyuk, kucuk;
+};
 
 // The folded text as a LIKE pattern with '\' as the escape character:
-// wildcards taken literally, every place LIKE can't decide left open ("_").
-// `katlama_gerekir` tells whether such a place exists.
-QString like_deseni(const QString& katli, bool& katlama_gerekir)
+// wildcards taken literally, every place LIKE can't decide left open ("_")
+// and listed in `yerler`.
+QString like_deseni(const QString& katli, QList<acik_yer>& yerler)
 {
     QString d;
     d.reserve(katli.size() + 8);
-    katlama_gerekir = false;
-    for (const QChar c : katli) {
-        if (like_eslesmez(c)) {
+    qint64 sira = 0;
+    for (qsizetype i = 0; i < katli.size(); ++i) {
+        const QChar c = katli[i];
+        // A character beyond the 16-bit range is one place, two units here.
+        if (!c.isLowSurrogate() || i == 0 || !katli[i - 1].isHighSurrogate())
+            ++sira;
+        if (const std::optional<QChar> k = kucugu(c)) {
             d += u'_';
-            katlama_gerekir = true;
+            yerler.append({sira, c, *k});
         } else {
             if (c == u'\\' || c == u'%' || c == u'_')
                 d += u'\\';
@@ -46,24 +63,34 @@ QString like_deseni(const QString& katli, bool& katlama_gerekir)
     return d;
 }
 
-// A cheap LIKE that lets through every row the folded comparison could
-// match (and, where LIKE decides every place, exactly those rows), then the
-// folded comparison itself where it is needed.
+// LIKE decides every place but those of the Turkish capitals; each of these
+// is then checked on its own (a few), or the whole field is folded (many, or
+// a text too long for LIKE).
 turkce_kosul kosul_kur(const QString& alan, const QString& metin, bool onek)
 {
     const QString katli = turkce_katla(metin);
-    bool katlama_gerekir = false;
-    QString desen = like_deseni(katli, katlama_gerekir);
+    QList<acik_yer> yerler;
+    QString desen = like_deseni(katli, yerler);
     if (onek)
         desen += u'%';
-    const QString karsilastirma = onek ? QStringLiteral("instr(%1, ?) = 1").arg(turkce_katla_sql(alan))
-                                       : QStringLiteral("%1 = ?").arg(turkce_katla_sql(alan));
+    const QString katlanmis = onek ? QStringLiteral("instr(%1, ?) = 1").arg(turkce_katla_sql(alan))
+                                   : QStringLiteral("%1 = ?").arg(turkce_katla_sql(alan));
     if (desen.toUtf8().size() > like_sinir)
-        return {karsilastirma, {katli}};
-    const QString like = QStringLiteral("%1 like ? escape '\\'").arg(alan);
-    if (!katlama_gerekir)
-        return {like, {desen}};
-    return {QStringLiteral("(%1 and %2)").arg(like, karsilastirma), {desen, katli}};
+        return {katlanmis, {katli}};
+    turkce_kosul k{QStringLiteral("%1 like ? escape '\\'").arg(alan), {desen}};
+    if (yerler.isEmpty())
+        return k;
+    if (yerler.size() > yer_siniri) {
+        k.sql += QStringLiteral(" and ") + katlanmis;
+        k.degerler << katli;
+    } else {
+        for (const acik_yer& y : std::as_const(yerler)) {
+            k.sql += QStringLiteral(" and substr(%1, ?, 1) in (?, ?)").arg(alan);
+            k.degerler << y.sira << QString(y.buyuk) << QString(y.kucuk);
+        }
+    }
+    k.sql = u'(' + k.sql + u')';
+    return k;
 }
 } // namespace
 

@@ -3,10 +3,11 @@
 // finds "İSTANBUL" but not "ISTANBUL", "ışık" finds "IŞIK", "fatura" finds
 // "Fatura no". Both sides are folded to upper case the same way: i -> İ,
 // ı -> I, ç ğ ö ş ü â î û to their capitals, a-z to A-Z; every other
-// character stays as it is. The database side is built from SQLite's own
-// replace() and upper() only, so no function of ours is needed to read the
-// file. The typed text is a bound value and is taken literally (% and _ are
-// no wildcards).
+// character stays as it is. The database side uses SQLite's own functions
+// only (LIKE, which folds a-z; substr() for the places of the Turkish
+// letters; replace() and upper() to fold a whole field), so no function of
+// ours is needed to read the file. The typed text is a bound value and is
+// taken literally (% and _ are no wildcards).
 #include <QString>
 #include <QVariantList>
 
