@@ -854,7 +854,7 @@ const QString hareket_hatasi_metni = QStringLiteral("Müşterinin hareketleri ok
 const QString bakiye_hatasi_metni = QStringLiteral("Müşterinin bakiyesi hesaplanamadı.");
 } // namespace
 
-void frm_prgpanel::hareket_bolumunu_oku(const kayit_kaynagi& kaynak, qint64 no)
+void frm_prgpanel::hareket_bolumunu_oku(kayit_kaynagi kaynak, qint64 no)
 {
     // The listing runs even when the balance can't be computed, and the
     // balance even when the listing fails; one message tells both.
@@ -868,7 +868,7 @@ void frm_prgpanel::hareket_bolumunu_oku(const kayit_kaynagi& kaynak, qint64 no)
         hata_goster(hatalar.join(QStringLiteral("\n\n")));
 }
 
-bool frm_prgpanel::hareketleri_oku(const kayit_kaynagi& kaynak, QString& hata)
+bool frm_prgpanel::hareketleri_oku(kayit_kaynagi kaynak, QString& hata)
 {
     try {
         Data2->kaynak_ayarla(kaynak);

@@ -130,10 +130,10 @@ private:
     // The reads of the movement half. On failure they return false with the
     // reason: the grid then shows no rows but keeps `kaynak` as its query,
     // the labels show no figure.
-    bool hareketleri_oku(const kayit_kaynagi& kaynak, QString& hata);
+    bool hareketleri_oku(kayit_kaynagi kaynak, QString& hata);
     bool bakiye_oku(qint64 no, QString& hata);
     // Both for one customer, with one message for what failed.
-    void hareket_bolumunu_oku(const kayit_kaynagi& kaynak, qint64 no);
+    void hareket_bolumunu_oku(kayit_kaynagi kaynak, qint64 no);
     void musteri_basligi_siralama(int sutun);
     void hareket_basligi_siralama(int sutun);
     void sirala_tiklandi();

@@ -33,8 +33,9 @@ void sorgu_modeli::yenile()
 
 void sorgu_modeli::bosalt(const kayit_kaynagi& kaynak)
 {
+    kayit_kaynagi k = kaynak; // may be this model's own source
     clear();
-    kaynak_ = kaynak;
+    kaynak_ = std::move(k);
     kayit_sirasi_.clear();
 }
 
