@@ -31,6 +31,14 @@ void sorgu_modeli::yenile()
         kaynak_ayarla(kaynak_);
 }
 
+void sorgu_modeli::bosalt(const kayit_kaynagi& kaynak)
+{
+    kayit_kaynagi k = kaynak; // may be this model's own source
+    clear();
+    kaynak_ = std::move(k);
+    kayit_sirasi_.clear();
+}
+
 void sorgu_modeli::sutun_ekle(const QString& alan, const QString& baslik, sutun_bicimi bicim)
 {
     sutunlar_.append({alan, baslik, bicim});

@@ -20,6 +20,10 @@ public:
     void kaynak_ayarla(const kayit_kaynagi& kaynak);
     // Runs the current source again (keeps it when it is empty).
     void yenile();
+    // Shows no rows and holds `kaynak` as the source without running it (a
+    // read that failed: the previous rows must not stay, and a refresh or a
+    // new order runs the intended query).
+    void bosalt(const kayit_kaynagi& kaynak);
     const kayit_kaynagi& kaynak() const { return kaynak_; }
 
     // Column captions and the fields they show, in grid order.
