@@ -7,6 +7,7 @@
 #include "shell/common/metin.h"
 #include "shell/common/para.h"
 #include "shell/common/saat.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <sqlite3.h>
 
 class test_ortak : public QObject {
     Q_OBJECT
@@ -181,6 +183,82 @@ private Q_SLOTS:
         QCOMPARE(say("A"), 2);
         QCOMPARE(say("O'N"), 1);
         QCOMPARE(say(""), 3);
+    }
+
+    // A read ends "done" only after every row; a step that fails part-way
+    // ends "failed" with the engine's error, never as a short result.
+    void satir_okuyucu_sonu()
+    {
+        test_ortami t;
+        const qint64 m = t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        for (int i = 1; i <= 5; ++i)
+            t.hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant());
+        // A function of this connection that fails on its third call.
+        static int cagri = 0;
+        cagri = 0;
+        QCOMPARE(sqlite3_create_function(
+                     vt_tutamaci(), "ucuncude_hata", 1, SQLITE_UTF8, nullptr,
+                     [](sqlite3_context* c, int, sqlite3_value** a) {
+                         if (++cagri == 3)
+                             sqlite3_result_error(c, "disk I/O error", -1);
+                         else
+                             sqlite3_result_value(c, a[0]);
+                     },
+                     nullptr, nullptr),
+                 SQLITE_OK);
+
+        {
+            satir_okuyucu o(kayit_kaynagi{QStringLiteral("select borc, tarih from hareketler"),
+                                          {QStringLiteral("musterino=?")}, {m}, QStringLiteral("hareketno"), 0});
+            int n = 0;
+            while (o.sonraki()) {
+                ++n;
+                QCOMPARE(o.hucre(o.sutun(QStringLiteral("BORC")), hucre_bicimi::para_tl), QStringLiteral("%1,00 TL").arg(n));
+                QCOMPARE(o.hucre(o.sutun(QStringLiteral("tarih")), hucre_bicimi::tarih), QStringLiteral("05.03.2024"));
+            }
+            QCOMPARE(n, 5);
+            QCOMPARE(o.son_durum(), satir_okuyucu::durum::bitti);
+            QVERIFY(!o.sonraki());
+            o.denetle();
+        }
+        {
+            satir_okuyucu o(QStringLiteral("select ucuncude_hata(borc) from hareketler order by hareketno"));
+            int n = 0;
+            while (o.sonraki())
+                ++n;
+            QCOMPARE(n, 2);
+            QVERIFY(o.basarisiz());
+            QVERIFY(o.hata().contains(QLatin1String("disk I/O error")));
+            QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, o.denetle());
+        }
+        {
+            satir_okuyucu o(QStringLiteral("select nosuchcolumn from hareketler"));
+            QVERIFY(o.basarisiz());
+            QVERIFY(!o.sonraki());
+            QVERIFY(o.hata().contains(QLatin1String("nosuchcolumn")));
+        }
+    }
+
+    void motor_hatalari_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("salt okunur") << int(SQLITE_READONLY_DBMOVED) << "attempt to write a readonly database" << "salt okunur";
+        QTest::newRow("disk dolu") << int(SQLITE_FULL) << "database or disk is full" << "Diskte yer kalmadı";
+        QTest::newRow("veritabanı değil") << int(SQLITE_NOTADB) << "file is not a database" << "bozuk";
+        QTest::newRow("bozuk") << int(SQLITE_CORRUPT) << "database disk image is malformed" << "bozuk";
+        QTest::newRow("kilitli") << int(SQLITE_BUSY) << "database is locked" << "başka bir işlem";
+        QTest::newRow("taşma") << int(SQLITE_ERROR) << "integer overflow" << "toplamı";
+    }
+    void motor_hatalari()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, motor);
+        QFETCH(QString, beklenen);
+        const QString s = motor_hatasi_metni(kod, motor);
+        QVERIFY2(s.contains(beklenen), qPrintable(s));
+        QVERIFY(s.endsWith(QStringLiteral("(Ayrıntı: %1)").arg(motor)));
     }
 
     void sorgu_modeli_bicimleri()

@@ -3,6 +3,7 @@
 #include "shell/common/bolgesel.h"
 #include "shell/common/para.h"
 #include "shell/common/saat.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
 
@@ -48,20 +49,19 @@ QString ogenin_icerigi(const QString& metin, const QString& ad, bool* var)
     return e.hasMatch() ? e.captured(1) : QString();
 }
 
-QString hucre_degeri(const QVariant& v, const QString& bicim)
+// The template's names of the cell formats.
+hucre_bicimi bicim_adi(const QString& bicim)
 {
-    if (v.isNull())
-        return {};
     if (bicim == QLatin1String("para"))
-        return para::veritabanindan(v).bicimle();
+        return hucre_bicimi::para;
     if (bicim == QLatin1String("para_tl"))
-        return para::veritabanindan(v).bicimle_tl();
-    if (bicim == QLatin1String("tarih")) {
-        const QDate d = iso_tarih_oku(v.toString());
-        return d.isValid() ? tarih_metni(d) : v.toString();
-    }
-    return v.toString();
+        return hucre_bicimi::para_tl;
+    if (bicim == QLatin1String("tarih"))
+        return hucre_bicimi::tarih;
+    return hucre_bicimi::metin;
 }
+
+QString hucre_degeri(const QVariant& v, const QString& bicim) { return hucre_metni(v, bicim_adi(bicim)); }
 
 QString hizalama(const QString& h)
 {

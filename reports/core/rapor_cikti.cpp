@@ -62,21 +62,6 @@ QString disa_aktarma_filtresi(disa_aktarma_turu tur)
 
 // ----------------------------------------------------------------------- page
 
-QString html_kacis(const QString& metin)
-{
-    QString s;
-    s.reserve(metin.size());
-    for (const QChar c : metin) {
-        switch (c.unicode()) {
-        case u'&': s += QLatin1String("&amp;"); break;
-        case u'<': s += QLatin1String("&lt;"); break;
-        case u'>': s += QLatin1String("&gt;"); break;
-        default: s += c;
-        }
-    }
-    return s;
-}
-
 namespace {
 // Windows-1254, upper half: the code of each character from 0x80 to 0xFF
 // (0 where the code page leaves the code unassigned).

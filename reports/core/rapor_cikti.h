@@ -27,6 +27,7 @@
 // every field value is HTML-escaped ("<" "&" ">" become entities), so a name
 // holding them cannot break the page.
 #include "shell/common/kayit_kaynagi.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/sorgu_modeli.h"
 
 #include <QByteArray>
@@ -69,13 +70,6 @@ inline sayfa_parcasi sabit(const QString& metin) { return {metin, false}; }
 inline sayfa_parcasi deger(const QString& metin) { return {metin, true}; }
 using sayfa_parcalari = QList<sayfa_parcasi>;
 
-// How a field is written into its cell.
-enum class hucre_bicimi {
-    metin, // the text unchanged; no value: empty
-    tarih, // an ISO date of the database in the regional short date
-    para,  // INTEGER ten-thousandths with "####,0.00" (no " TL"); no value: empty
-};
-
 // One column of the data table.
 struct rapor_sutunu {
     QString baslik_acilis;  // header cell opening, e.g. "<td width='6%' bgcolor='#F3F3F3' height='15'><b>"
@@ -114,9 +108,6 @@ struct rapor_sayfasi {
 // report date. A source that fails gives a data table holding the header row
 // alone. A character the code page cannot hold becomes &#NNNN;.
 QByteArray sayfa_baytlari(const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QDate& bugun);
-
-// HTML escaping of a value: & < > become &amp; &lt; &gt;.
-QString html_kacis(const QString& metin);
 
 // The page as Windows-1254 bytes; a character that code page cannot hold
 // becomes a numeric character reference (&#NNNN;).

@@ -31,6 +31,14 @@ void sorgu_modeli::yenile()
         kaynak_ayarla(kaynak_);
 }
 
+void sorgu_modeli::bosalt(const kayit_kaynagi& kaynak)
+{
+    kayit_kaynagi k = kaynak; // may be this model's own source
+    clear();
+    kaynak_ = std::move(k);
+    kayit_sirasi_.clear();
+}
+
 void sorgu_modeli::sutun_ekle(const QString& alan, const QString& baslik, sutun_bicimi bicim)
 {
     sutunlar_.append({alan, baslik, bicim});
@@ -79,20 +87,7 @@ QVariant sorgu_modeli::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(sayi ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QVariant v = deger(index.row(), s.alan);
-    switch (s.bicim) {
-    case sutun_bicimi::metin:
-        return v.isNull() ? QString() : v.toString();
-    case sutun_bicimi::para:
-        return v.isNull() ? QString() : para::veritabanindan(v).bicimle();
-    case sutun_bicimi::para_tl:
-        return v.isNull() ? QString() : para::veritabanindan(v).bicimle_tl();
-    case sutun_bicimi::tarih: {
-        const QDate d = iso_tarih_oku(v.toString());
-        return d.isValid() ? tarih_metni(d) : v.toString();
-    }
-    }
-    return {};
+    return hucre_metni(deger(index.row(), s.alan), s.bicim);
 }
 
 QVariant sorgu_modeli::headerData(int section, Qt::Orientation o, int role) const

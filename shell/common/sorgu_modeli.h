@@ -3,11 +3,12 @@
 // scrolls; money columns (INTEGER ten-thousandths) and ISO dates are shown in
 // the regional formats.
 #include "shell/common/kayit_kaynagi.h"
+#include "shell/common/satir_okuyucu.h"
 
 #include <QHash>
 #include <QSqlQueryModel>
 
-enum class sutun_bicimi { metin, para, para_tl, tarih };
+using sutun_bicimi = hucre_bicimi;
 
 class sorgu_modeli : public QSqlQueryModel {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     void kaynak_ayarla(const kayit_kaynagi& kaynak);
     // Runs the current source again (keeps it when it is empty).
     void yenile();
+    // Shows no rows and holds `kaynak` as the source without running it (a
+    // read that failed: the previous rows must not stay, and a refresh or a
+    // new order runs the intended query).
+    void bosalt(const kayit_kaynagi& kaynak);
     const kayit_kaynagi& kaynak() const { return kaynak_; }
 
     // Column captions and the fields they show, in grid order.

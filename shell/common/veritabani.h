@@ -11,12 +11,15 @@
 // A failed database step, carrying the engine's own description.
 class veritabani_hatasi : public std::runtime_error {
 public:
-    explicit veritabani_hatasi(const QString& aciklama)
-        : std::runtime_error(aciklama.toStdString()), aciklama_(aciklama) {}
+    explicit veritabani_hatasi(const QString& aciklama, int kod = 0)
+        : std::runtime_error(aciklama.toStdString()), aciklama_(aciklama), kod_(kod) {}
     const QString& aciklama() const { return aciklama_; }
+    // SQLite's result code, 0 when unknown.
+    int kod() const { return kod_; }
 
 private:
     QString aciklama_;
+    int kod_ = 0;
 };
 
 // Opens the database at veritabani_yolu() and checks that it holds the
