@@ -1,6 +1,7 @@
 #include "platform/vt_kopyasi.h"
 
 #include "platform/dosya.h"
+#include "shell/common/satir_okuyucu.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -26,7 +27,12 @@ qint64 simdi_ms()
 
 QByteArray ad(const QString& yol) { return QFile::encodeName(yol); }
 
-QString motor(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+// The engine's last error on `db`, or the error `kod`, explained in Turkish.
+QString motor(sqlite3* db)
+{
+    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+QString motor(int kod) { return motor_hatasi_metni(kod, QString::fromUtf8(sqlite3_errstr(kod))); }
 
 // Errors of a copy step that come from reading the source rather than from
 // writing the copy.
@@ -228,14 +234,13 @@ vt_kopyasi::durum vt_kopyasi::kopyala()
         if (mesgul_baslangici_ < 0)
             mesgul_baslangici_ = simdi_ms();
         else if (simdi_ms() - mesgul_baslangici_ > 10000)
-            return basarisiz(sorun::kaynak_okunamadi, QString::fromUtf8(sqlite3_errstr(kod)));
+            return basarisiz(sorun::kaynak_okunamadi, motor(kod));
         return durum::suruyor;
     }
     sqlite3_backup_finish(yedek_);
     yedek_ = nullptr;
     if (kod != SQLITE_DONE)
-        return basarisiz(kaynak_hatasi_mi(kod) ? sorun::kaynak_okunamadi : sorun::yazilamadi,
-                         QString::fromUtf8(sqlite3_errstr(kod)));
+        return basarisiz(kaynak_hatasi_mi(kod) ? sorun::kaynak_okunamadi : sorun::yazilamadi, motor(kod));
     if (sayfa_adedi_ == 0)
         return basarisiz(sorun::kaynak_okunamadi, QStringLiteral("Kaynak dosya boş: içinde veritabanı yok."));
     sqlite3_close(kaynak_vt_);
@@ -275,7 +280,7 @@ vt_kopyasi::durum vt_kopyasi::denetle()
         if (kod == SQLITE_ROW) {
             const QString ilk = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
             if (ilk != QLatin1String("ok"))
-                neden = ilk;
+                neden = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)").arg(ilk);
         } else {
             neden = motor(hedef_vt_);
         }
@@ -287,7 +292,7 @@ vt_kopyasi::durum vt_kopyasi::denetle()
     if (iptal_)
         return basarisiz(sorun::iptal, QStringLiteral("Kopyalama durduruldu."));
     if (neden.isEmpty() && denetleyici_ && !denetleyici_(hedef_vt_, &neden) && neden.isEmpty())
-        neden = QStringLiteral("Kopya denetimden geçmedi.");
+        neden = motor(hedef_vt_);
     if (!neden.isEmpty())
         return basarisiz(sorun::denetim, neden);
     asama_ = asama::yerlestirme;
@@ -352,19 +357,20 @@ bool sicak_gunlugu_geri_al(const QString& vt, QString* hata)
     if (!QFileInfo::exists(vt))
         return QFile::remove(gunluk) || !QFileInfo::exists(gunluk);
     sqlite3* db = nullptr;
-    QString motor_metni;
+    QString neden;
     if (sqlite3_open_v2(ad(vt).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
         // The first read of a database rolls its hot journal back.
         if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-            motor_metni = motor(db);
+            neden = motor(db);
     } else {
-        motor_metni = motor(db);
+        neden = motor(db);
     }
     sqlite3_close(db);
     if (gunluk_sicak_mi(gunluk)) {
         if (hata)
-            *hata = QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı")
-                + (motor_metni.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(motor_metni)) + u'.';
+            *hata = QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı.")
+                + (neden.isEmpty() ? QString() : u'\n' + neden);
         return false;
     }
     QFile::remove(gunluk);

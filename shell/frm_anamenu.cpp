@@ -180,6 +180,12 @@ bool frm_anamenu::yukle()
         program_bitir(1);
         return false;
     }
+    // A book that cannot be written is told now, not at the first save; it
+    // stays open for reading.
+    if (auto neden = veritabani_yazilamiyor())
+        uyari_goster(QStringLiteral("Veritabanına yazılamıyor: kayıtlar görüntülenebilir, ancak hiçbir değişiklik "
+                                    "kaydedilemez.\n\n")
+                     + *neden);
     firma_bilgisi();
     Timer1->start();
     return true;

@@ -178,7 +178,7 @@ void frm_yedekleme::adim()
                                            "Kontrol Ederek Tekrar Deneyiniz.");
             // Any other cause than an existing backup is named.
             if (kopya_->is().hata_turu() != vt_kopyasi::sorun::hedef_var)
-                metin += QStringLiteral("\n\nAyrıntı: ") + kopya_->is().hata();
+                metin += QStringLiteral("\n\n") + kopya_->is().hata();
             hata_goster(metin);
         }
         kapat();

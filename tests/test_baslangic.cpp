@@ -131,10 +131,36 @@ private Q_SLOTS:
         frm_anamenu* ana = frm_anamenu::ornek();
         QVERIFY(!ana->yukle());
         QCOMPARE(o.mesajlar.size(), 1);
-        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("HATA ALGILANDI: ")));
-        QVERIFY(o.son_mesaj().size() > 16);
+        // What happened and what to do in Turkish, the engine's text as a detail.
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("HATA ALGILANDI: Veritabanı dosyası bozuk ya da bu programın "
+                                                         "veritabanı değil. Son yedeği geri yükleyin.")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(o.son_mesaj().endsWith(QStringLiteral("\n(Ayrıntı: file is not a database)")));
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QCOMPARE(o.bitisler, QList<int>{1});
+        delete ana;
+    }
+
+    // A book that cannot be written is told when the main window loads, and
+    // the program goes on for reading.
+    void yazilamayan_veritabani()
+    {
+        test_ortami o(false);
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        {
+            izin_kisiti kisit;
+            QVERIFY(ana->yukle());
+        }
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanına yazılamıyor: kayıtlar görüntülenebilir, ancak "
+                                                         "hiçbir değişiklik kaydedilemez.\n\nVeritabanı dosyasına "
+                                                         "yazılamıyor: dosya ya da bulunduğu klasör salt okunur.")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(o.bitisler.isEmpty());
+        QVERIFY(ana->Timer1->isActive());
         delete ana;
     }
 

@@ -501,7 +501,8 @@ private Q_SLOTS:
         w.ZemkoXPButton7->click();
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
         QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar "
-                                                         "Deneyiniz.\n\nAyrıntı: ")),
+                                                         "Deneyiniz.\n\nData klasöründe kilit dosyası "
+                                                         "oluşturulamıyor: klasör ya da dosya bulunamadı")),
                  qPrintable(o.son_mesaj()));
         QCOMPARE(o.mesajlar.last().simge, mesaj_simgesi::kritik);
         QCOMPARE(baslatilan.programlar, QStringList{eksik.ana_program});

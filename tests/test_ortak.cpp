@@ -337,12 +337,14 @@ private Q_SLOTS:
     void gunluk_yedek_bozuk_veritabani_data()
     {
         QTest::addColumn<QString>("tur");
-        QTest::newRow("boş dosya") << "bos";
-        QTest::newRow("bozuk sayfa") << "bozuk";
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("boş dosya") << "bos" << "Kaynak dosya boş: içinde veritabanı yok.";
+        QTest::newRow("bozuk sayfa") << "bozuk" << "Veritabanının sayfaları bozuk.\n(Ayrıntı: ";
     }
     void gunluk_yedek_bozuk_veritabani()
     {
         QFETCH(QString, tur);
+        QFETCH(QString, neden);
         test_ortami o;
         for (int i = 0; i < 300; ++i)
             o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
@@ -364,7 +366,7 @@ private Q_SLOTS:
         QVERIFY(!gunun_yedegini_al(&bildirim));
         QVERIFY2(bildirim.startsWith("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk."),
                  qPrintable(bildirim));
-        QVERIFY(bildirim.contains("Ayrıntı: "));
+        QVERIFY2(bildirim.contains(neden), qPrintable(bildirim));
         QVERIFY(QDir(QFileInfo(gunun).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
         // Repaired the same day: the day's copy is made.

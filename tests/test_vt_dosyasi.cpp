@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -181,6 +182,69 @@ private Q_SLOTS:
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
         QVERIFY(!indeksler(o.vt_yolu()).contains(ad));
         QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A write the engine refuses says in Turkish what happened and what to
+    // do, the engine's own text kept as a detail; a book that cannot be
+    // written is found before any save.
+    void motor_hatalari_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("turkce");
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("acilista");
+        QTest::newRow("salt okunur dosya") << "dosya" << "salt okunur" << "attempt to write a readonly database" << true;
+        QTest::newRow("salt okunur klasör") << "klasor" << "Data klasörü salt okunur"
+                                            << "attempt to write a readonly database" << true;
+        QTest::newRow("disk dolu") << "dolu" << "Diskte yer kalmadı" << "database or disk is full" << false;
+        QTest::newRow("kilitli") << "kilitli" << "başka bir işlem tarafından kullanılıyor" << "database is locked" << true;
+    }
+    void motor_hatalari()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, turkce);
+        QFETCH(QString, motor);
+        QFETCH(bool, acilista);
+        test_ortami o(false);
+        const QString veri = o.klasor() + QStringLiteral("/Data");
+        sqlite3* diger = nullptr;
+        if (durum == QLatin1String("dosya"))
+            QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner);
+        else if (durum == QLatin1String("klasor"))
+            QFile::setPermissions(veri, QFile::ReadOwner | QFile::ExeOwner);
+        std::optional<izin_kisiti> kisit;
+        kisit.emplace();
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        if (durum == QLatin1String("dolu")) {
+            const int sayfa = tek_deger(QStringLiteral("PRAGMA page_count")).toInt();
+            tek_deger(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
+        } else if (durum == QLatin1String("kilitli")) {
+            // Another connection is in the middle of a write.
+            sqlite3_open(QFile::encodeName(o.vt_yolu()).constData(), &diger);
+            QCOMPARE(sqlite3_exec(diger, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_busy_timeout(vt_tutamaci(), 0);
+        }
+        const auto acilista_bulunan = veritabani_yazilamiyor();
+        QCOMPARE(bool(acilista_bulunan), acilista);
+        QString kayitta;
+        try {
+            vt_islemi is;
+            sorgu_calistir(QStringLiteral("insert into musterikart (musterikodu, adisoyadi, aciklama) values (?, ?, ?)"),
+                           {QStringLiteral("M00001"), QStringLiteral("AHMET"), QString(20000, u'x')});
+            is.tamamla();
+        } catch (const veritabani_hatasi& h) {
+            kayitta = h.aciklama();
+        }
+        sqlite3_close(diger);
+        veritabani_kapat();
+        kisit.reset();
+        QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner);
+
+        for (const QString& m : {acilista_bulunan.value_or(kayitta), kayitta}) {
+            QVERIFY2(m.contains(turkce), qPrintable(m));
+            QVERIFY2(m.contains(QStringLiteral("\n(Ayrıntı: ") + motor), qPrintable(m));
+        }
     }
 
     // A copy in steps: the pages go over in several steps, the bar only

@@ -239,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::kritik);
         QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\nLütfen Belirttiğiniz "
                                                          "Dizinde Mevcut Bir Yedek Dosyasının Olmadığını Kontrol Ederek "
-                                                         "Tekrar Deneyiniz.\n\nAyrıntı: ")),
+                                                         "Tekrar Deneyiniz.\n\nVeritabanının sayfaları bozuk.\n(Ayrıntı: ")),
                  qPrintable(o.son_mesaj()));
         QVERIFY(QDir(ikinci).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QCOMPARE(acilan.adresler.size(), 1);

@@ -10,13 +10,11 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
 {
     QSqlQuery q(vt());
     if (!q.prepare(kaynak.sql()))
-        throw veritabani_hatasi(q.lastError().databaseText().isEmpty() ? q.lastError().text()
-                                                                       : q.lastError().databaseText());
+        throw veritabani_hatasi(q.lastError());
     for (const QVariant& d : kaynak.degerler)
         q.addBindValue(d);
     if (!q.exec())
-        throw veritabani_hatasi(q.lastError().databaseText().isEmpty() ? q.lastError().text()
-                                                                       : q.lastError().databaseText());
+        throw veritabani_hatasi(q.lastError());
     kaynak_ = kaynak;
     setQuery(std::move(q));
     kayit_sirasi_.clear();

@@ -1,6 +1,7 @@
 #include "shell/common/veritabani.h"
 
 #include "shell/common/ayarlar.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/vt_semasi.h"
 
 #include <QFileInfo>
@@ -12,13 +13,18 @@
 namespace {
 const char* baglanti_adi = "tarsolin";
 
+int hata_kodu(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
+
 QString hata_metni(const QSqlError& e)
 {
     QString s = e.databaseText();
     if (s.isEmpty())
         s = e.text();
-    return s;
+    return motor_hatasi_metni(hata_kodu(e), s);
 }
+
+// The connection's last error in Turkish.
+QString son_hata(sqlite3* db) { return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
 
 sqlite3* tutamac(const QSqlDatabase& db)
 {
@@ -40,11 +46,10 @@ std::optional<QString> semayi_denetle(sqlite3* db)
     if (!fark)
         return hata;
     if (!fark->uygun())
-        return QStringLiteral("Veritabanı dosyasının yapısı bu programınkine uymuyor: ") + sema_sorunlari_metni(*fark)
-            + u'.';
+        return sema_sorunlari_metni(*fark);
     int kod = SQLITE_OK;
     if (!indeksleri_tamamla(db, *fark, &hata, &kod) && (kod & 0xff) != SQLITE_READONLY)
-        return hata;
+        return QStringLiteral("Veritabanının dizinleri oluşturulamadı. ") + motor_hatasi_metni(kod, hata);
     return std::nullopt;
 }
 
@@ -62,7 +67,7 @@ bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
     sqlite3* db = nullptr;
     bool sonuc = false;
     if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        hata_yaz(QString::fromUtf8(sqlite3_errmsg(db)));
+        hata_yaz(son_hata(db));
     } else {
         QString m;
         if (!program_semasi_uygun(db, &m)) {
@@ -85,6 +90,8 @@ bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
 }
 } // namespace
 
+veritabani_hatasi::veritabani_hatasi(const QSqlError& hata) : veritabani_hatasi(hata_metni(hata), hata_kodu(hata)) {}
+
 const QStringList& program_tablolari()
 {
     static const QStringList t = {QStringLiteral("sifreleme"), QStringLiteral("firmabilgileri"),
@@ -104,6 +111,9 @@ std::optional<QString> veritabani_ac()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         return hata_metni(db.lastError());
+    // Errors carry their exact cause (a read-only folder, a journal that
+    // cannot be rolled back) for the Turkish explanation.
+    sqlite3_extended_result_codes(tutamac(db), 1);
     if (auto hata = semayi_denetle(tutamac(db)))
         return hata;
     QSqlQuery q(db);
@@ -129,6 +139,31 @@ QSqlDatabase vt() { return QSqlDatabase::database(QLatin1String(baglanti_adi), f
 
 sqlite3* vt_tutamaci() { return tutamac(vt()); }
 
+std::optional<QString> veritabani_yazilamiyor()
+{
+    sqlite3* db = vt_tutamaci();
+    if (!db)
+        return motor_hatasi_metni(SQLITE_CANTOPEN, QString());
+    // Writing the header's user version (with the value it has) makes the
+    // engine take the write lock and create the journal beside the file, as
+    // every save does; the rollback leaves the file as it was.
+    sqlite3_stmt* s = nullptr;
+    int surum = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        surum = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    const QByteArray yaz = "BEGIN IMMEDIATE; PRAGMA user_version = " + QByteArray::number(surum) + ";";
+    if (sqlite3_exec(db, yaz.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString neden = son_hata(db);
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return neden;
+    }
+    if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return son_hata(db);
+    return std::nullopt;
+}
+
 bool program_veritabani_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, true, hata); }
 
 bool program_semasi_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, false, hata); }
@@ -138,11 +173,11 @@ QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler)
     QSqlQuery q(vt());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw veritabani_hatasi(hata_metni(q.lastError()));
+        throw veritabani_hatasi(q.lastError());
     for (const QVariant& d : degerler)
         q.addBindValue(d);
     if (!q.exec())
-        throw veritabani_hatasi(hata_metni(q.lastError()));
+        throw veritabani_hatasi(q.lastError());
     return q;
 }
 
@@ -158,7 +193,7 @@ vt_islemi::vt_islemi()
 {
     QSqlDatabase db = vt();
     if (!db.transaction())
-        throw veritabani_hatasi(hata_metni(db.lastError()));
+        throw veritabani_hatasi(db.lastError());
     acik_ = true;
 }
 
@@ -172,10 +207,10 @@ void vt_islemi::tamamla()
 {
     QSqlDatabase db = vt();
     if (!db.commit()) {
-        const QString h = hata_metni(db.lastError());
+        const veritabani_hatasi h(db.lastError());
         db.rollback();
         acik_ = false;
-        throw veritabani_hatasi(h);
+        throw h;
     }
     acik_ = false;
 }

@@ -13,6 +13,9 @@ class veritabani_hatasi : public std::runtime_error {
 public:
     explicit veritabani_hatasi(const QString& aciklama, int kod = 0)
         : std::runtime_error(aciklama.toStdString()), aciklama_(aciklama), kod_(kod) {}
+    // An error of the engine through QtSql: its Turkish explanation with the
+    // engine's own text as a detail (motor_hatasi_metni).
+    explicit veritabani_hatasi(const QSqlError& hata);
     const QString& aciklama() const { return aciklama_; }
     // SQLite's result code, 0 when unknown.
     int kod() const { return kod_; }
@@ -31,6 +34,11 @@ QSqlDatabase vt();
 // The connection's own SQLite handle, for the few readers that step large
 // results row by row (the report pages); null without a connection.
 struct sqlite3* vt_tutamaci();
+
+// Tries a write on the open book and rolls it back: why the book cannot be
+// written (file, folder or disk), in Turkish with the engine's text, or
+// nullopt when it can.
+std::optional<QString> veritabani_yazilamiyor();
 
 // Every table the program needs.
 const QStringList& program_tablolari();

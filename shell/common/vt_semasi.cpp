@@ -1,5 +1,7 @@
 #include "shell/common/vt_semasi.h"
 
+#include "shell/common/satir_okuyucu.h"
+
 #include <QFile>
 #include <QMap>
 #include <sqlite3.h>
@@ -27,7 +29,10 @@ const QStringList& emekli_indeksler()
     return l;
 }
 
-QString motor_metni(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString motor_metni(sqlite3* db)
+{
+    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
 
 std::optional<sema_tanimi> sema_oku(sqlite3* db, QString* hata)
 {
@@ -243,7 +248,11 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
     return false;
 }
 
-QString sema_sorunlari_metni(const sema_farki& fark) { return fark.yabanci.join(QStringLiteral("; ")); }
+QString sema_sorunlari_metni(const sema_farki& fark)
+{
+    return QStringLiteral("Veritabanı dosyasının yapısı bu programınkine uymuyor: ") + fark.yabanci.join(QStringLiteral("; "))
+        + u'.';
+}
 
 bool program_semasi_uygun(sqlite3* db, QString* neden)
 {

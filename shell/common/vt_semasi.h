@@ -28,8 +28,9 @@ struct sema_farki {
 };
 
 // Compares the schema of the database open on `db` with the program's own.
-// Reads only; nullopt (and the engine's error in `hata`) when the schema
-// cannot be read, for example from a file that is no database.
+// Reads only; nullopt (and the engine's error, explained in Turkish, in
+// `hata`) when the schema cannot be read, for example from a file that is no
+// database.
 std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata = nullptr);
 
 // Brings the indexes in line with the program's own, in one transaction:
@@ -37,10 +38,11 @@ std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata = nullptr)
 // and missing ones are created. False with the engine's error otherwise.
 bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr);
 
-// The problems as one text for a message ("x; y").
+// The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);
 
 // Whether the database open on `db` holds the program's schema (missing or
 // outdated indexes allowed: the program makes them when it opens the file);
-// the check that copies of the database pass before they are kept.
+// the check that copies of the database pass before they are kept. `neden`
+// gets a Turkish sentence otherwise.
 bool program_semasi_uygun(sqlite3* db, QString* neden = nullptr);

@@ -39,7 +39,7 @@ QString gunluk_yedek_bildirimi(const vt_kopyasi& is)
         return {};
     return QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk.\n"
                           "Bozuk bir kopya yedek olarak saklanmadı; yedek, program bir sonraki açılışta yeniden "
-                          "denenecek.\n\nAyrıntı: ")
+                          "denenecek.\n\n")
         + is.hata();
 }
 

@@ -293,7 +293,7 @@ void frm_geriyukleme::sonuc_bildir(geri_yukleme_sonucu s, const QString& neden)
 {
     kopyalaniyor_ = false;
     ProgressBar1->setValue(100);
-    const QString ayrinti = neden.isEmpty() ? QString() : QStringLiteral("\n\nAyrıntı: ") + neden;
+    const QString ayrinti = neden.isEmpty() ? QString() : QStringLiteral("\n\n") + neden;
     switch (s) {
     case geri_yukleme_sonucu::tamam:
         bilgi_goster(QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
