@@ -1,28 +1,15 @@
 #include "platform/kopya_surucusu.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 kopya_surucusu::kopya_surucusu(std::unique_ptr<vt_kopyasi> is, QObject* ust) : QObject(ust), is_(std::move(is))
 {
+    // Each step does about 50 ms of work; the event loop turns in between.
     zamanlayici_.setInterval(0);
     connect(&zamanlayici_, &QTimer::timeout, this, &kopya_surucusu::adim);
-    // The page check is one long engine statement: during it the event loop
-    // turns from inside, for everything but the user's input, which waits
-    // until the check is over.
-    is_->nefes_ayarla([bu = QPointer<kopya_surucusu>(this), is = is_.get()] {
-        if (bu)
-            Q_EMIT bu->ilerledi(is->yuzde());
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
 }
 
-kopya_surucusu::~kopya_surucusu()
-{
-    // During a step (the object goes away from inside the event loop turning
-    // in the check) the step holds the copy and ends it.
-    is_->iptal();
-}
+kopya_surucusu::~kopya_surucusu() = default;
 
 void kopya_surucusu::baslat()
 {
@@ -32,16 +19,11 @@ void kopya_surucusu::baslat()
 
 void kopya_surucusu::adim()
 {
-    if (adimda_ || bitti_)
+    if (bitti_)
         return;
-    adimda_ = true;
+    const vt_kopyasi::durum d = is_->adim();
     const QPointer<kopya_surucusu> bu(this);
-    const std::shared_ptr<vt_kopyasi> is = is_;
-    const vt_kopyasi::durum d = is->adim();
-    if (!bu)
-        return;
-    adimda_ = false;
-    Q_EMIT ilerledi(is->yuzde());
+    Q_EMIT ilerledi(is_->yuzde());
     if (d == vt_kopyasi::durum::suruyor || !bu)
         return;
     bitti_ = true;

@@ -25,8 +25,7 @@ Q_SIGNALS:
 private:
     void adim();
 
-    std::shared_ptr<vt_kopyasi> is_;
+    std::unique_ptr<vt_kopyasi> is_;
     QTimer zamanlayici_;
-    bool adimda_ = false;
     bool bitti_ = false;
 };

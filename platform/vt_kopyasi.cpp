@@ -9,8 +9,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -26,6 +29,10 @@ qint64 simdi_ms()
 }
 
 QByteArray ad(const QString& yol) { return QFile::encodeName(yol); }
+
+// At most 8 MB of 4 KB pages in one step: a disk that stalls now and then
+// (the system writing other programs' data) cannot stretch a step far.
+constexpr int en_fazla_sayfa = 2048;
 
 // The engine's last error on `db`, or the error `kod`, explained in Turkish.
 QString motor(sqlite3* db)
@@ -87,7 +94,112 @@ int yerine_koy_uzerine_yazmadan(const QString& gecici, const QString& hedef)
         return EEXIST;
     return ::rename(ad(gecici).constData(), ad(hedef).constData()) == 0 ? 0 : errno;
 }
+// The bytes that the page check of this thread has read: a thin layer over
+// the engine's own file layer counts them, so that the bar follows a check
+// that the engine runs as one indivisible statement.
+thread_local std::atomic<qint64>* t_okunan = nullptr;
+
+struct sayac_dosyasi {
+    sqlite3_file taban;
+    sqlite3_file* asil;
+};
+sqlite3_file* asil(sqlite3_file* f) { return reinterpret_cast<sayac_dosyasi*>(f)->asil; }
+
+const sqlite3_io_methods sayac_yontemleri = {
+    1,
+    [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
+    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+        if (t_okunan)
+            *t_okunan += n;
+        return asil(f)->pMethods->xRead(asil(f), b, n, o);
+    },
+    [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return asil(f)->pMethods->xWrite(asil(f), b, n, o); },
+    [](sqlite3_file* f, sqlite3_int64 n) { return asil(f)->pMethods->xTruncate(asil(f), n); },
+    [](sqlite3_file* f, int b) { return asil(f)->pMethods->xSync(asil(f), b); },
+    [](sqlite3_file* f, sqlite3_int64* n) { return asil(f)->pMethods->xFileSize(asil(f), n); },
+    [](sqlite3_file* f, int k) { return asil(f)->pMethods->xLock(asil(f), k); },
+    [](sqlite3_file* f, int k) { return asil(f)->pMethods->xUnlock(asil(f), k); },
+    [](sqlite3_file* f, int* k) { return asil(f)->pMethods->xCheckReservedLock(asil(f), k); },
+    [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
+    [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
+    [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
+};
+
+const char* sayac_katmani()
+{
+    static sqlite3_vfs katman = [] {
+        sqlite3_vfs* alt = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs v = *alt;
+        v.szOsFile = int(sizeof(sayac_dosyasi)) + alt->szOsFile;
+        v.zName = "tarsolin_sayac";
+        v.pNext = nullptr;
+        v.pAppData = alt;
+        v.xOpen = [](sqlite3_vfs* kendi, sqlite3_filename ad, sqlite3_file* f, int bayrak, int* cikan) {
+            auto* alt = static_cast<sqlite3_vfs*>(kendi->pAppData);
+            auto* d = reinterpret_cast<sayac_dosyasi*>(f);
+            d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
+            d->taban.pMethods = nullptr;
+            const int kod = alt->xOpen(alt, ad, d->asil, bayrak, cikan);
+            if (d->asil->pMethods)
+                d->taban.pMethods = &sayac_yontemleri;
+            return kod;
+        };
+        return v;
+    }();
+    static const bool kayitli = sqlite3_vfs_register(&katman, 0) == SQLITE_OK;
+    return kayitli ? katman.zName : nullptr;
+}
 } // namespace
+
+// The engine's page check of a finished copy, run beside the steps.
+struct sayfa_denetimi {
+    std::mutex m;
+    std::condition_variable cv;
+    bool bitti = false;
+    QString neden;         // empty: the pages are sound
+    sqlite3* db = nullptr; // while it runs, for an interruption
+    std::atomic<qint64> okunan{0};
+
+    void calistir(const QByteArray& yol)
+    {
+        t_okunan = &okunan;
+        sqlite3* v = nullptr;
+        QString sonuc;
+        if (sqlite3_open_v2(yol.constData(), &v, SQLITE_OPEN_READONLY, sayac_katmani()) == SQLITE_OK) {
+            sqlite3_extended_result_codes(v, 1);
+            {
+                std::lock_guard k(m);
+                db = v;
+            }
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(v, "PRAGMA quick_check", -1, &s, nullptr) == SQLITE_OK
+                && sqlite3_step(s) == SQLITE_ROW) {
+                const QString ilk = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+                if (ilk != QLatin1String("ok"))
+                    sonuc = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)").arg(ilk);
+            } else {
+                sonuc = motor(v);
+            }
+            sqlite3_finalize(s);
+            std::lock_guard k(m);
+            db = nullptr;
+        } else {
+            sonuc = motor(v);
+        }
+        sqlite3_close(v);
+        t_okunan = nullptr;
+        std::lock_guard k(m);
+        neden = sonuc;
+        bitti = true;
+        cv.notify_all();
+    }
+    void durdur()
+    {
+        std::lock_guard k(m);
+        if (db)
+            sqlite3_interrupt(db);
+    }
+};
 
 vt_kopyasi::vt_kopyasi(const QString& kaynak, const QString& hedef, kip k) : kaynak_(kaynak), hedef_(hedef), kip_(k) {}
 
@@ -110,6 +222,15 @@ void vt_kopyasi::kapat_hepsi()
     hedef_vt_ = nullptr;
     sqlite3_close(kaynak_vt_);
     kaynak_vt_ = nullptr;
+    if (denetci_.joinable()) {
+        denetim_->durdur();
+        denetci_.join();
+    }
+    // Last: closing a file drops the engine's locks on it in this process.
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
 }
 
 vt_kopyasi::durum vt_kopyasi::basarisiz(sorun s, const QString& metin)
@@ -164,8 +285,10 @@ int vt_kopyasi::yuzde() const
         return 0;
     case asama::kopya:
         return sayfa_adedi_ > 0 ? 50 * (sayfa_adedi_ - kalan_sayfa_) / sayfa_adedi_ : 0;
-    case asama::denetim:
-        return 50 + (sayfa_adedi_ > 0 ? 49 * std::min(denetlenen_sayfa_, sayfa_adedi_) / sayfa_adedi_ : 0);
+    case asama::denetim: {
+        const qint64 okunan = denetim_ ? denetim_->okunan.load() : 0;
+        return 50 + (kopya_boyu_ > 0 ? int(49 * std::min(okunan, kopya_boyu_) / kopya_boyu_) : 0);
+    }
     case asama::yerlestirme:
         return 99;
     case asama::son:
@@ -188,10 +311,9 @@ vt_kopyasi::durum vt_kopyasi::hazirla()
     izin_ = ::stat(ad(izin_kaynagi).constData(), &bilgi) == 0 ? (bilgi.st_mode & 07777) : 0644;
 
     QByteArray sablon = ad(QFileInfo(hedef_).absolutePath() + QStringLiteral("/.tarsolin-XXXXXX.tmp"));
-    const int fd = ::mkostemps(sablon.data(), 4, O_CLOEXEC);
-    if (fd < 0)
+    fd_ = ::mkostemps(sablon.data(), 4, O_CLOEXEC);
+    if (fd_ < 0)
         return basarisiz(sorun::yazilamadi, QStringLiteral("Hedef klasöre yazılamıyor: ") + dosya_hatasi_metni(errno));
-    ::close(fd);
     gecici_ = QFile::decodeName(sablon);
 
     const int kaynak_kipi = salt_okunur_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -222,9 +344,13 @@ vt_kopyasi::durum vt_kopyasi::kopyala()
     kalan_sayfa_ = sqlite3_backup_remaining(yedek_);
     if (kod == SQLITE_OK) {
         mesgul_baslangici_ = -1;
-        // Next step sized to about adim_ms_ of work.
+        // The pages written so far go to the disk in the background, so
+        // that neither the system's limit on unwritten pages nor the sync at
+        // the end holds a step up.
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+        // Next step sized to about adim_ms_ of work, within the cap.
         if (sure * 2 < adim_ms_)
-            adimdaki_sayfa_ = std::min(adimdaki_sayfa_ * 2, 1 << 20);
+            adimdaki_sayfa_ = std::min(adimdaki_sayfa_ * 3 / 2, en_fazla_sayfa);
         else if (sure > adim_ms_)
             adimdaki_sayfa_ = std::max(16, int(qint64(adimdaki_sayfa_) * adim_ms_ / sure));
         return durum::suruyor;
@@ -249,50 +375,32 @@ vt_kopyasi::durum vt_kopyasi::kopyala()
     return durum::suruyor;
 }
 
-int vt_kopyasi::ilerleme_cagrisi(void* p)
-{
-    auto* bu = static_cast<vt_kopyasi*>(p);
-    if (bu->iptal_)
-        return 1;
-    int okunan = 0, en_fazla = 0;
-    sqlite3_db_status(bu->hedef_vt_, SQLITE_DBSTATUS_CACHE_MISS, &okunan, &en_fazla, 0);
-    bu->denetlenen_sayfa_ = okunan;
-    if (bu->nefes_ && simdi_ms() - bu->son_nefes_ >= bu->adim_ms_) {
-        bu->nefes_();
-        bu->son_nefes_ = simdi_ms();
-    }
-    return bu->iptal_ ? 1 : 0;
-}
-
 vt_kopyasi::durum vt_kopyasi::denetle()
 {
-    // One engine statement reads every page; the progress call lets the
-    // event loop turn meanwhile and follows the pages read.
-    int okunan = 0, en_fazla = 0;
-    sqlite3_db_status(hedef_vt_, SQLITE_DBSTATUS_CACHE_MISS, &okunan, &en_fazla, 1);
-    son_nefes_ = simdi_ms();
-    sqlite3_progress_handler(hedef_vt_, 1000, &vt_kopyasi::ilerleme_cagrisi, this);
-    sqlite3_stmt* s = nullptr;
-    QString neden;
-    int kod = sqlite3_prepare_v2(hedef_vt_, "PRAGMA quick_check", -1, &s, nullptr);
-    if (kod == SQLITE_OK) {
-        kod = sqlite3_step(s);
-        if (kod == SQLITE_ROW) {
-            const QString ilk = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-            if (ilk != QLatin1String("ok"))
-                neden = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)").arg(ilk);
-        } else {
-            neden = motor(hedef_vt_);
-        }
-    } else {
-        neden = motor(hedef_vt_);
+    if (!denetim_) {
+        if (sqlite3_close(hedef_vt_) != SQLITE_OK)
+            return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+        hedef_vt_ = nullptr;
+        kopya_boyu_ = QFileInfo(gecici_).size();
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+        denetim_ = std::make_shared<sayfa_denetimi>();
+        denetci_ = std::thread([d = denetim_, yol = ad(gecici_)] { d->calistir(yol); });
     }
-    sqlite3_finalize(s);
-    sqlite3_progress_handler(hedef_vt_, 0, nullptr, nullptr);
-    if (iptal_)
-        return basarisiz(sorun::iptal, QStringLiteral("Kopyalama durduruldu."));
-    if (neden.isEmpty() && denetleyici_ && !denetleyici_(hedef_vt_, &neden) && neden.isEmpty())
-        neden = motor(hedef_vt_);
+    {
+        std::unique_lock k(denetim_->m);
+        if (!denetim_->cv.wait_for(k, std::chrono::milliseconds(adim_ms_), [this] { return denetim_->bitti; }))
+            return durum::suruyor;
+    }
+    denetci_.join();
+    QString neden = denetim_->neden;
+    if (neden.isEmpty() && denetleyici_) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(ad(gecici_).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            neden = motor(db);
+        else if (!denetleyici_(db, &neden) && neden.isEmpty())
+            neden = motor(db);
+        sqlite3_close(db);
+    }
     if (!neden.isEmpty())
         return basarisiz(sorun::denetim, neden);
     asama_ = asama::yerlestirme;
@@ -301,20 +409,13 @@ vt_kopyasi::durum vt_kopyasi::denetle()
 
 vt_kopyasi::durum vt_kopyasi::yerlestir()
 {
-    if (sqlite3_close(hedef_vt_) != SQLITE_OK)
-        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
-    hedef_vt_ = nullptr;
     // The copy was written without syncs: one sync of the whole file now,
     // before its name can point at it.
-    const int fd = ::open(ad(gecici_).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int e = errno;
-        if (fd >= 0)
-            ::close(fd);
-        return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(e));
-    }
-    ::close(fd);
-    ::chmod(ad(gecici_).constData(), izin_);
+    if (::fsync(fd_) != 0)
+        return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
+    ::fchmod(fd_, izin_);
+    ::close(fd_);
+    fd_ = -1;
 
     if (kip_ == kip::yeni) {
         const int e = yerine_koy_uzerine_yazmadan(gecici_, hedef_);

@@ -7,9 +7,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_backup;
+struct sayfa_denetimi;
 
 class vt_kopyasi {
 public:
@@ -42,13 +44,13 @@ public:
     // that a crash left unfinished is rolled back before anything is copied.
     void kaynak_salt_okunur(bool evet) { salt_okunur_ = evet; }
     void denetleyici_ayarla(denetleyici d) { denetleyici_ = std::move(d); }
-    // Called about every adim_suresi ms during the page check, which is one
-    // long engine statement: the window lets the event loop turn there.
-    void nefes_ayarla(std::function<void()> n) { nefes_ = std::move(n); }
-    // The work of one step, in milliseconds (50 unless set).
+    // The work of one step, in milliseconds (30 unless set).
     void adim_suresi_ayarla(int ms) { adim_ms_ = ms; }
 
     // One step of the work: opening, a slice of pages, the check, placing.
+    // The engine's page check is one indivisible statement: it runs beside
+    // the steps on a connection of its own to the finished copy, and each
+    // step waits for it at most adim_suresi ms.
     durum adim();
     // All the remaining steps at once.
     durum tamamla();
@@ -70,14 +72,13 @@ private:
     durum yerlestir();
     durum basarisiz(sorun s, const QString& metin);
     void kapat_hepsi();
-    static int ilerleme_cagrisi(void* bu);
+    void denetimi_bekle();
 
     QString kaynak_, hedef_, gecici_;
     kip kip_;
     bool salt_okunur_ = false;
     denetleyici denetleyici_;
-    std::function<void()> nefes_;
-    int adim_ms_ = 50;
+    int adim_ms_ = 30;
     bool iptal_ = false;
 
     asama asama_ = asama::baslangic;
@@ -89,11 +90,13 @@ private:
     int sayfa_adedi_ = 0;      // pages of the source
     int kalan_sayfa_ = 0;
     int adimdaki_sayfa_ = 256; // sized to about adim_ms_ of work
-    int denetlenen_sayfa_ = 0;
     int adim_sayisi_ = 0;
     qint64 mesgul_baslangici_ = -1;
-    qint64 son_nefes_ = 0;
+    qint64 kopya_boyu_ = 0;    // bytes of the finished copy
+    std::shared_ptr<sayfa_denetimi> denetim_;
+    std::thread denetci_;
     unsigned izin_ = 0;        // permission bits the placed file gets
+    int fd_ = -1;              // the copy's file, open from its creation to its placing
 };
 
 // A copy of the database `kaynak_vt` at `hedef` in one call, never over an

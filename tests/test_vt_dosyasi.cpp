@@ -248,7 +248,7 @@ private Q_SLOTS:
     }
 
     // A copy in steps: the pages go over in several steps, the bar only
-    // grows, the check lets the event loop turn, and the copy has the rows
+    // grows, the page check runs beside the steps, and the copy has the rows
     // and the permissions of the database and nothing else is left.
     void adim_adim_kopya()
     {
@@ -262,8 +262,6 @@ private Q_SLOTS:
         vt_kopyasi k(o.vt_yolu(), hedef);
         k.adim_suresi_ayarla(0);
         k.denetleyici_ayarla(program_semasi_uygun);
-        int nefes = 0;
-        k.nefes_ayarla([&] { ++nefes; });
         QList<int> yuzdeler;
         vt_kopyasi::durum d;
         while ((d = k.adim()) == vt_kopyasi::durum::suruyor)
@@ -274,8 +272,8 @@ private Q_SLOTS:
         QVERIFY2(k.adim_sayisi() >= 5, qPrintable(QString::number(k.adim_sayisi())));
         QVERIFY(std::is_sorted(yuzdeler.cbegin(), yuzdeler.cend()));
         QVERIFY(std::any_of(yuzdeler.cbegin(), yuzdeler.cend(), [](int y) { return y > 0 && y < 50; }));
+        QVERIFY(std::any_of(yuzdeler.cbegin(), yuzdeler.cend(), [](int y) { return y >= 50 && y < 100; }));
         QCOMPARE(yuzdeler.last(), 100);
-        QVERIFY(nefes > 0);
         QCOMPARE(dosyadan_sayi(hedef, QStringLiteral("select count(*) from hareketler")), 6000);
         QCOMPARE(QFile::permissions(hedef), QFile::permissions(o.vt_yolu()));
         QCOMPARE(klasordeki_dosyalar(klasor), QStringList{QStringLiteral("kopya.ydk")});
