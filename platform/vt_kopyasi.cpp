@@ -263,6 +263,8 @@ vt_kopyasi::durum vt_kopyasi::adim()
         return denetle();
     case asama::yerlestirme:
         return yerlestir();
+    case asama::bosaltma:
+        return bosalt();
     case asama::son:
         break;
     }
@@ -290,6 +292,7 @@ int vt_kopyasi::yuzde() const
         return 50 + (kopya_boyu_ > 0 ? int(49 * std::min(okunan, kopya_boyu_) / kopya_boyu_) : 0);
     }
     case asama::yerlestirme:
+    case asama::bosaltma:
         return 99;
     case asama::son:
         break;
@@ -409,8 +412,23 @@ vt_kopyasi::durum vt_kopyasi::denetle()
 
 vt_kopyasi::durum vt_kopyasi::yerlestir()
 {
-    // The copy was written without syncs: one sync of the whole file now,
-    // before its name can point at it.
+    // The copy was written without syncs. Before its name can point at it
+    // the whole file must be on the disk: waited for a slice per step, then
+    // one sync that has little left to do.
+    if (esitlenen_ < kopya_boyu_) {
+        const qint64 bas = simdi_ms();
+        if (::sync_file_range(fd_, esitlenen_, esitleme_parcasi_,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+            != 0)
+            return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
+        esitlenen_ += esitleme_parcasi_;
+        const qint64 sure = simdi_ms() - bas;
+        if (sure * 2 < adim_ms_)
+            esitleme_parcasi_ = std::min<qint64>(esitleme_parcasi_ * 3 / 2, 64 << 20);
+        else if (sure > adim_ms_)
+            esitleme_parcasi_ = std::max<qint64>(1 << 20, esitleme_parcasi_ * adim_ms_ / sure);
+        return durum::suruyor;
+    }
     if (::fsync(fd_) != 0)
         return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
     ::fchmod(fd_, izin_);
@@ -430,11 +448,38 @@ vt_kopyasi::durum vt_kopyasi::yerlestir()
         QString neden;
         if (!sicak_gunlugu_geri_al(hedef_, &neden))
             return basarisiz(sorun::gunluk, neden);
-        if (::rename(ad(gecici_).constData(), ad(hedef_).constData()) != 0)
-            return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
+        // The old file keeps a second, hidden name for a moment: dropping
+        // the last name of a large file frees all its space at once, which
+        // takes long; it is freed in steps below instead. (A file system
+        // without such names frees it at once.)
+        QString eski = gecici_;
+        eski.insert(eski.size() - 4, QLatin1String("-eski"));
+        if (::link(ad(hedef_).constData(), ad(eski).constData()) == 0)
+            eski_ = eski;
+        if (::rename(ad(gecici_).constData(), ad(hedef_).constData()) != 0) {
+            const int e = errno;
+            if (!eski_.isEmpty())
+                QFile::remove(eski_);
+            eski_.clear();
+            return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(e));
+        }
     }
     gecici_.clear();
     klasoru_esitle(QFileInfo(hedef_).absolutePath());
+    asama_ = eski_.isEmpty() ? asama::son : asama::bosaltma;
+    return asama_ == asama::son ? durum::bitti : durum::suruyor;
+}
+
+vt_kopyasi::durum vt_kopyasi::bosalt()
+{
+    // 64 MB less per step; the new database is in place already, so a
+    // failure here only leaves a hidden file that the next start removes.
+    const QFileInfo f(eski_);
+    const qint64 kalan = f.exists() ? f.size() : 0;
+    if (kalan > (64 << 20) && ::truncate(ad(eski_).constData(), kalan - (64 << 20)) == 0)
+        return durum::suruyor;
+    QFile::remove(eski_);
+    eski_.clear();
     asama_ = asama::son;
     return durum::bitti;
 }

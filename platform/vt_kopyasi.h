@@ -47,7 +47,8 @@ public:
     // The work of one step, in milliseconds (30 unless set).
     void adim_suresi_ayarla(int ms) { adim_ms_ = ms; }
 
-    // One step of the work: opening, a slice of pages, the check, placing.
+    // One step of the work: opening, a slice of pages, a wait for the check,
+    // a slice of the sync, placing, a slice of freeing the replaced file.
     // The engine's page check is one indivisible statement: it runs beside
     // the steps on a connection of its own to the finished copy, and each
     // step waits for it at most adim_suresi ms.
@@ -65,11 +66,12 @@ public:
     int adim_sayisi() const { return adim_sayisi_; }
 
 private:
-    enum class asama { baslangic, kopya, denetim, yerlestirme, son };
+    enum class asama { baslangic, kopya, denetim, yerlestirme, bosaltma, son };
     durum hazirla();
     durum kopyala();
     durum denetle();
     durum yerlestir();
+    durum bosalt();
     durum basarisiz(sorun s, const QString& metin);
     void kapat_hepsi();
     void denetimi_bekle();
@@ -89,7 +91,10 @@ private:
     sqlite3_backup* yedek_ = nullptr;
     int sayfa_adedi_ = 0;      // pages of the source
     int kalan_sayfa_ = 0;
-    int adimdaki_sayfa_ = 256; // sized to about adim_ms_ of work
+    int adimdaki_sayfa_ = 64;  // sized to about adim_ms_ of work
+    qint64 esitlenen_ = 0;     // bytes of the copy known to be on the disk
+    qint64 esitleme_parcasi_ = 8 << 20;
+    QString eski_;             // the replaced database, freed in steps
     int adim_sayisi_ = 0;
     qint64 mesgul_baslangici_ = -1;
     qint64 kopya_boyu_ = 0;    // bytes of the finished copy

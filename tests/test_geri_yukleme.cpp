@@ -395,13 +395,22 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Tarsolin.ksd")});
     }
 
-    // A main program killed in the middle of a save left its journal; the
+    // A main program killed in the middle of a save left its journal. The
     // restore rolls it back into the old file before the new one takes the
     // name, so no journal is left that could be rolled into the restored
-    // file. The restored database is whole and keeps the database's own
-    // permissions.
+    // file; the restored database is whole and keeps the database's own
+    // permissions. A journal that cannot be rolled back (a database file
+    // that cannot be written) is never thrown away: the restore stops and
+    // says so, and both files stay as they were.
+    void yarim_islemli_veritabani_data()
+    {
+        QTest::addColumn<bool>("yazilabilir");
+        QTest::newRow("geri alınır") << true;
+        QTest::newRow("geri alınamaz") << false;
+    }
     void yarim_islemli_veritabani()
     {
+        QFETCH(bool, yazilabilir);
         test_ortami o;
         baslatma_kaydi baslatilan;
         const QString yedek = yedek_hazirla(o, 3);
@@ -410,45 +419,32 @@ private Q_SLOTS:
         yarim_islem_birak(o.klasor() + QStringLiteral("/eski.ksd"), o.vt_yolu());
         const QString gunluk = o.vt_yolu() + QStringLiteral("-journal");
         QVERIFY(QFileInfo(gunluk).size() > 0);
-        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-        const auto izinler = QFile::permissions(o.vt_yolu());
-
-        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
-        QCOMPARE(yedekten_geri_yukle(yedek, yollar), geri_yukleme_sonucu::tamam);
-        QVERIFY(!QFileInfo::exists(gunluk));
-        QCOMPARE(QFile::permissions(o.vt_yolu()), izinler);
-        QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from pragma_integrity_check "
-                                                          "where integrity_check <> 'ok'")),
-                 0);
-        QCOMPARE(musteri_sayisi(o.vt_yolu()), 3);
-        QVERIFY(program_veritabani_mi(o.vt_yolu()));
-    }
-
-    // A journal that cannot be rolled back (a database file that cannot be
-    // written) is never thrown away: the restore stops and says so, and
-    // both files stay as they were.
-    void geri_alinamayan_gunluk()
-    {
-        test_ortami o;
-        baslatma_kaydi baslatilan;
-        const QString yedek = yedek_hazirla(o, 3);
-        veritabani_kapat();
-        QVERIFY(QFile::copy(o.vt_yolu(), o.klasor() + QStringLiteral("/eski.ksd")));
-        yarim_islem_birak(o.klasor() + QStringLiteral("/eski.ksd"), o.vt_yolu());
-        const QString gunluk = o.vt_yolu() + QStringLiteral("-journal");
-        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner);
+        const auto izinler = yazilabilir ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup : QFile::ReadOwner;
+        QFile::setPermissions(o.vt_yolu(), izinler);
+        const auto izin_once = QFile::permissions(o.vt_yolu());
         const QByteArray vt_once = ozet(o.vt_yolu()), gunluk_once = ozet(gunluk);
         const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
         QString neden;
+        geri_yukleme_sonucu sonuc;
         {
             izin_kisiti kisit;
-            QCOMPARE(yedekten_geri_yukle(yedek, yollar, &neden), geri_yukleme_sonucu::kopyalanamadi);
+            sonuc = yedekten_geri_yukle(yedek, yollar, &neden);
         }
-        QVERIFY2(neden.startsWith(QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı")),
-                 qPrintable(neden));
-        QCOMPARE(ozet(o.vt_yolu()), vt_once);
-        QCOMPARE(ozet(gunluk), gunluk_once);
-        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(QFile::permissions(o.vt_yolu()), izin_once);
+        QFile::setPermissions(o.vt_yolu(), QFile::permissions(o.vt_yolu()) | QFile::WriteOwner);
+        if (yazilabilir) {
+            QCOMPARE(sonuc, geri_yukleme_sonucu::tamam);
+            QVERIFY(!QFileInfo::exists(gunluk));
+            QVERIFY(butun_mu(o.vt_yolu()));
+            QCOMPARE(musteri_sayisi(o.vt_yolu()), 3);
+            QVERIFY(program_veritabani_mi(o.vt_yolu()));
+        } else {
+            QCOMPARE(sonuc, geri_yukleme_sonucu::kopyalanamadi);
+            QVERIFY2(neden.startsWith(QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı")),
+                     qPrintable(neden));
+            QCOMPARE(ozet(o.vt_yolu()), vt_once);
+            QCOMPARE(ozet(gunluk), gunluk_once);
+        }
     }
 
     // Copies that a killed restore left in the Data folder are removed when

@@ -245,6 +245,7 @@ private Q_SLOTS:
 
         hepsini_dene(); // the window is up, not loaded yet
         QVERIFY(ana.a->yukle());
+        goruntu_kaydet(ana.a, QStringLiteral("anamenu_kapidan_once"));
         ana.a->Timer1->stop(); // the gate runs below, where the timer would run it
         hepsini_dene();
         QVERIFY(acik_pencereler(ana.a).isEmpty());

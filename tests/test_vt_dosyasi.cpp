@@ -159,9 +159,7 @@ private Q_SLOTS:
         for (auto it = bizim.cbegin(); it != bizim.cend(); ++it)
             QCOMPARE(sql_normallestir(simdi[it.key()]), sql_normallestir(it.value()));
         QCOMPARE(simdi[bicimli], bicimli_kayit);
-        QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from pragma_integrity_check "
-                                                          "where integrity_check <> 'ok'")),
-                 0);
+        QVERIFY(butun_mu(o.vt_yolu()));
     }
 
     // A read-only book opens for reading even when it lacks an index: nothing
@@ -393,9 +391,7 @@ private Q_SLOTS:
         QFile::setPermissions(kaza, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(sicak_gunlugu_geri_al(kaza));
         QVERIFY(!QFileInfo::exists(gunluk));
-        QCOMPARE(dosyadan_sayi(kaza, QStringLiteral("select count(*) from pragma_integrity_check "
-                                                    "where integrity_check <> 'ok'")),
-                 0);
+        QVERIFY(butun_mu(kaza));
         QCOMPARE(dosyadan_sayi(kaza, QStringLiteral("select count(*) from musterikart")), 2001);
         QCOMPARE(dosyadan_sayi(kaza, QStringLiteral("select count(*) from musterikart where aciklama <> ''")), 0);
     }

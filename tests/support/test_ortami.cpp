@@ -243,6 +243,12 @@ qint64 dosyadan_sayi(const QString& vt, const QString& sql)
     return n;
 }
 
+bool butun_mu(const QString& vt)
+{
+    return dosyadan_sayi(vt, QStringLiteral("select count(*) from pragma_integrity_check where integrity_check <> 'ok'"))
+        == 0;
+}
+
 void yarim_islem_birak(const QString& vt, const QString& hedef, int satir)
 {
     const QString calisma = hedef + QStringLiteral(".calisma");

@@ -87,6 +87,8 @@ QByteArray dosya_ozeti(const QString& yol);
 // (throws with the engine's text on failure) / reads one number.
 void dosyada_calistir(const QString& vt, const QString& sql);
 qint64 dosyadan_sayi(const QString& vt, const QString& sql);
+// Whether the engine's full integrity check finds the database file sound.
+bool butun_mu(const QString& vt);
 // The state that a process killed in the middle of a save leaves: `hedef`
 // becomes the database `vt` with `satir` more customers, and a transaction
 // that changes every customer half-written into it, its old pages in
