@@ -209,7 +209,12 @@ private Q_SLOTS:
         QFETCH(QString, metin);
         test_ortami o(false);
         if (!ondalik.isEmpty()) {
-            QSettings(bolgesel_dosya_yolu(), QSettings::IniFormat).setValue(QLatin1String(bolgesel_anahtar_ondalik), ondalik);
+            // A point for decimals comes with a comma for thousands: the
+            // same separator for both is refused as it is read.
+            QSettings ayar(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            ayar.setValue(QLatin1String(bolgesel_anahtar_ondalik), ondalik);
+            ayar.setValue(QLatin1String(bolgesel_anahtar_binlik), QStringLiteral(","));
+            ayar.sync();
             bolgesel_yeniden_oku();
         }
         QCOMPARE(::boyut_metni(bayt), metin);
