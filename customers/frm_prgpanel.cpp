@@ -933,9 +933,8 @@ namespace {
 // customer on the card into its header.
 frm_islem* islem_penceresi_ac(frm_prgpanel* panel, islem_turu tur)
 {
-    panel->setEnabled(false);
     frm_islem* w = frm_islem::ornek(tur);
-    goster(w);
+    cocuk_goster(panel, w);
     w->lbl_musterino->setText(panel->lbl_musterino->text());
     w->lbl_musterikodu->setText(panel->txt_bilgi[0]->text());
     w->lbl_adisoyadi->setText(panel->txt_bilgi[2]->text());

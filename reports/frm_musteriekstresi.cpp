@@ -250,8 +250,7 @@ frm_musteriekstresi::frm_musteriekstresi()
 
     // Events.
     connect(button_islem_filtre, &QPushButton::clicked, this, [this] {
-        setEnabled(false);
-        goster(frm_musteribul::ornek());
+        cocuk_goster(this, frm_musteribul::ornek());
     });
     for (QCheckBox* c : {Check1, Check2, Check7, Check3, Check4, Check5, Check6, Check8}) {
         for (QWidget* g : girdiler(c))
