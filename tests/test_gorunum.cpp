@@ -23,6 +23,7 @@
 #include "shell/frm_panel_ust.h"
 #include "shell/frm_programsifrele.h"
 #include "shell/frm_sifregiris.h"
+#include "support/rapor_ac.h"
 #include "support/test_ortami.h"
 
 #include <QAbstractItemView>
@@ -73,33 +74,14 @@ QTableView* izgara_ac(const QString& ad)
         bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); });
         return ad.endsWith(QLatin1String("hareketler")) ? p->TDBGrid2 : p->TDBGrid1;
     }
-    if (ad == QLatin1String("hareket_raporu")) {
-        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
-        goster(p);
-        p->button_raporla->click();
-        return p->TDBGrid1;
-    }
-    if (ad == QLatin1String("ekstre") || ad == QLatin1String("musteribul")) {
-        frm_musteriekstresi* e = frm_musteriekstresi::ornek();
-        goster(e);
-        e->button_islem_filtre->click();
-        frm_musteribul* b = frm_musteribul::ornek();
-        b->cm_aramakriter->setCurrentText(QStringLiteral("Müşteri Kodu"));
-        b->txt_aranan->setText(QStringLiteral("M"));
-        if (ad == QLatin1String("musteribul"))
-            return b->TDBGrid1;
-        QTest::keyClick(b->txt_aranan, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        e->button_raporla->click();
+    if (ad == QLatin1String("musteribul"))
+        return musteri_bulucu_ac(QStringLiteral("M"))->TDBGrid1;
+    alt_pencere* p = rapor_calistir(ad, QStringLiteral("M000321"));
+    if (auto* e = qobject_cast<frm_musteriekstresi*>(p))
         return e->TDBGrid1;
-    }
-    frm_hesap_durum* p = ad == QLatin1String("borclular")     ? frm_borclular()
-                         : ad == QLatin1String("alacaklilar") ? frm_alacaklilar()
-                                                              : frm_musteridurumlari();
-    goster(p);
-    p->button_raporla->click();
-    bekle([p] { return !p->Timer1->isActive() && p->Data1->rowCount() > 0; });
-    return p->TDBGrid1;
+    if (auto* h = qobject_cast<frm_musteri_hareket_raporu*>(p))
+        return h->TDBGrid1;
+    return static_cast<frm_hesap_durum*>(p)->TDBGrid1;
 }
 
 // A palette as a dark desktop theme hands it to the program.

@@ -14,6 +14,7 @@
 #include "shell/common/ui/tema.h"
 #include "shell/common/veritabani.h"
 #include "shell/frm_panel_ust.h"
+#include "support/rapor_ac.h"
 #include "support/test_ortami.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -91,43 +92,27 @@ basili_rapor rapor_yazdir(const QString& ad, const QString& pdf)
 {
     basili_rapor r;
     rapor_motoru::pdf_hedefi_ayarla(pdf);
-    if (ad == QLatin1String("ekstre")) {
-        frm_musteriekstresi* e = frm_musteriekstresi::ornek();
-        goster(e);
-        e->button_islem_filtre->click();
-        frm_musteribul* b = frm_musteribul::ornek();
-        b->cm_aramakriter->setCurrentText(QStringLiteral("Müşteri Kodu"));
-        b->txt_aranan->setText(QStringLiteral("M000321"));
-        QTest::keyClick(b->txt_aranan, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        e->button_raporla->click();
+    alt_pencere* w = rapor_calistir(ad, QStringLiteral("M000321"));
+    if (auto* e = qobject_cast<frm_musteriekstresi*>(w)) {
         e->ZemkoXPButton8->click();
         r = {e->CrystalReport1, QStringLiteral("MÜŞTERİ HESAP EKSTRESİ"), QStringLiteral("ÖZDEMİR GIDA SANAYİ VE TİC. AŞ"),
              {e->lbl_alt_toplamborc->text(), e->lbl_alt_toplamalacak->text()},
              {QStringLiteral("Borç"), QStringLiteral("Alacak")}};
-    } else if (ad == QLatin1String("hareket_raporu")) {
-        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
-        goster(p);
-        p->button_raporla->click();
+    } else if (auto* p = qobject_cast<frm_musteri_hareket_raporu*>(w)) {
         p->ZemkoXPButton8->click();
         r = {p->CrystalReport1, QStringLiteral("MÜŞTERİ HAREKET RAPORU"), QStringLiteral("RAPOR KRİTERLERİ"),
              {p->lbl_alt_toplamtutar->text(), p->lbl_alt_odenentutar->text()},
              {QStringLiteral("Borç"), QStringLiteral("Alacak")}};
     } else {
-        frm_hesap_durum* p = ad == QLatin1String("borclular")     ? frm_borclular()
-                             : ad == QLatin1String("alacaklilar") ? frm_alacaklilar()
-                                                                  : frm_musteridurumlari();
-        goster(p);
-        p->button_raporla->click();
-        bekle([p] { return !p->Timer1->isActive() && p->Data1->rowCount() > 0; });
-        p->button_yazdir->click();
-        const QString sutun = p->Data1->headerData(6, Qt::Horizontal).toString();
-        r.motor = p->CrystalReport1;
+        auto* b = static_cast<frm_hesap_durum*>(w);
+        b->button_yazdir->click();
+        const QString sutun = b->Data1->headerData(6, Qt::Horizontal).toString();
+        r.motor = b->CrystalReport1;
         r.baslik = ad == QLatin1String("borclular")     ? QStringLiteral("BORÇLU MÜŞTERİLER RAPORU")
                    : ad == QLatin1String("alacaklilar") ? QStringLiteral("ALACAKLI MÜŞTERİLER RAPORU")
                                                         : QStringLiteral("MÜŞTERİ B/A RAPORU");
         r.satir = QStringLiteral("Ödeme Günü: TÜMÜ");
-        for (QLabel* l : {p->lbl_alt_toplamborc, p->lbl_alt_toplamalacak})
+        for (QLabel* l : {b->lbl_alt_toplamborc, b->lbl_alt_toplamalacak})
             if (l) {
                 r.toplamlar << l->text();
                 r.sutunlar << sutun;
