@@ -38,9 +38,10 @@ public:
     }
 };
 
-bool qt_diyaloglarinda(const QWidget* w)
+// Qt's own dialogs and tool tips format their labels themselves.
+bool qt_bicimliyor(const QWidget* w)
 {
-    return qobject_cast<const QDialog*>(w->window()) != nullptr;
+    return qobject_cast<const QDialog*>(w->window()) != nullptr || w->window()->windowType() == Qt::ToolTip;
 }
 
 class davranis_suzgeci : public QObject {
@@ -82,7 +83,7 @@ private:
     static void cilala(QObject* o)
     {
         if (auto* l = qobject_cast<QLabel*>(o)) {
-            if (!qt_diyaloglarinda(l))
+            if (!qt_bicimliyor(l))
                 l->setTextFormat(Qt::PlainText);
         } else if (auto* k = qobject_cast<QLineEdit*>(o)) {
             QObject::connect(k, &QLineEdit::textEdited, k, [k](const QString& metin) {
