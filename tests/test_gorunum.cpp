@@ -330,7 +330,7 @@ private Q_SLOTS:
         QVERIFY(p->TDBGrid1->hasFocus());
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::qWait(80); // longer than the panel's 50 ms reload after a grid click
+        QVERIFY(bekle([p] { return !p->Timer1->isActive(); })); // the panel's reload after a row change
         QCOMPARE(p->TDBGrid1->currentIndex().row(), satir);
         QCOMPARE(p->musterino(), musteri);
     }
