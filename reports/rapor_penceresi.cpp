@@ -8,6 +8,7 @@
 #include "shell/common/ui/mesaj.h"
 #include "shell/frm_panel_ust.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +25,8 @@ kayit_diyalogu& diyalog()
 QString gercek_diyalog(const kayit_diyalogu_istegi& istek, QWidget* ust)
 {
     // No default suffix and no overwrite question: the name is taken as typed.
-    return QFileDialog::getSaveFileName(ust, istek.baslik, istek.varsayilan_ad, istek.filtre, nullptr,
+    // The dialog opens in the user's home folder, the usual place of documents.
+    return QFileDialog::getSaveFileName(ust, istek.baslik, QDir::home().filePath(istek.varsayilan_ad), istek.filtre, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 } // namespace

@@ -367,7 +367,10 @@ private Q_SLOTS:
         QVERIFY2(sayfalar.size() >= 3, qPrintable(QString::number(sayfalar.size())));
         const int n = int(sayfalar.size()) - (sayfalar.last().trimmed().isEmpty() ? 1 : 0);
         for (int i = 0; i < n; ++i) {
-            QVERIFY2(sayfalar[i].contains(QStringLiteral("Ödeme Şekli")), qPrintable(QStringLiteral("sayfa %1").arg(i + 1)));
+            // Every page that lists rows repeats the headers (a last page
+            // may hold the totals alone).
+            if (sayfalar[i].contains(QStringLiteral("BLG")))
+                QVERIFY2(sayfalar[i].contains(QStringLiteral("Ödeme Şekli")), qPrintable(QStringLiteral("sayfa %1").arg(i + 1)));
             QVERIFY(sayfalar[i].contains(QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(n)));
         }
     }

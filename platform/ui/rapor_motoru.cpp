@@ -1,6 +1,7 @@
 #include "platform/ui/rapor_motoru.h"
 
 #include "shell/common/bolgesel.h"
+#include "shell/common/metin.h"
 #include "shell/common/para.h"
 #include "shell/common/saat.h"
 #include "shell/common/satir_okuyucu.h"
@@ -114,6 +115,9 @@ bool rapor_motoru::sablon_oku(sablon_icerigi* s)
     const auto n = nitelikler(r.captured(1));
     s->baslik = n.value(QStringLiteral("baslik"));
     s->yatay = n.value(QStringLiteral("yon")) == QLatin1String("yatay");
+    if (const qreal punto = n.value(QStringLiteral("punto")).toDouble(); punto >= 5 && punto <= 14)
+        s->punto = punto;
+    s->sayfa_basi = ogenin_icerigi(metin, QStringLiteral("sayfa_basi"), nullptr);
     s->ust = ogenin_icerigi(metin, QStringLiteral("ust"), nullptr);
     s->alt = ogenin_icerigi(metin, QStringLiteral("alt"), nullptr);
     bool sutunlar_var = false;
@@ -225,11 +229,12 @@ std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
 
     auto belge = std::make_unique<QTextDocument>();
     QFont yazi(QStringLiteral("DejaVu Sans"));
-    yazi.setPointSizeF(8);
+    yazi.setPointSizeF(s.punto);
     belge->setDefaultFont(yazi);
     belge->setHtml(html);
     belge->setMetaInformation(QTextDocument::DocumentTitle, s.baslik);
     baslik_ = s.baslik;
+    sayfa_basi_ = yer_doldur(s.sayfa_basi, degerler);
     yatay_ = s.yatay;
     return belge;
 }
@@ -237,40 +242,75 @@ std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
 void rapor_motoru::yazdir(QTextDocument* belge, QPrinter* yazici)
 {
     yazici->setDocName(baslik_);
-    QPainter p(yazici);
-    if (!p.isActive())
-        return;
-    belge->documentLayout()->setPaintDevice(yazici);
-    const QRectF alan = yazici->pageLayout().paintRectPixels(yazici->resolution());
-    QFont alt_yazi(QStringLiteral("DejaVu Sans"));
-    alt_yazi.setPointSizeF(7);
-    const QFontMetricsF fm(alt_yazi, yazici);
-    const qreal alt_yukseklik = fm.height() * 2.2;
-    const QSizeF govde(alan.width(), alan.height() - alt_yukseklik);
-    belge->setPageSize(govde);
-    const int sayfa_sayisi = belge->pageCount();
-    for (int i = 0; i < sayfa_sayisi; ++i) {
-        if (i > 0)
-            yazici->newPage();
-        const QRectF bolum(0, i * govde.height(), govde.width(), govde.height());
-        p.save();
-        p.translate(0, -bolum.top());
-        p.setClipRect(bolum);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = bolum;
-        ctx.palette.setColor(QPalette::Text, Qt::black);
-        belge->documentLayout()->draw(&p, ctx);
-        p.restore();
+    {
+        QPainter p(yazici);
+        if (!p.isActive())
+            return;
+        belge->documentLayout()->setPaintDevice(yazici);
+        const QRectF alan = yazici->pageLayout().paintRectPixels(yazici->resolution());
+        QFont alt_yazi(QStringLiteral("DejaVu Sans"));
+        alt_yazi.setPointSizeF(7);
+        const QFontMetricsF fm(alt_yazi, yazici);
+        const qreal alt_yukseklik = fm.height() * 2.2;
 
-        const qreal y = govde.height() + fm.height() * 0.6;
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
-        p.drawLine(QPointF(0, govde.height() + fm.height() * 0.3), QPointF(govde.width(), govde.height() + fm.height() * 0.3));
-        p.setPen(Qt::black);
-        p.setFont(alt_yazi);
-        const QRectF satir(0, y, govde.width(), fm.height() * 1.2);
-        p.drawText(satir, Qt::AlignLeft | Qt::AlignVCenter, baslik_);
-        p.drawText(satir, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfa_sayisi));
+        // The page head: laid out once at the page's width; every page's
+        // body is shorter by its height, so that the rows never run under it.
+        QTextDocument bas;
+        qreal bas_yukseklik = 0;
+        if (!sayfa_basi_.trimmed().isEmpty()) {
+            bas.setDefaultFont(belge->defaultFont());
+            bas.documentLayout()->setPaintDevice(yazici);
+            bas.setDocumentMargin(0);
+            bas.setHtml(sayfa_basi_);
+            bas.setTextWidth(alan.width());
+            bas_yukseklik = bas.size().height() + fm.height() * 0.8;
+        }
+        const QSizeF govde(alan.width(), alan.height() - alt_yukseklik - bas_yukseklik);
+        belge->setPageSize(govde);
+        const int sayfa_sayisi = belge->pageCount();
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        for (int i = 0; i < sayfa_sayisi; ++i) {
+            if (i > 0)
+                yazici->newPage();
+            if (bas_yukseklik > 0) {
+                ctx.clip = QRectF(0, 0, alan.width(), bas_yukseklik);
+                bas.documentLayout()->draw(&p, ctx);
+                p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+                const qreal cizgi = bas_yukseklik - fm.height() * 0.4;
+                p.drawLine(QPointF(0, cizgi), QPointF(alan.width(), cizgi));
+            }
+            const QRectF bolum(0, i * govde.height(), govde.width(), govde.height());
+            p.save();
+            p.translate(0, bas_yukseklik - bolum.top());
+            p.setClipRect(bolum);
+            ctx.clip = bolum;
+            belge->documentLayout()->draw(&p, ctx);
+            p.restore();
+
+            const qreal ust = bas_yukseklik + govde.height();
+            const qreal y = ust + fm.height() * 0.6;
+            p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+            p.drawLine(QPointF(0, ust + fm.height() * 0.3), QPointF(govde.width(), ust + fm.height() * 0.3));
+            p.setPen(Qt::black);
+            p.setFont(alt_yazi);
+            const QRectF satir(0, y, govde.width(), fm.height() * 1.2);
+            p.drawText(satir, Qt::AlignLeft | Qt::AlignVCenter, baslik_);
+            p.drawText(satir, Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfa_sayisi));
+        }
     }
+    // The PDF has been given its title; what remains is the name that a
+    // print dialog proposes as a file name.
+    yazici->setDocName(dosya_adina_uygun(baslik_));
+}
+
+void rapor_motoru::yazici_hazirla(QPrinter* yazici) const
+{
+    yazici->setPageSize(QPageSize(QPageSize::A4));
+    yazici->setPageOrientation(yatay_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+    yazici->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    yazici->setDocName(dosya_adina_uygun(baslik_));
 }
 
 bool rapor_motoru::pdf_yaz(const QString& yol)
@@ -281,9 +321,7 @@ bool rapor_motoru::pdf_yaz(const QString& yol)
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(yol);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
-    yazici.setPageOrientation(yatay_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-    yazici.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    yazici_hazirla(&yazici);
     yazdir(belge.get(), &yazici);
     if (!QFileInfo(yol).isFile() || QFileInfo(yol).size() == 0) {
         hata_ = QStringLiteral("PDF dosyası yazılamadı: ") + yol;
@@ -305,10 +343,7 @@ bool rapor_motoru::calistir(int istek)
     if (!belge)
         return false;
     QPrinter yazici(QPrinter::HighResolution);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
-    yazici.setPageOrientation(yatay_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-    yazici.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    yazici.setDocName(baslik_);
+    yazici_hazirla(&yazici);
     if (!yazici.isValid()) {
         hata_ = QStringLiteral("Yazıcı hazırlanamadı.");
         return false;

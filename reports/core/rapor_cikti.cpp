@@ -42,7 +42,8 @@ bool header_sort(sorgu_modeli* model, int column, QString& sort_direction, const
 
 QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur)
 {
-    QString ad = temel;
+    // The customer code is typed freely: no "/" in it may name a folder.
+    QString ad = dosya_adina_uygun(temel);
     if (tarihli)
         ad += tarih_etiketi_yap(tarih_metni(bugun()));
     return ad + (tur == disa_aktarma_turu::word ? QStringLiteral(".doc") : QStringLiteral(".xls"));

@@ -50,7 +50,8 @@ bool header_sort(sorgu_modeli* model, int column, QString& sort_direction,
 
 enum class disa_aktarma_turu { word, excel };
 
-// The default file name: `temel` (the report's base name), then today's short
+// The default file name: `temel` (the report's base name, with any path
+// separator of a typed customer code turned into "_"), then today's short
 // date with "/", "\", "." and blanks turned into "_" when `tarihli`, then
 // ".doc" or ".xls".
 QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur);
