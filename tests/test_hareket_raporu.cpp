@@ -165,6 +165,14 @@ private Q_SLOTS:
         QCOMPARE(hareket_raporu_kriter_metni(k), metin);
     }
 
+    // Totals too large to add up are a failure, never "0,00 TL".
+    void toplam_tasmasi()
+    {
+        for (int i = 0; i < 2; ++i)
+            ortam->hareket_ekle(1, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, hareket_raporu_toplamlari_oku({}));
+    }
+
     // The joined customer fields under their own names.
     void musteri_alanlari()
     {

@@ -238,6 +238,34 @@ private Q_SLOTS:
         }
     }
 
+    // A single-value read tells "no row" (invalid), "a NULL field" (null)
+    // and "the read failed" (an exception) apart.
+    void tek_deger_sonu()
+    {
+        test_ortami t;
+        t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        QCOMPARE(sqlite3_create_function(
+                     vt_tutamaci(), "hep_hata", 1, SQLITE_UTF8, nullptr,
+                     [](sqlite3_context* c, int, sqlite3_value**) {
+                         sqlite3_result_error(c, "database disk image is malformed", -1);
+                         sqlite3_result_error_code(c, SQLITE_CORRUPT);
+                     },
+                     nullptr, nullptr),
+                 SQLITE_OK);
+        const QVariant satirsiz = tek_deger(QStringLiteral("select musterino from musterikart where musterikodu=?"), {"YOK"});
+        QVERIFY(!satirsiz.isValid());
+        const QVariant bos = tek_deger(QStringLiteral("select null from musterikart"));
+        QVERIFY(bos.isValid() && bos.isNull());
+        QCOMPARE(tek_deger(QStringLiteral("select adisoyadi from musterikart")).toString(), QStringLiteral("ALİ"));
+        try {
+            tek_deger(QStringLiteral("select hep_hata(musterino) from musterikart"));
+            QFAIL("a failed read passed for a value");
+        } catch (const veritabani_hatasi& h) {
+            QCOMPARE(h.kod() & 0xFF, SQLITE_CORRUPT);
+            QVERIFY2(h.aciklama().contains(QStringLiteral("bozuk")), qPrintable(h.aciklama()));
+        }
+    }
+
     void motor_hatalari_data()
     {
         QTest::addColumn<int>("kod");
