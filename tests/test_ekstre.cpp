@@ -357,6 +357,32 @@ private Q_SLOTS:
         t->sql(QStringLiteral("alter table hareketler_eski rename to hareketler"));
     }
 
+    // Sums too large to add up (two sales of 922.337.203.685.477 TL): the
+    // failure is said in Turkish and no figure is shown, neither a zero nor
+    // the previous customer's.
+    void toplam_tasmasi()
+    {
+        t->hareket_ekle(m1, QStringLiteral("SATIŞ"), 10000, QVariant());
+        frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
+        e->button_raporla->click();
+        QCOMPARE(e->lbl_alt_bakiye->text(), QStringLiteral("1,00 TL"));
+        for (int i = 0; i < 2; ++i)
+            t->hareket_ekle(m2, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        e = musteri_sec(QStringLiteral("M00002"));
+        e->button_raporla->click();
+        QCOMPARE(t->mesajlar.size(), 1);
+        QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(t->mesajlar[0].metin.startsWith(QStringLiteral("Hesap toplamları okunamadı: Tutarların toplamı "
+                                                                "hesaplanamayacak kadar büyük.")),
+                 qPrintable(t->mesajlar[0].metin));
+        for (QLabel* l : {e->lbl_alt_toplamborc, e->lbl_alt_toplamalacak, e->lbl_devreden_bakiye, e->lbl_alt_bakiye,
+                          e->lbl_devreden_bakiye_durumu, e->lbl_alt_bakiyedurum})
+            QCOMPARE(l->text(), QString());
+        // The rows are there, but a statement without its totals is not put out.
+        QCOMPARE(e->Data1->rowCount(), 2);
+        QVERIFY(e->panel_yazdir->isHidden());
+    }
+
     // The statement's page, byte for byte, through the "Ms Word" button; the
     // "Ms Excel" export writes the same bytes.
     void sayfa()
@@ -438,7 +464,13 @@ private Q_SLOTS:
             {"ü", "\xFC"}, {"Ö", "\xD6"}, {"ö", "\xF6"}, {"Ç", "\xC7"}, {"ç", "\xE7"}, {"Ω", "&#937;"}};
         for (const auto& [u, c] : cp)
             beklenen.replace(u, c);
-        QCOMPARE(word, beklenen + "\r\n");
+        QCOMPARE(ofis_niteliksiz(word), beklenen + "\r\n");
+        // For office programs: the company cell, the three customer values,
+        // the criteria line, the seven text columns of the row and the four
+        // totals are text cells; the one written money cell carries its value.
+        QCOMPARE(word.count("sdnum='1033;0;@'"), 16);
+        QCOMPARE(word.count("sdval="), 1);
+        QVERIFY(word.contains("<td width='7%' height='16' align='right' sdval='1234.5' x:num='1234.5' "));
     }
 
     // The printed report: the nine formulas (values with apostrophes) and

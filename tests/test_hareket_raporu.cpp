@@ -357,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(onerilen, QStringLiteral("Musteri_Hareket_Raporu_05_03_2024.xls"));
         QCOMPARE(ortam->son_mesaj(), QStringLiteral("Müşteri Hareket Raporu '") + yol +
                                          QStringLiteral("' dosyasına başarıyla aktarıldı."));
-        const QString sayfa = cp1254_oku(yol);
+        const QString sayfa = ofis_niteliksiz(cp1254_oku(yol));
         const QStringList parcalar = {
             "<title>Müşteri Hareket Raporu</title>",
             "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#E9E9E9' "

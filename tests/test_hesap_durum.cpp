@@ -414,7 +414,7 @@ private Q_SLOTS:
         p->button_excel->click();
         QCOMPARE(onerilen, dosya + QStringLiteral(".xls"));
         QCOMPARE(ortam->son_mesaj(), basari + yol + QStringLiteral("' dosyasına başarıyla aktarıldı."));
-        const QString sayfa = cp1254_oku(yol);
+        const QString sayfa = ofis_niteliksiz(cp1254_oku(yol));
         const QString rapor_adi = baslik == QStringLiteral("MÜŞTERİ B/A RAPORU") ? QStringLiteral("Müşteri B/A Raporu")
                                                                                 : basari.chopped(2);
         QVERIFY(sayfa.contains(QStringLiteral("<title>") + rapor_adi + QStringLiteral("</title>")));

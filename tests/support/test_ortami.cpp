@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <stdexcept>
 
@@ -145,4 +146,20 @@ void goruntu_kaydet(QWidget* w, const QString& ad)
         return;
     QDir().mkpath(klasor);
     w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}
+
+QString ofis_niteliksiz(const QString& sayfa)
+{
+    static const QRegularExpression metin(
+        QRegularExpression::escape(QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'")));
+    static const QRegularExpression para(
+        QStringLiteral(" sdval='-?[0-9]+(\\.[0-9]+)?' x:num='-?[0-9]+(\\.[0-9]+)?' ") +
+        QRegularExpression::escape(QStringLiteral("style='mso-number-format:\"\\#\\,\\#\\#0\\.00\"' sdnum='1033;0;#,##0.00'")));
+    return QString(sayfa).remove(metin).remove(para);
+}
+
+QByteArray ofis_niteliksiz(const QByteArray& sayfa)
+{
+    // The attributes are ASCII: Latin-1 carries the other bytes through unchanged.
+    return ofis_niteliksiz(QString::fromLatin1(sayfa)).toLatin1();
 }

@@ -57,3 +57,9 @@ private:
 bool bekle(const std::function<bool()>& kosul, int ms = 5000);
 // Saves a picture of a widget into the folder named by TARSOLIN_GORUNTU (if set).
 void goruntu_kaydet(QWidget* w, const QString& ad);
+
+// An exported page without the attributes that tell office programs how to
+// take its cells (text cells, money cells with their value): what is left
+// is the page as its fragments give it.
+QString ofis_niteliksiz(const QString& sayfa);
+QByteArray ofis_niteliksiz(const QByteArray& sayfa);
