@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -512,8 +511,12 @@ private Q_SLOTS:
         QVERIFY(t->mesajlar[0].metin.startsWith(QStringLiteral("Sisteminize bağlı herhangi bir yazıcı bulunamadı.")));
     }
 
-    // 100,000 movements of one customer: the first screen at once.
-    void hiz()
+    // 100,000 movements of one customer. Without criteria the rows stream in
+    // their order from the customer's index and the grid holds only its first
+    // window; with a date range the range is sought in an index, not
+    // filtered out of all the customer's rows; the sums come from indexes
+    // too. (How fast, is the benchmark's business.)
+    void buyuk_hesap()
     {
         {
             vt_islemi islem;
@@ -532,21 +535,43 @@ private Q_SLOTS:
         }
         frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
         e->show();
-        QElapsedTimer s;
-        s.start();
-        e->button_raporla->click();
-        const qint64 ms = s.elapsed();
-        qInfo("ilk ekran: %lld ms, satır %d", ms, e->Data1->rowCount());
+        // What is wrong with the plans of `sorgular`, empty when nothing is:
+        // every read of the movements seeks them through an index by
+        // `kosul`, at least `en_az` of them; with `siralamasiz`, nothing is
+        // sorted apart.
+        const auto plan_hatasi = [](const QStringList& sorgular, const QString& kosul, int en_az, bool siralamasiz) {
+            int okumalar = 0;
+            for (const QString& s : sorgular) {
+                for (const QString& adim : sorgu_plani(s)) {
+                    if (siralamasiz && adim.contains(QLatin1String("TEMP B-TREE")))
+                        return s + u'\n' + adim;
+                    if (!adim.contains(QLatin1String("hareketler")))
+                        continue;
+                    ++okumalar;
+                    if (!adim.startsWith(QLatin1String("SEARCH hareketler USING ")) || !adim.endsWith(kosul))
+                        return s + u'\n' + adim;
+                }
+            }
+            return okumalar >= en_az ? QString() : sorgular.join(u'\n');
+        };
+        // The listing, the selected sums and the whole account's sums.
+        const QStringList tumu = calisan_sorgular([&] { e->button_raporla->click(); });
+        const QString h1 = plan_hatasi(tumu, QStringLiteral("(musterino=?)"), 3, true);
+        QVERIFY2(h1.isEmpty(), qPrintable(h1));
         QVERIFY(e->Data1->rowCount() < 100000);
-        QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+        QVERIFY(t->mesajlar.isEmpty());
 
         isaretle(e->Check1);
         e->DTPicker1->setDate(QDate(2021, 1, 1));
         e->DTPicker2->setDate(QDate(2021, 12, 31));
-        s.restart();
-        e->button_raporla->click();
-        qInfo("tarih aralığı: %lld ms", s.elapsed());
-        QVERIFY2(s.elapsed() < 1500, qPrintable(QString::number(s.elapsed())));
+        // The listing and the selected sums seek the range; the year's rows
+        // are put in the statement's order.
+        QStringList aralikli;
+        for (const QString& s : calisan_sorgular([&] { e->button_raporla->click(); }))
+            if (s.contains(QLatin1String("tarih>=")))
+                aralikli << s;
+        const QString h2 = plan_hatasi(aralikli, QStringLiteral("(musterino=? AND tarih>? AND tarih<?)"), 2, false);
+        QVERIFY2(h2.isEmpty(), qPrintable(h2));
         const para b = para::veritabanindan(t->deger(QStringLiteral("select sum(borc) from hareketler where musterino=?"), {m1}));
         const para a = para::veritabanindan(t->deger(QStringLiteral("select sum(alacak) from hareketler where musterino=?"), {m1}));
         QCOMPARE(e->lbl_alt_bakiye->text() + u' ' + e->lbl_alt_bakiyedurum->text(),

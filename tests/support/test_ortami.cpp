@@ -4,6 +4,7 @@
 #include "shell/common/ayarlar.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/saat.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/ui/pencere.h"
 #include "shell/common/ui/program.h"
 #include "shell/common/veritabani.h"
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -146,6 +148,39 @@ void goruntu_kaydet(QWidget* w, const QString& ad)
         return;
     QDir().mkpath(klasor);
     w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}
+
+QStringList calisan_sorgular(const std::function<void()>& is)
+{
+    QStringList sorgular;
+    const auto iz = [](unsigned, void* liste, void* deyim, void* metin) -> int {
+        // Statements of triggers come as comments: only the program's own count.
+        if (QByteArray(static_cast<const char*>(metin)).startsWith("--"))
+            return 0;
+        char* s = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(deyim));
+        static_cast<QStringList*>(liste)->append(QString::fromUtf8(s));
+        sqlite3_free(s);
+        return 0;
+    };
+    sqlite3_trace_v2(vt_tutamaci(), SQLITE_TRACE_STMT, iz, &sorgular);
+    try {
+        is();
+    } catch (...) {
+        sqlite3_trace_v2(vt_tutamaci(), 0, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_trace_v2(vt_tutamaci(), 0, nullptr, nullptr);
+    return sorgular;
+}
+
+QStringList sorgu_plani(const QString& sql)
+{
+    satir_okuyucu o(QStringLiteral("explain query plan ") + sql);
+    const int ayrinti = o.sutun(QStringLiteral("detail"));
+    QStringList plan;
+    while (o.denetli_sonraki())
+        plan << o.metin(ayrinti);
+    return plan;
 }
 
 QString ofis_niteliksiz(const QString& sayfa)

@@ -58,6 +58,13 @@ bool bekle(const std::function<bool()>& kosul, int ms = 5000);
 // Saves a picture of a widget into the folder named by TARSOLIN_GORUNTU (if set).
 void goruntu_kaydet(QWidget* w, const QString& ad);
 
+// The statements run on the program's connection while `is` runs, each with
+// its bound values written in (as SQLite shows it).
+QStringList calisan_sorgular(const std::function<void()>& is);
+// The query plan of a statement, one line per step, e.g.
+// "SEARCH hareketler USING INDEX ix_hareketler_tarih (musterino=? AND tarih>? AND tarih<?)".
+QStringList sorgu_plani(const QString& sql);
+
 // An exported page without the attributes that tell office programs how to
 // take its cells (text cells, money cells with their value): what is left
 // is the page as its fragments give it.
