@@ -356,6 +356,47 @@ private Q_SLOTS:
         t->sql(QStringLiteral("alter table hareketler_eski rename to hareketler"));
     }
 
+    // Fractions of a kuruş: the carried-forward balance is rounded on its
+    // own (half to even), and the current balance is the listed difference
+    // plus that rounded figure, rounded again. Neither round(all debits -
+    // all credits) nor an unrounded carried-forward balance gives these.
+    void kesirli_bakiyeler_data()
+    {
+        QTest::addColumn<qlonglong>("disarida"); // ten-thousandths outside the range, debit > 0, credit < 0
+        QTest::addColumn<qlonglong>("iceride");  // the same inside the range
+        QTest::addColumn<QString>("borc");
+        QTest::addColumn<QString>("devreden");
+        QTest::addColumn<QString>("mevcut");
+        QTest::newRow("iki yarım") << 50LL << 50LL << "0,01 TL" << "0,00 TL (B)" << "0,00 TL (B)";
+        QTest::newRow("kesir taşınmaz") << 149LL << 49LL << "0,00 TL" << "0,01 TL (B)" << "0,01 TL (B)";
+        QTest::newRow("alacaklı yarım") << -250LL << 60LL << "0,01 TL" << "0,02 TL (A)" << "0,01 TL (A)";
+    }
+    void kesirli_bakiyeler()
+    {
+        QFETCH(qlonglong, disarida);
+        QFETCH(qlonglong, iceride);
+        QFETCH(QString, borc);
+        QFETCH(QString, devreden);
+        QFETCH(QString, mevcut);
+        const auto ekle = [this](qlonglong tutar, const char* tarih) {
+            if (tutar > 0)
+                t->hareket_ekle(m1, QStringLiteral("SATIŞ"), tutar, QVariant(), QString::fromLatin1(tarih));
+            else
+                t->hareket_ekle(m1, QStringLiteral("TAHSİLAT"), QVariant(), -tutar, QString::fromLatin1(tarih));
+        };
+        ekle(disarida, "2024-02-10");
+        ekle(iceride, "2024-03-10");
+        frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
+        isaretle(e->Check1);
+        e->DTPicker1->setDate(QDate(2024, 3, 1));
+        e->DTPicker2->setDate(QDate(2024, 3, 31));
+        e->button_raporla->click();
+        QVERIFY(t->mesajlar.isEmpty());
+        QCOMPARE(e->lbl_alt_toplamborc->text(), borc);
+        QCOMPARE(e->lbl_devreden_bakiye->text() + u' ' + e->lbl_devreden_bakiye_durumu->text(), devreden);
+        QCOMPARE(e->lbl_alt_bakiye->text() + u' ' + e->lbl_alt_bakiyedurum->text(), mevcut);
+    }
+
     // Sums too large to add up (two sales of 922.337.203.685.477 TL): the
     // failure is said in Turkish and no figure is shown, neither a zero nor
     // the previous customer's.
