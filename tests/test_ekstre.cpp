@@ -510,7 +510,7 @@ private Q_SLOTS:
         // totals are text cells; the one written money cell carries its value.
         QCOMPARE(word.count("sdnum='1033;0;@'"), 16);
         QCOMPARE(word.count("sdval="), 1);
-        QVERIFY(word.contains("<td width='7%' height='16' align='right' sdval='1234.5' x:num='1234.5' "));
+        QVERIFY(word.contains("<td width='7%' height='16' align='right' sdval='1234.5' sdnum='1033;0;#,##0.00'>"));
     }
 
     // The printed report: the nine formulas (values with apostrophes) and

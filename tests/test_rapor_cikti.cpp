@@ -118,7 +118,7 @@ private Q_SLOTS:
 
         const rapor_sayfasi p = kucuk_sayfa(sayfa_duzeni(duzen));
         const QString M = QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'");
-        const QString P = QStringLiteral(" style='mso-number-format:\"\\#\\,\\#\\#0\\.00\"' sdnum='1033;0;#,##0.00'");
+        const QString P = QStringLiteral(" sdnum='1033;0;#,##0.00'");
         QString e = QStringLiteral("<html><head><meta http-equiv='Content-Language' content='tr'>"
                                    "<meta http-equiv='Content-Type' content='text/html; charset=windows-1254'>"
                                    "<title>Deneme</title></head><body>");
@@ -154,12 +154,12 @@ private Q_SLOTS:
                  QStringLiteral(">") + para + QStringLiteral("</font></td><td c3") + M + QStringLiteral("><font x>") + metin +
                  QStringLiteral("</font></td>") + trk;
         };
-        satir(QStringLiteral("01.03.2024"), QStringLiteral(" sdval='1234.5' x:num='1234.5'") + P, QStringLiteral("1.234,50"),
+        satir(QStringLiteral("01.03.2024"), QStringLiteral(" sdval='1234.5'") + P, QStringLiteral("1.234,50"),
               QStringLiteral("şğİı &lt;b&gt;&amp;€ Ω😀\nikinci"));
         satir(QStringLiteral("02.03.2024"), QString(), QString(), QString()); // no value: an empty cell, no number
-        satir(QStringLiteral("03.03.2024"), QStringLiteral(" sdval='0' x:num='0'") + P, QStringLiteral("0,00"),
+        satir(QStringLiteral("03.03.2024"), QStringLiteral(" sdval='0'") + P, QStringLiteral("0,00"),
               QStringLiteral("=SUM(1;2)"));
-        satir(QStringLiteral("04.03.2024"), QStringLiteral(" sdval='-1.2345' x:num='-1.2345'") + P, QStringLiteral("-1,23"),
+        satir(QStringLiteral("04.03.2024"), QStringLiteral(" sdval='-1.2345'") + P, QStringLiteral("-1,23"),
               QStringLiteral("00123"));
         e += QStringLiteral("</table><p>&nbsp;</p><table T><tr><td T1") + M +
              QStringLiteral(">1.234,50 TL</td><td T2>x</td>y</tr></table></body></html>");

@@ -129,14 +129,15 @@ void cp1254_ekle(QByteArray& b, QStringView metin, bool kacis)
 
 // The attributes that tell office programs how to take a cell. A cell that
 // shows a text (user text above all: "=SUM(1;2)", "00123", "3-4") is marked
-// as text, so a spreadsheet keeps it as typed and never runs it as a
-// formula; a money cell carries its exact value, so a column can be summed,
-// while the page still shows its regional text. Excel reads the
-// mso-number-format style and x:num; LibreOffice reads sdnum (language;
-// 0; format code) and sdval, both in en-US notation, and shows the number
-// in its own regional format.
+// as text, for Excel by the mso-number-format style and for LibreOffice by
+// sdnum (language; 0; format code), so a spreadsheet keeps it as typed and
+// never runs it as a formula. A money cell carries its exact value in sdval
+// with a number format, so LibreOffice can sum its column and shows the
+// number in its own regional format, while the page still shows its
+// regional text (which Excel reads as a number under Turkish settings).
+// sdval and the format code are in en-US notation (1033).
 const QString metin_nitelikleri = QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'");
-const QByteArray para_nitelikleri = "style='mso-number-format:\"\\#\\,\\#\\#0\\.00\"' sdnum='1033;0;#,##0.00'";
+const QByteArray para_nitelikleri = " sdnum='1033;0;#,##0.00'";
 
 // Where the attributes of the last <td of `acilis` go: the position of its
 // closing ">" (quotes respected); -1 when `acilis` opens no cell, when the
@@ -380,9 +381,7 @@ bool satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& 
                     b += c.acilis_on;
                     b += " sdval='";
                     sayi_ekle(b, ham);
-                    b += "' x:num='";
-                    sayi_ekle(b, ham);
-                    b += "' ";
+                    b += '\'';
                     b += para_nitelikleri;
                     b += c.acilis_arka;
                 }

@@ -31,8 +31,8 @@
 // the cells get attributes and nothing else: every cell that holds a value or
 // a text field is marked as text (Excel's mso-number-format "\@",
 // LibreOffice's sdnum "@"), so "=SUM(1;2)" stays a text and "00123" keeps its
-// zeros; a money cell carries its exact value (sdval, x:num) with a number
-// format beside the regional text it shows, so its column can be summed.
+// zeros; a money cell carries its exact value (sdval) with a number format
+// beside the regional text it shows, so its column can be summed.
 #include "shell/common/kayit_kaynagi.h"
 #include "shell/common/satir_okuyucu.h"
 #include "shell/common/sorgu_modeli.h"
