@@ -193,18 +193,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 5; ++i)
             t.hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant());
         // A function of this connection that fails on its third call.
-        static int cagri = 0;
-        cagri = 0;
-        QCOMPARE(sqlite3_create_function(
-                     vt_tutamaci(), "ucuncude_hata", 1, SQLITE_UTF8, nullptr,
-                     [](sqlite3_context* c, int, sqlite3_value** a) {
-                         if (++cagri == 3)
-                             sqlite3_result_error(c, "disk I/O error", -1);
-                         else
-                             sqlite3_result_value(c, a[0]);
-                     },
-                     nullptr, nullptr),
-                 SQLITE_OK);
+        hata_islevi ucuncude;
+        hata_islevi_kur("ucuncude_hata", &ucuncude);
 
         {
             satir_okuyucu o(kayit_kaynagi{QStringLiteral("select borc, tarih from hareketler"),
@@ -244,14 +234,8 @@ private Q_SLOTS:
     {
         test_ortami t;
         t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
-        QCOMPARE(sqlite3_create_function(
-                     vt_tutamaci(), "hep_hata", 1, SQLITE_UTF8, nullptr,
-                     [](sqlite3_context* c, int, sqlite3_value**) {
-                         sqlite3_result_error(c, "database disk image is malformed", -1);
-                         sqlite3_result_error_code(c, SQLITE_CORRUPT);
-                     },
-                     nullptr, nullptr),
-                 SQLITE_OK);
+        hata_islevi ilkinde{1, SQLITE_CORRUPT, "database disk image is malformed"};
+        hata_islevi_kur("hep_hata", &ilkinde);
         const QVariant satirsiz = tek_deger(QStringLiteral("select musterino from musterikart where musterikodu=?"), {"YOK"});
         QVERIFY(!satirsiz.isValid());
         const QVariant bos = tek_deger(QStringLiteral("select null from musterikart"));

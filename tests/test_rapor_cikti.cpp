@@ -15,7 +15,6 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
-#include <sqlite3.h>
 
 namespace {
 QByteArray dosya_oku(const QString& yol)
@@ -209,24 +208,13 @@ private Q_SLOTS:
         for (int i = 1; i <= 5; ++i)
             t->hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
         // A function of this connection that fails on its third call.
-        static int cagri = 0;
-        QCOMPARE(sqlite3_create_function(
-                     vt_tutamaci(), "ucuncude_hata", 1, SQLITE_UTF8, nullptr,
-                     [](sqlite3_context* c, int, sqlite3_value** a) {
-                         if (++cagri == 3) {
-                             sqlite3_result_error(c, "disk I/O error", -1);
-                             sqlite3_result_error_code(c, SQLITE_IOERR);
-                         } else {
-                             sqlite3_result_value(c, a[0]);
-                         }
-                     },
-                     nullptr, nullptr),
-                 SQLITE_OK);
+        hata_islevi ucuncude;
+        hata_islevi_kur("ucuncude_hata", &ucuncude);
         kayit_kaynagi k;
         k.secim = QStringLiteral("select tarih, ucuncude_hata(borc) as borc, aciklama from hareketler");
         k.kosul(QStringLiteral("musterino=?"), {m});
         k.sirala(QStringLiteral("hareketno"), QStringLiteral("asc"));
-        cagri = -100;
+        ucuncude.cagri = -100;
         sorgu_modeli model;
         model.kaynak_ayarla(k);
         QCOMPARE(model.rowCount(), 5);
@@ -239,7 +227,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("eski");
         }
-        cagri = 0;
+        ucuncude.cagri = 0;
         QVERIFY(!rapor_print_file(kucuk_sayfa(sayfa_duzeni::standart), &model, yol));
         QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden).size(), eski_dosya ? 1 : 0);
         if (eski_dosya)
@@ -260,7 +248,7 @@ private Q_SLOTS:
         rapor_motoru_hazirla(&motor, QStringLiteral("med.ksr"), &model, QStringLiteral("Yazdır"));
         const QString pdf = klasor + QStringLiteral("/ekstre.pdf");
         rapor_motoru::pdf_hedefi_ayarla(pdf);
-        cagri = 0;
+        ucuncude.cagri = 0;
         QVERIFY(!print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(t->mesajlar.size(), 2);
@@ -270,7 +258,7 @@ private Q_SLOTS:
                  qPrintable(t->mesajlar[1].metin));
         QVERIFY(t->mesajlar[1].metin.contains(QStringLiteral("(Ayrıntı: disk I/O error)")));
         // The same source prints once it reads.
-        cagri = -100;
+        ucuncude.cagri = -100;
         QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
         QVERIFY(QFile::exists(pdf));
     }

@@ -16,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTest>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -148,6 +147,24 @@ void goruntu_kaydet(QWidget* w, const QString& ad)
         return;
     QDir().mkpath(klasor);
     w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}
+
+void hata_islevi_kur(const char* ad, hata_islevi* islev)
+{
+    const int rc = sqlite3_create_function(
+        vt_tutamaci(), ad, 1, SQLITE_UTF8, islev,
+        [](sqlite3_context* c, int, sqlite3_value** a) {
+            auto* h = static_cast<hata_islevi*>(sqlite3_user_data(c));
+            if (++h->cagri == h->kacinci) {
+                sqlite3_result_error(c, h->metin.constData(), int(h->metin.size()));
+                sqlite3_result_error_code(c, h->kod);
+            } else {
+                sqlite3_result_value(c, a[0]);
+            }
+        },
+        nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("hata işlevi kurulamadı");
 }
 
 QStringList calisan_sorgular(const std::function<void()>& is)
