@@ -267,11 +267,17 @@ void utf8_cp1254_ekle(QByteArray& b, QByteArrayView metin)
     for (qsizetype i = 0; i < n;) {
         const unsigned char c = p[i];
         if (c < 0x80) {
-            if (const char* varlik = html_varligi(c))
+            if (const char* varlik = html_varligi(c)) {
                 b += varlik;
-            else
-                b += char(c);
-            ++i;
+                ++i;
+                continue;
+            }
+            // A run of characters that stand for themselves goes in at once.
+            qsizetype son = i + 1;
+            while (son < n && p[son] < 0x80 && !html_varligi(p[son]))
+                ++son;
+            b.append(metin.data() + i, son - i);
+            i = son;
             continue;
         }
         char32_t kod;
