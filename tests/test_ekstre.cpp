@@ -421,6 +421,7 @@ private Q_SLOTS:
         // The rows are there, but a statement without its totals is not put out.
         QCOMPARE(e->Data1->rowCount(), 2);
         QVERIFY(e->panel_yazdir->isHidden());
+        goruntu_kaydet(e, QStringLiteral("frm_musteriekstresi_toplamsiz"));
     }
 
     // The statement's page, byte for byte, through the "Ms Word" button; the
