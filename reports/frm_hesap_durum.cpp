@@ -245,8 +245,13 @@ void frm_hesap_durum::hesap_durum_toplam()
     hesap_durum_toplamlari t;
     try {
         t = hesap_durum_toplamlari_oku();
-    } catch (const veritabani_hatasi&) {
-        return; // the labels keep their captions
+    } catch (const veritabani_hatasi& e) {
+        // No total of an earlier run stays beside these rows.
+        for (QLabel* l : {lbl_alt_toplamborc, lbl_alt_toplamalacak})
+            if (l)
+                l->clear();
+        hata_goster(QStringLiteral("Bakiye toplamları okunamadı.\n") + e.aciklama());
+        return;
     }
     if (lbl_alt_toplamborc)
         lbl_alt_toplamborc->setText(t.borclu.bicimle_tl());

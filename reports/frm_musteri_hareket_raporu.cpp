@@ -247,6 +247,9 @@ void frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu
         lbl_alt_toplamtutar->setText(t.borc.bicimle_tl());
         lbl_alt_odenentutar->setText(t.alacak.bicimle_tl());
     } catch (const veritabani_hatasi& e) {
+        // No figure of an earlier run stays beside these rows.
+        lbl_alt_toplamtutar->clear();
+        lbl_alt_odenentutar->clear();
         hata_goster(QStringLiteral("Hareket toplamları hesaplanamadı.\n") + e.aciklama());
     }
 }

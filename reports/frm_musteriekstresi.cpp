@@ -358,10 +358,11 @@ void frm_musteriekstresi::raporla()
         return;
     }
     satira_git(TDBGrid1, 0);
-    musteri_hareket_alt_toplam(k);
+    const bool toplamlar = musteri_hareket_alt_toplam(k);
     txt_sorgu->setText(ekstre_kriter_metni(k));
     txt_sorgu->setCursorPosition(0);
-    panel_yazdir->setVisible(Data1->rowCount() >= 1);
+    // A statement without its totals is not put out.
+    panel_yazdir->setVisible(toplamlar && Data1->rowCount() >= 1);
 }
 
 bool frm_musteriekstresi::musteri_hareket_alt_toplam(const ekstre_kriterleri& k)
@@ -370,6 +371,11 @@ bool frm_musteriekstresi::musteri_hareket_alt_toplam(const ekstre_kriterleri& k)
     try {
         t = ekstre_toplamlari_oku(k);
     } catch (const veritabani_hatasi& e) {
+        // No figure stays beside the rows of this run: not a previous
+        // run's, not a zero.
+        for (QLabel* l : {lbl_devreden_bakiye, lbl_devreden_bakiye_durumu, lbl_alt_toplamborc, lbl_alt_toplamalacak,
+                          lbl_alt_bakiye, lbl_alt_bakiyedurum})
+            l->clear();
         hata_goster(QStringLiteral("Hesap toplamları okunamadı: ") + e.aciklama());
         return false;
     }

@@ -86,7 +86,10 @@ bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller)
         motor->formul_ayarla(indeks, formuller[i].ad + QStringLiteral("='") + formuller[i].deger + u'\'');
     }
     if (!motor->calistir(5)) {
-        hata_goster(yazici_mesaji());
+        // Rows that could not be read are the database's failure, not the
+        // printer's: the message says so.
+        hata_goster(motor->veri_okunamadi() ? QStringLiteral("Rapor yazdırılamadı.\n") + motor->son_hata()
+                                            : yazici_mesaji());
         return false;
     }
     return true;

@@ -294,18 +294,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 5; ++i)
             t.hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant());
         // A function of this connection that fails on its third call.
-        static int cagri = 0;
-        cagri = 0;
-        QCOMPARE(sqlite3_create_function(
-                     vt_tutamaci(), "ucuncude_hata", 1, SQLITE_UTF8, nullptr,
-                     [](sqlite3_context* c, int, sqlite3_value** a) {
-                         if (++cagri == 3)
-                             sqlite3_result_error(c, "disk I/O error", -1);
-                         else
-                             sqlite3_result_value(c, a[0]);
-                     },
-                     nullptr, nullptr),
-                 SQLITE_OK);
+        hata_islevi ucuncude;
+        hata_islevi_kur("ucuncude_hata", &ucuncude);
 
         {
             satir_okuyucu o(kayit_kaynagi{QStringLiteral("select borc, tarih from hareketler"),
@@ -336,6 +326,28 @@ private Q_SLOTS:
             QVERIFY(o.basarisiz());
             QVERIFY(!o.sonraki());
             QVERIFY(o.hata().contains(QLatin1String("nosuchcolumn")));
+        }
+    }
+
+    // A single-value read tells "no row" (invalid), "a NULL field" (null)
+    // and "the read failed" (an exception) apart.
+    void tek_deger_sonu()
+    {
+        test_ortami t;
+        t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        hata_islevi ilkinde{1, SQLITE_CORRUPT, "database disk image is malformed"};
+        hata_islevi_kur("hep_hata", &ilkinde);
+        const QVariant satirsiz = tek_deger(QStringLiteral("select musterino from musterikart where musterikodu=?"), {"YOK"});
+        QVERIFY(!satirsiz.isValid());
+        const QVariant bos = tek_deger(QStringLiteral("select null from musterikart"));
+        QVERIFY(bos.isValid() && bos.isNull());
+        QCOMPARE(tek_deger(QStringLiteral("select adisoyadi from musterikart")).toString(), QStringLiteral("ALİ"));
+        try {
+            tek_deger(QStringLiteral("select hep_hata(musterino) from musterikart"));
+            QFAIL("a failed read passed for a value");
+        } catch (const veritabani_hatasi& h) {
+            QCOMPARE(h.kod() & 0xFF, SQLITE_CORRUPT);
+            QVERIFY2(h.aciklama().contains(QStringLiteral("bozuk")), qPrintable(h.aciklama()));
         }
     }
 

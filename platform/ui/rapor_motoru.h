@@ -10,8 +10,10 @@
 //                  pencere_basligi_ayarla("... Yazdır")
 //   before a print formul_ayarla(index, "name='value'")  for every formula
 //   to print       calistir(5)  -> false on any failure (missing or broken
-//                  template, malformed formula, a query the database refuses);
-//                  the window then shows the printer message.
+//                  template, malformed formula, a query the database refuses
+//                  or rows that cannot all be read: veri_okunamadi()); the
+//                  window then shows the printer message, or for rows that
+//                  could not be read the database's explanation.
 //
 // ----------------------------------------------------------------------------
 // TEMPLATE FORMAT (*.ksr, UTF-8 text)
@@ -58,6 +60,12 @@
 //   so a long total has room to its left.
 // - Every page begins with <sayfa_basi> (optional) and ends with a footer
 //   line: the report's name and "Sayfa N / M".
+// - Limits: a template holds at most 256 KB, and its elements nest at most
+//   64 deep with at most 8 tables inside one another; a larger or deeper
+//   template is refused like a broken one (the layout of deeply nested
+//   tables takes minutes, and a deep enough nesting overflows its parser).
+// - A place {name} stands in the text of an element, never inside an
+//   attribute: its value is escaped for element text.
 //
 // Formula texts: name='value'. The name is what stands before the first
 // "='", the value what stands between the first "='" and the LAST "'", so a
@@ -100,6 +108,9 @@ public:
     // then tells why.
     bool calistir(int istek);
     QString son_hata() const { return hata_; }
+    // Whether the last run failed because the rows could not all be read
+    // (son_hata() then holds the database's explanation in Turkish).
+    bool veri_okunamadi() const { return veri_okunamadi_; }
 
     // Builds the document (template, formulas, rows); null on failure.
     std::unique_ptr<QTextDocument> belge_olustur();
@@ -142,6 +153,7 @@ private:
     QPointer<sorgu_modeli> model_;
     QString pencere_basligi_;
     QString hata_;
+    bool veri_okunamadi_ = false;
     QString baslik_;
     QString sayfa_basi_; // the page head's HTML, formulas filled in
     bool yatay_ = false;
