@@ -24,7 +24,10 @@ QString hata_metni(const QSqlError& e)
 }
 
 // The connection's last error in Turkish.
-QString son_hata(sqlite3* db) { return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))); }
+QString son_hata(sqlite3* db)
+{
+    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
 
 sqlite3* tutamac(const QSqlDatabase& db)
 {
@@ -183,10 +186,11 @@ QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler)
 
 QVariant tek_deger(const QString& sql, const QVariantList& degerler)
 {
-    QSqlQuery q = sorgu_calistir(sql, degerler);
-    if (q.next())
-        return q.value(0);
-    return {};
+    satir_okuyucu o(sql, degerler);
+    if (!o.denetli_sonraki())
+        return {};
+    // A row whose value is NULL is not "no row": a null but valid value.
+    return o.bos_mu(0) ? QVariant(QMetaType::fromType<QString>()) : o.deger(0);
 }
 
 vt_islemi::vt_islemi()
