@@ -74,24 +74,28 @@ std::optional<sema_tanimi> sema_oku(sqlite3* db, QString* hata)
 }
 
 // The program's schema, read once from an in-memory database built from the
-// embedded schema.sql.
-const sema_tanimi& program_tanimi()
+// embedded schema.sql; null (with the reason) when it cannot be built, which
+// only a broken build can cause.
+const sema_tanimi* program_tanimi(QString* neden)
 {
-    static const sema_tanimi t = [] {
+    static QString hata;
+    static const std::optional<sema_tanimi> t = []() -> std::optional<sema_tanimi> {
         sqlite3* db = nullptr;
-        sema_tanimi sonuc;
+        std::optional<sema_tanimi> sonuc;
         if (sqlite3_open(":memory:", &db) == SQLITE_OK
-            && sqlite3_exec(db, program_semasi_sql().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
-            if (auto okunan = sema_oku(db, nullptr))
-                sonuc = *okunan;
-        }
+            && sqlite3_exec(db, program_semasi_sql().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            sonuc = sema_oku(db, &hata);
+        else
+            hata = motor_metni(db);
         sqlite3_close(db);
-        // The schema ships inside the program; without it nothing can work.
-        if (sonuc.tablolar.isEmpty())
-            qFatal("the program's own schema could not be built");
+        if (sonuc && sonuc->tablolar.isEmpty())
+            sonuc.reset();
         return sonuc;
     }();
-    return t;
+    if (!t && neden)
+        *neden = QStringLiteral("Programın kendi veritabanı yapısı kurulamadı; program bozuk kurulmuş olabilir. "
+                                "Programı yeniden kurun.\n") + hata;
+    return t ? &*t : nullptr;
 }
 
 bool calistir(sqlite3* db, const QString& sql, QString* hata, int* kod)
@@ -111,10 +115,9 @@ QString tirnakla(const QString& ad) { return u'"' + QString(ad).replace(u'"', QL
 const QString& program_semasi_sql()
 {
     static const QString sql = [] {
+        // Empty when the build lacks it: the check then reports a broken build.
         QFile f(QStringLiteral(":/data/schema.sql"));
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("the program's own schema is missing from the build");
-        return QString::fromUtf8(f.readAll());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }();
     return sql;
 }
@@ -185,10 +188,13 @@ QString sql_normallestir(const QString& sql)
 
 std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata)
 {
+    const sema_tanimi* program = program_tanimi(hata);
+    if (!program)
+        return std::nullopt;
     const auto okunan = sema_oku(db, hata);
     if (!okunan)
         return std::nullopt;
-    const sema_tanimi& p = program_tanimi();
+    const sema_tanimi& p = *program;
     const sema_tanimi& d = *okunan;
     sema_farki f;
     for (auto it = p.tablolar.cbegin(); it != p.tablolar.cend(); ++it) {
@@ -227,7 +233,10 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
 {
     if (!fark.indeks_isi_var())
         return true;
-    const sema_tanimi& p = program_tanimi();
+    const sema_tanimi* program = program_tanimi(hata);
+    if (!program)
+        return false;
+    const sema_tanimi& p = *program;
     if (!calistir(db, QStringLiteral("BEGIN IMMEDIATE"), hata, hata_kodu))
         return false;
     bool tamam = true;
