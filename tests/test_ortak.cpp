@@ -459,8 +459,12 @@ private Q_SLOTS:
         QFETCH(QString, tur);
         QFETCH(QString, neden);
         test_ortami o;
-        for (int i = 0; i < 300; ++i)
-            o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+        {
+            vt_islemi is;
+            for (int i = 0; i < 300; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+            is.tamamla();
+        }
         veritabani_kapat();
         QFile::copy(o.vt_yolu(), o.klasor() + "/saglam.ksd");
         {

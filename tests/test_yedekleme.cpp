@@ -211,8 +211,12 @@ private Q_SLOTS:
     {
         test_ortami o;
         acilan_adresler acilan;
-        for (int i = 0; i < 300; ++i)
-            o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+        {
+            vt_islemi is;
+            for (int i = 0; i < 300; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+            is.tamamla();
+        }
         QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = o.klasor() + QStringLiteral("/kok/a");
@@ -275,6 +279,35 @@ private Q_SLOTS:
         QVERIFY(!frm_yedekleme::yuklu());
         QTest::qWait(700);
         QVERIFY(!QFileInfo::exists(klasor));
+        QVERIFY(o.mesajlar.isEmpty());
+    }
+
+    // Closing the window while the copy runs stops it: no backup, no
+    // half copy, no message.
+    void kopyalarken_kapatma()
+    {
+        test_ortami o;
+        {
+            vt_islemi is;
+            for (int i = 0; i < 3000; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(300, QChar(u'A' + i % 26)));
+            is.tamamla();
+        }
+        frm_yedekleme* f = yedekleme_ac();
+        const QString klasor = f->txt_konum->text();
+        int kapatildigi_an = -1;
+        connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) {
+            if (v > 80 && v < 100 && kapatildigi_an < 0) {
+                kapatildigi_an = v;
+                f->ZemkoXPButton3->click();
+            }
+        });
+        f->ZemkoXPButton5->click();
+        QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));
+        QVERIFY(kapatildigi_an > 80);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(200);
+        QVERIFY(QDir(klasor).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(o.mesajlar.isEmpty());
     }
 
