@@ -19,7 +19,10 @@ if [ ${#eksik[@]} -gt 0 ]; then
 fi
 
 BUILD=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# The test command treats every compiler warning as an error.
+UYARI_HATADIR=OFF
+[ "${1:-}" = test ] && UYARI_HATADIR=ON
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSOLIN_UYARI_HATADIR=$UYARI_HATADIR > /dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 
 case "${1:-}" in

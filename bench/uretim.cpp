@@ -2,7 +2,7 @@
 
 #include "customers/core/musteri_karti.h"
 #include "movements/core/hareket.h"
-#include "shell/common/veritabani.h"
+#include "common/veritabani.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "customers/frm_hareketsorgu.h"
 
 #include "customers/frm_prgpanel.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
+#include "common/bolgesel.h"
+#include "common/saat.h"
 #include "movements/core/islem_turu.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // list by the customer's movements that meet the ticked criteria, or by all
 // of them.
 #include "customers/core/hareket_filtresi.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,10 +1,10 @@
 #include "customers/frm_musterisil.h"
 
 #include "customers/frm_prgpanel.h"
-#include "shell/common/saat.h"
-#include "shell/common/veritabani.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/saat.h"
+#include "common/veritabani.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // resets its account by deleting the movements only ("Sıfırla"), after the
 // user has typed back the security code and a short pause.
 #include "customers/core/musteri_silme.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QFrame;
 class QLabel;

@@ -5,12 +5,12 @@
 #include "movements/core/hareket.h"
 #include "movements/core/islem_turu.h"
 #include "movements/frm_islem.h"
-#include "shell/common/metin.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/veritabani.h"
+#include "common/metin.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
+#include "common/veritabani.h"
 
 #include <QComboBox>
 #include <QFrame>

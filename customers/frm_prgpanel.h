@@ -1,9 +1,9 @@
 #pragma once
 // The customer panel: customer search and list, the customer card, and the
 // selected customer's latest movements with the balance.
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/para.h"
-#include "shell/common/ui/pencere.h"
+#include "common/kayit_kaynagi.h"
+#include "common/para.h"
+#include "common/ui/pencere.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 #include "customers/frm_hareketsorgu.h"
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
-#include "shell/common/para.h"
-#include "shell/common/sorgu_modeli.h"
+#include "common/para.h"
+#include "common/sorgu_modeli.h"
 
 #include <QLabel>
 #include <QLineEdit>

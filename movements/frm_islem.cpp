@@ -3,11 +3,11 @@
 #include "customers/frm_prgpanel.h"
 #include "movements/core/hareket.h"
 #include "movements/frm_makbuz_onizleme.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
-#include "shell/common/veritabani.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/bolgesel.h"
+#include "common/saat.h"
+#include "common/veritabani.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

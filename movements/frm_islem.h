@@ -2,7 +2,7 @@
 // The movement entry window: one class, one single instance per kind
 // (frm_alis, frm_satis, frm_odeme, frm_tahsilat).
 #include "movements/core/islem_turu.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 #include <QStringList>
 

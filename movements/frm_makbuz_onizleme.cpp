@@ -1,8 +1,8 @@
 #include "movements/frm_makbuz_onizleme.h"
 
 #include "movements/frm_yazdir_makbuz.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/mesaj.h"
+#include "common/veritabani.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

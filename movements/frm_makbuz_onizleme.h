@@ -4,7 +4,7 @@
 // copies on one page.
 #include "movements/core/islem_turu.h"
 #include "movements/makbuz_blogu.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "movements/frm_yazdir_makbuz.h"
 
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/mesaj.h"
+#include "common/veritabani.h"
 
 #include <QFileInfo>
 #include <QPainter>

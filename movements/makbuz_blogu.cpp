@@ -1,8 +1,8 @@
 #include "movements/makbuz_blogu.h"
 
 #include "movements/core/yaziyla.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/veritabani.h"
+#include "common/satir_okuyucu.h"
+#include "common/veritabani.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

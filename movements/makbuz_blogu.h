@@ -4,7 +4,7 @@
 // note, laid out in twips from the block's top-left corner. One drawing
 // routine serves the preview on screen and the printed page.
 #include "movements/core/islem_turu.h"
-#include "shell/common/para.h"
+#include "common/para.h"
 
 #include <QFont>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "platform/vt_kopyasi.h"
 
 #include "platform/dosya.h"
-#include "shell/common/satir_okuyucu.h"
+#include "common/satir_okuyucu.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -123,6 +123,8 @@ const sqlite3_io_methods sayac_yontemleri = {
     [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
+    // Version 1: no shared memory, no memory-mapped pages.
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 const char* sayac_katmani()
@@ -135,11 +137,11 @@ const char* sayac_katmani()
         v.pNext = nullptr;
         v.pAppData = alt;
         v.xOpen = [](sqlite3_vfs* kendi, sqlite3_filename ad, sqlite3_file* f, int bayrak, int* cikan) {
-            auto* alt = static_cast<sqlite3_vfs*>(kendi->pAppData);
+            auto* taban = static_cast<sqlite3_vfs*>(kendi->pAppData);
             auto* d = reinterpret_cast<sayac_dosyasi*>(f);
             d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
             d->taban.pMethods = nullptr;
-            const int kod = alt->xOpen(alt, ad, d->asil, bayrak, cikan);
+            const int kod = taban->xOpen(taban, ad, d->asil, bayrak, cikan);
             if (d->asil->pMethods)
                 d->taban.pMethods = &sayac_yontemleri;
             return kod;

@@ -7,7 +7,7 @@
 // printed.
 #include "reports/core/hesap_durum.h"
 #include "reports/core/rapor_cikti.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QComboBox;
 class QFrame;

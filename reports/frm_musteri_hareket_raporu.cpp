@@ -2,14 +2,14 @@
 
 #include "platform/ui/rapor_motoru.h"
 #include "reports/rapor_penceresi.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
-#include "shell/common/ui/izgara.h"
+#include "common/bolgesel.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
+#include "common/ui/izgara.h"
 #include "movements/core/islem_turu.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // saved as an HTML page or printed.
 #include "reports/core/hareket_raporu.h"
 #include "reports/core/rapor_cikti.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,11 +3,11 @@
 #include "reports/core/ekstre.h"
 #include "reports/frm_musteriekstresi.h"
 #include "reports/rapor_penceresi.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/veritabani.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
+#include "common/veritabani.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // a company name or a person's name, and writes the chosen customer into the
 // customer statement. Only the statement opens it; whenever it closes, the
 // statement is enabled again.
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QComboBox;
 class QLabel;

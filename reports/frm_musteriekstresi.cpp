@@ -5,12 +5,12 @@
 #include "platform/ui/rapor_motoru.h"
 #include "reports/frm_musteribul.h"
 #include "reports/rapor_penceresi.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
+#include "common/veritabani.h"
 
 #include <QCheckBox>
 #include <QComboBox>

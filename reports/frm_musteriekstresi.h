@@ -6,7 +6,7 @@
 // The list can be re-sorted by its headers, saved as an HTML page and printed.
 #include "reports/core/ekstre.h"
 #include "reports/core/rapor_cikti.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QCheckBox;
 class QComboBox;

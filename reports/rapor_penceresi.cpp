@@ -1,11 +1,11 @@
 #include "reports/rapor_penceresi.h"
 
 #include "platform/ui/rapor_motoru.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/ayarlar.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/ui/mesaj.h"
 #include "shell/frm_panel_ust.h"
 
 #include <QDir>

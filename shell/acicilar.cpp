@@ -4,7 +4,7 @@
 #include "reports/frm_hesap_durum.h"
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/frm_musteriekstresi.h"
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_firmabilgileri.h"
 #include "shell/frm_programsifrele.h"

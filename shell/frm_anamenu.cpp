@@ -1,11 +1,11 @@
 #include "shell/frm_anamenu.h"
 
 #include "shell/acicilar.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/ui/pencere.h"
-#include "shell/common/ui/program.h"
-#include "shell/common/veritabani.h"
+#include "common/ayarlar.h"
+#include "common/ui/mesaj.h"
+#include "common/ui/pencere.h"
+#include "common/ui/program.h"
+#include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 #include "platform/ui/web.h"
 

@@ -1,9 +1,9 @@
 // The start-up password gate of the main window and the locking of its menus.
 #include "shell/acicilar.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/ui/pencere.h"
-#include "shell/common/ui/program.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/mesaj.h"
+#include "common/ui/pencere.h"
+#include "common/ui/program.h"
+#include "common/veritabani.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_panel_ust.h"
 

@@ -1,7 +1,7 @@
 #include "shell/frm_dizingozat.h"
 
-#include "shell/common/ayarlar.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/ayarlar.h"
+#include "common/ui/mesaj.h"
 #include "shell/frm_yedekleme.h"
 
 #include <QComboBox>

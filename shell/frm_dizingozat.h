@@ -1,7 +1,7 @@
 #pragma once
 // The folder chooser of the manual backup: the machine's drives (mounted file
 // systems) and the folders of the current one.
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QComboBox;
 class QFileSystemModel;

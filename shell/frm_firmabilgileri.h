@@ -1,7 +1,7 @@
 #pragma once
 // The company details: the one row of firmabilgileri, read and written by
 // position, whose name the top panel shows.
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 #include <array>
 

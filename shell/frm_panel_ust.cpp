@@ -1,9 +1,9 @@
 #include "shell/frm_panel_ust.h"
 
 #include "shell/acicilar.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/saat.h"
+#include "common/veritabani.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

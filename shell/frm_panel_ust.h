@@ -1,7 +1,7 @@
 #pragma once
 // The top panel: a strip across the top of the main window's client area with
 // the company name, the clock and the six shortcut buttons.
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 #include <QDateTime>
 

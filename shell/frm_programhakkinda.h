@@ -1,6 +1,6 @@
 #pragma once
 // The about window: the version text and the link to the live-support page.
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QLabel;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 // The password settings: whether the program asks for a password at start-up,
 // and the password itself (stored through the character-shift encoding).
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QCheckBox;
 class QLabel;

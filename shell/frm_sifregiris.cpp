@@ -1,8 +1,8 @@
 #include "shell/frm_sifregiris.h"
 
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/kutular.h"
+#include "common/ui/mesaj.h"
+#include "common/veritabani.h"
 #include "shell/core/kripto.h"
 #include "shell/frm_anamenu.h"
 

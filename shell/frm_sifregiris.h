@@ -1,7 +1,7 @@
 #pragma once
 // The start-up password prompt: unlocks the main window after the right
 // password; it cannot be closed otherwise.
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,8 +2,8 @@
 
 #include "platform/kopya_surucusu.h"
 #include "platform/tek_kopya.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/ayarlar.h"
+#include "common/ui/mesaj.h"
 #include "shell/core/gunluk_yedek.h"
 #include "shell/frm_anamenu.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/kopya_surucusu.h"
 #include "platform/ui/web.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/saat.h"
-#include "shell/common/ui/mesaj.h"
+#include "common/ayarlar.h"
+#include "common/saat.h"
+#include "common/ui/mesaj.h"
 #include "shell/core/yedekleme.h"
 #include "shell/frm_dizingozat.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The manual backup: copies the database into a folder of the user's choice
 // under a dated name, never over an existing backup.
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,5 +1,5 @@
-#include "shell/common/bolgesel.h"
-#include "shell/common/ui/tema.h"
+#include "common/bolgesel.h"
+#include "common/ui/tema.h"
 #include "shell/frm_starterbox.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
 #include "shell/acicilar.h"
-#include "shell/common/ui/kutular.h"
+#include "common/ui/kutular.h"
 #include "support/test_ortami.h"
 
 #include <QComboBox>

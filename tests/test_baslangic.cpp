@@ -1,9 +1,9 @@
 // Start-up: the splash's checks, the main window's load, its menus, and the
 // single-instance window mechanism every window stands on.
 #include "platform/tek_kopya.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/ui/pencere.h"
-#include "shell/common/ui/tema.h"
+#include "common/ayarlar.h"
+#include "common/ui/pencere.h"
+#include "common/ui/tema.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_panel_ust.h"
 #include "shell/frm_starterbox.h"

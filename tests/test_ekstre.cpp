@@ -5,10 +5,10 @@
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
 #include "reports/rapor_penceresi.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 #include "support/test_ortami.h"
 
@@ -545,12 +545,9 @@ private Q_SLOTS:
         for (int i = 0; i < beklenen.size(); ++i)
             QCOMPARE(e->CrystalReport1->formul(i), beklenen[i]);
         QVERIFY(QFile::exists(pdf));
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        const QString metin = pdf_metni(pdf, {});
+        if (metin.isNull())
             QSKIP("pdftotext yok: PDF metni denetlenemedi");
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        const QString metin = QString::fromUtf8(p.readAllStandardOutput());
         for (const char* s : {"KAYA'NIN TİCARET", "O'NEIL", "BLG-7", "1.234,50", "Sayfa 1 / 1"})
             QVERIFY2(metin.contains(QString::fromUtf8(s)), s);
 

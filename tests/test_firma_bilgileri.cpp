@@ -1,7 +1,7 @@
 // Company details: the one row kept by position, the upper-casing rules, the
 // top panel following a save at once, and a save the database refuses.
-#include "shell/common/ui/pencere.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/pencere.h"
+#include "common/veritabani.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_firmabilgileri.h"
 #include "shell/frm_panel_ust.h"
@@ -36,7 +36,8 @@ frm_firmabilgileri* ac()
     goster(f);
     QWidget* w = f->window();
     w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the company details window did not become active");
     return f;
 }
 

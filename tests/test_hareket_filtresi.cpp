@@ -3,11 +3,11 @@
 #include "customers/core/hareket_filtresi.h"
 #include "customers/frm_hareketsorgu.h"
 #include "customers/frm_prgpanel.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/tema.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
+#include "common/ui/izgara.h"
+#include "common/ui/tema.h"
 #include "support/test_ortami.h"
 
 #include <QCheckBox>

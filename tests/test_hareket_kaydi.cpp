@@ -1,9 +1,9 @@
 // The movement record: date-time texts and key, the amount fields of the four
 // kinds, storing, rewriting, refusing bad input, deleting and opening again.
 #include "movements/core/hareket.h"
-#include "shell/common/saat.h"
-#include "shell/common/veritabani.h"
-#include "support/test_ortami.h"
+#include "common/saat.h"
+#include "common/veritabani.h"
+#include "support/cekirdek_ortami.h"
 
 #include <QTest>
 
@@ -28,7 +28,7 @@ islem_girdisi girdi(islem_turu tur, qint64 musterino, const QString& ilk, const 
 }
 
 // A money column as the test compares it: NULL stays an invalid QVariant.
-QVariant alan(test_ortami& o, const char* sutun, qint64 hareketno)
+QVariant alan(const char* sutun, qint64 hareketno)
 {
     QSqlQuery q = sorgu_calistir(QStringLiteral("select %1 from hareketler where hareketno=?").arg(QLatin1String(sutun)),
                                  {hareketno});
@@ -37,7 +37,7 @@ QVariant alan(test_ortami& o, const char* sutun, qint64 hareketno)
     return QVariant(q.value(0).toLongLong());
 }
 
-qlonglong satir_sayisi(test_ortami& o) { return o.deger(QStringLiteral("select count(*) from hareketler")).toLongLong(); }
+qlonglong satir_sayisi(cekirdek_ortami& o) { return o.deger(QStringLiteral("select count(*) from hareketler")).toLongLong(); }
 } // namespace
 
 class test_hareket_kaydi : public QObject {
@@ -120,14 +120,14 @@ private Q_SLOTS:
         QFETCH(islem_turu, tur);
         QFETCH(QString, ilk);
         QFETCH(QString, ikinci);
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ VELİ"));
         const qint64 n = islem_kaydet(girdi(tur, m, ilk, ikinci));
         QVERIFY(n > 0);
-        QTEST(alan(o, "borc", n), "borc");
-        QTEST(alan(o, "alacak", n), "alacak");
-        QTEST(alan(o, "toplamtutar", n), "toplamtutar");
-        QTEST(alan(o, "odenentutar", n), "odenentutar");
+        QTEST(alan("borc", n), "borc");
+        QTEST(alan("alacak", n), "alacak");
+        QTEST(alan("toplamtutar", n), "toplamtutar");
+        QTEST(alan("odenentutar", n), "odenentutar");
         QTEST(o.deger(QStringLiteral("select islemtipi from hareketler where hareketno=?"), {n}).toString(),
               "islemtipi");
         QCOMPARE(o.deger(QStringLiteral("select musterino from hareketler where hareketno=?"), {n}).toLongLong(), m);
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void metinler_oldugu_gibi()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         islem_girdisi g = girdi(islem_turu::satis, m, QStringLiteral("10,00"));
         g.belgeno = QStringLiteral("  a-1 'x' ");
@@ -160,7 +160,7 @@ private Q_SLOTS:
 
     void yeni_her_kayitta_ekler()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         const islem_girdisi g = girdi(islem_turu::odeme, m, QStringLiteral("5,00"));
         const qint64 a = islem_kaydet(g);
@@ -172,7 +172,7 @@ private Q_SLOTS:
     // Rewriting keeps the number, writes the kind's fields and leaves the rest.
     void acilan_yerinde_yazilir()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         const qint64 diger = o.hareket_ekle(m, QStringLiteral("SATIŞ"), tl(7), tl(0));
         const qint64 n = o.hareket_ekle(m, QStringLiteral("ODEME"), tl(100), tl(33));
@@ -185,10 +185,10 @@ private Q_SLOTS:
         g.aciklama = QStringLiteral("yeni not");
         QCOMPARE(islem_kaydet(g), n);
         QCOMPARE(satir_sayisi(o), 2);
-        QCOMPARE(alan(o, "borc", n), tl(250));
-        QCOMPARE(alan(o, "toplamtutar", n), tl(250));
-        QCOMPARE(alan(o, "alacak", n), tl(33));      // not written by ÖDEME
-        QCOMPARE(alan(o, "odenentutar", n), tl(44)); // not written by ÖDEME
+        QCOMPARE(alan("borc", n), tl(250));
+        QCOMPARE(alan("toplamtutar", n), tl(250));
+        QCOMPARE(alan("alacak", n), tl(33));      // not written by ÖDEME
+        QCOMPARE(alan("odenentutar", n), tl(44)); // not written by ÖDEME
         QSqlQuery q = sorgu_calistir(QStringLiteral("select islemtipi, teslimalan, teslimyeri, aciklama, saat, tarihsaat "
                                                     "from hareketler where hareketno=?"),
                                      {n});
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(q.value(3).toString(), QStringLiteral("yeni not"));
         QCOMPARE(q.value(4).toString(), QStringLiteral("14:07:00"));
         QCOMPARE(q.value(5).toString(), QStringLiteral("20080305140700"));
-        QCOMPARE(alan(o, "borc", diger), tl(7));
+        QCOMPARE(alan("borc", diger), tl(7));
     }
 
     void hatali_girdi_saklanmaz_data()
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, ikinci);
         QFETCH(int, alan);
         QFETCH(QString, mesajda);
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         islem_girdisi g = girdi(tur, m, ilk, ikinci);
         if (!musterino.isEmpty())
@@ -244,7 +244,7 @@ private Q_SLOTS:
 
     void veritabani_reddederse_hic_bir_sey_yazilmaz()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         const qint64 n = o.hareket_ekle(m, QStringLiteral("SATIŞ"), tl(10), tl(0));
         o.sql(QStringLiteral("create trigger dur after update on hareketler begin select raise(abort, 'kilitli'); end"));
@@ -259,16 +259,16 @@ private Q_SLOTS:
             QVERIFY(h.aciklama().contains(QStringLiteral("kilitli")));
         }
         QCOMPARE(satir_sayisi(o), 1);
-        QCOMPARE(alan(o, "borc", n), tl(10));
+        QCOMPARE(alan("borc", n), tl(10));
         // The failed saves left no transaction open behind them.
         o.sql(QStringLiteral("drop trigger dur"));
         QCOMPARE(islem_kaydet(g), n);
-        QCOMPARE(alan(o, "borc", n), tl(99));
+        QCOMPARE(alan("borc", n), tl(99));
     }
 
     void sil()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         const qint64 a = o.hareket_ekle(m, QStringLiteral("SATIŞ"), tl(10), tl(0));
         const qint64 b = o.hareket_ekle(m, QStringLiteral("TAHSİLAT"), bos, tl(4));
@@ -296,7 +296,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, islemtipi);
         QFETCH(bool, acilir);
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         const qint64 n = o.hareket_ekle(m, islemtipi, tl(1000), tl(400), QStringLiteral("2008-03-05"),
                                         QStringLiteral("14:07:09"), QStringLiteral("B-7"), QStringLiteral("Çek"));

@@ -5,9 +5,9 @@
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/rapor_penceresi.h"
 #include "shell/acicilar.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 #include "support/test_ortami.h"
 

@@ -5,9 +5,9 @@
 #include "reports/frm_hesap_durum.h"
 #include "reports/rapor_penceresi.h"
 #include "shell/acicilar.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 #include "support/test_ortami.h"
 
@@ -59,13 +59,6 @@ QString cp1254_oku(const QString& yol)
     return d.decode(f.readAll());
 }
 
-QString pdf_metni(const QString& yol)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yol, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QStringList basliklar(const sorgu_modeli* m)
 {

@@ -5,9 +5,9 @@
 #include "movements/core/hareket.h"
 #include "movements/frm_islem.h"
 #include "movements/frm_makbuz_onizleme.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
 #include "support/test_ortami.h"
 
 #include <QApplication>
@@ -19,8 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/tema.h"
+#include "common/ui/kutular.h"
+#include "common/ui/tema.h"
 
 Q_DECLARE_METATYPE(islem_turu)
 

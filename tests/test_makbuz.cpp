@@ -3,8 +3,8 @@
 #include "movements/frm_makbuz_onizleme.h"
 #include "movements/frm_yazdir_makbuz.h"
 #include "movements/makbuz_blogu.h"
-#include "shell/common/ui/tema.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/tema.h"
+#include "common/veritabani.h"
 #include "support/test_ortami.h"
 
 #include <QApplication>
@@ -43,14 +43,6 @@ void firma_ekle(test_ortami& o, const QString& adres, const QString& il, const Q
     }
 }
 
-QString etiket(const makbuz_icerigi& i, const QString& ad)
-{
-    for (const makbuz_etiketi& e : makbuz_yerlesimi(i))
-        if (e.ad == ad)
-            return e.metin;
-    return QStringLiteral("<yok>");
-}
-
 // Pages of a PDF written by Qt: its page objects.
 int sayfa_sayisi(const QString& yol)
 {
@@ -61,18 +53,6 @@ int sayfa_sayisi(const QString& yol)
     return int(icerik.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
 }
 
-// The text of a PDF, or a null string when pdftotext is not installed.
-QString pdf_metni(const QString& yol)
-{
-    const QString arac = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (arac.isEmpty())
-        return {};
-    QProcess p;
-    p.start(arac, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), yol, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext başarısız>");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 } // namespace
 
 class test_makbuz : public QObject {
@@ -220,10 +200,13 @@ private Q_SLOTS:
         QVERIFY(olcu.horizontalAdvance(kesik + u'W') > 6495 / 15.0);
         QCOMPARE(makbuz_kes(QStringLiteral("kısa\nuzun"), olcu, 1000), QStringLiteral("kısa"));
         // The fixed captions and titles fit their boxes whole.
-        for (const islem_turu tur : {islem_turu::odeme, islem_turu::tahsilat})
-            for (const makbuz_etiketi& e : makbuz_yerlesimi(makbuz_icerigi{tur}))
+        for (const islem_turu tur : {islem_turu::odeme, islem_turu::tahsilat}) {
+            makbuz_icerigi bos;
+            bos.tur = tur;
+            for (const makbuz_etiketi& e : makbuz_yerlesimi(bos))
                 if (e.ad.isEmpty())
                     QCOMPARE(makbuz_kes(e.metin, QFontMetricsF(makbuz_yazitipi(e.yazi)), e.kutu.width() / 15.0), e.metin);
+        }
     }
 
     void nushalar_data()
@@ -255,7 +238,7 @@ private Q_SLOTS:
         if (const QByteArray klasor = qgetenv("TARSOLIN_GORUNTU"); !klasor.isEmpty())
             QFile::copy(pdf, QString::fromLocal8Bit(klasor) + QStringLiteral("/makbuz_%1.pdf").arg(nusha));
 
-        const QString metin = pdf_metni(pdf);
+        const QString metin = pdf_metni(pdf, {});
         if (metin.isNull())
             QSKIP("pdftotext yok: sayfa metni denetlenemedi");
         const QString baslik = makbuz_basligi(tur).trimmed();

@@ -4,11 +4,11 @@
 #include "customers/core/musteri_karti.h"
 #include "customers/frm_prgpanel.h"
 #include "shell/acicilar.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/pencere.h"
-#include "shell/common/ui/tema.h"
-#include "shell/common/veritabani.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/ui/pencere.h"
+#include "common/ui/tema.h"
+#include "common/veritabani.h"
 #include "support/test_ortami.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
 #include "movements/frm_islem.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/tema.h"
+#include "common/bolgesel.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
+#include "common/ui/izgara.h"
+#include "common/ui/tema.h"
 #include "support/test_ortami.h"
 
 #include <QFrame>

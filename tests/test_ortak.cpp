@@ -2,17 +2,17 @@
 // sources and the daily backup.
 #include "platform/dosya.h"
 #include "reports/core/rapor_cikti.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/metin.h"
-#include "shell/common/para.h"
-#include "shell/common/saat.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
+#include "common/ayarlar.h"
+#include "common/bolgesel.h"
+#include "common/kayit_kaynagi.h"
+#include "common/metin.h"
+#include "common/para.h"
+#include "common/saat.h"
+#include "common/satir_okuyucu.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
-#include "support/test_ortami.h"
+#include "support/cekirdek_ortami.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
     void bolgesel_bicimler()
     {
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         const QDate d(2024, 3, 7);
         QCOMPARE(tarih_metni(d), QStringLiteral("07.03.2024"));
         QCOMPARE(uzun_tarih_metni(d), QStringLiteral("07 Mart 2024 Perşembe"));
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QFETCH(QString, beklenen_ondalik);
         QFETCH(QString, beklenen_binlik);
         QFETCH(QString, yuz);
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         {
             QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
             s.setValue(QLatin1String(bolgesel_anahtar_ondalik), ondalik);
@@ -216,7 +216,7 @@ private Q_SLOTS:
     // a single file name for the backups and the exports.
     void tarih_etiketi_dosya_adi()
     {
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         {
             QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
@@ -271,7 +271,7 @@ private Q_SLOTS:
 
     void onek_aramasi_harfi_harfine()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         o.musteri_ekle("M00001", "A%B");
         o.musteri_ekle("M00002", "AXB");
         o.musteri_ekle("M00003", "O'NEIL");
@@ -290,7 +290,7 @@ private Q_SLOTS:
     // ends "failed" with the engine's error, never as a short result.
     void satir_okuyucu_sonu()
     {
-        test_ortami t;
+        cekirdek_ortami t;
         const qint64 m = t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         for (int i = 1; i <= 5; ++i)
             t.hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant());
@@ -334,7 +334,7 @@ private Q_SLOTS:
     // and "the read failed" (an exception) apart.
     void tek_deger_sonu()
     {
-        test_ortami t;
+        cekirdek_ortami t;
         t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         hata_islevi ilkinde{1, SQLITE_CORRUPT, "database disk image is malformed"};
         hata_islevi_kur("hep_hata", &ilkinde);
@@ -376,7 +376,7 @@ private Q_SLOTS:
 
     void sorgu_modeli_bicimleri()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         const qint64 m = o.musteri_ekle("M00001", "ALİ");
         o.hareket_ekle(m, "SATIŞ", 12345000LL, QVariant());
         sorgu_modeli model;
@@ -403,7 +403,7 @@ private Q_SLOTS:
 
     void gunluk_yedek()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         o.musteri_ekle("M00001", "ALİ");
         saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         const QString beklenen = o.klasor() + "/kok/Dolvaren_YEDEK/Tarsolin/2024/3/1.ydk";
@@ -438,7 +438,7 @@ private Q_SLOTS:
 
     void gunluk_yedek_yazilamayan_kok()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         surucu_koku_ayarla(o.klasor() + "/yok/olmayan");
         QString bildirim;
         QVERIFY(!gunun_yedegini_al(&bildirim)); // silent failure, start-up goes on
@@ -458,7 +458,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, tur);
         QFETCH(QString, neden);
-        test_ortami o;
+        cekirdek_ortami o;
         {
             vt_islemi is;
             for (int i = 0; i < 300; ++i)
@@ -498,7 +498,7 @@ private Q_SLOTS:
     // unfinished transaction back first, then copies a whole database.
     void gunluk_yedek_kazadan_sonra()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         o.musteri_ekle("M00001", "ALİ");
         veritabani_kapat();
         QVERIFY(QFile::copy(o.vt_yolu(), o.klasor() + "/eski.ksd"));

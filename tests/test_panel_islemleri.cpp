@@ -5,11 +5,11 @@
 #include "customers/frm_hareketsorgu.h"
 #include "movements/frm_islem.h"
 #include "shell/acicilar.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/ui/kutular.h"
-#include "shell/common/ui/tema.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/ui/kutular.h"
+#include "common/ui/tema.h"
 #include "support/test_ortami.h"
 
 #include <QApplication>

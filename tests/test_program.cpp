@@ -2,8 +2,8 @@
 // backup, the main window staying up, what killed runs left behind (a lock
 // file, half copies), and a second copy ending by itself.
 #include "platform/dosya.h"
-#include "shell/common/saat.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
 
 #include <QDir>

@@ -9,10 +9,10 @@
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
 #include "reports/rapor_penceresi.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/tema.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/tema.h"
+#include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 #include "support/rapor_ac.h"
 #include "support/test_ortami.h"
@@ -34,13 +34,6 @@ namespace {
 const QString firma = QStringLiteral("AKIN TİCARET LTD. ŞTİ.");
 const QString not_metni = QStringLiteral("EYLÜL SİPARİŞİ, 2. TESLİMAT; ÇEK İLE ÖDEME"); // 41 characters
 
-QString pdf_metni(const QString& yol, const QStringList& secenekler = {QStringLiteral("-layout")})
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), secenekler + QStringList{yol, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString pdf_basligi(const QString& yol)
 {

@@ -3,10 +3,10 @@
 #include "platform/ui/rapor_motoru.h"
 #include "reports/core/rapor_cikti.h"
 #include "reports/rapor_penceresi.h"
-#include "shell/common/saat.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/izgara.h"
-#include "shell/common/veritabani.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/izgara.h"
+#include "common/veritabani.h"
 #include "support/test_ortami.h"
 
 #include <QDir>
@@ -23,13 +23,6 @@ QByteArray dosya_oku(const QString& yol)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString pdf_metni(const QString& yol)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), yol, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 kayit_kaynagi hareket_kaynagi(qint64 musterino)
 {

@@ -1,8 +1,8 @@
 // The start-up password: the shift encoding, the gate's outcomes, the prompt
 // and the settings window.
 #include "shell/acicilar.h"
-#include "shell/common/ui/pencere.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/pencere.h"
+#include "common/veritabani.h"
 #include "shell/core/kripto.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_firmabilgileri.h"

@@ -1,18 +1,18 @@
 // Text criteria that ignore letter case by the Turkish rules: the database
 // side folds exactly as the typed text is folded, and the conditions match
 // what they promise (prefix or whole field, wildcards taken literally).
-#include "shell/common/turkce_kosul.h"
-#include "shell/common/veritabani.h"
-#include "support/test_ortami.h"
+#include "common/turkce_kosul.h"
+#include "common/veritabani.h"
+#include "support/cekirdek_ortami.h"
 
 #include <QTest>
 
 class test_turkce_kosul : public QObject {
     Q_OBJECT
-    std::unique_ptr<test_ortami> ortam;
+    std::unique_ptr<cekirdek_ortami> ortam;
 
 private Q_SLOTS:
-    void init() { ortam = std::make_unique<test_ortami>(); }
+    void init() { ortam = std::make_unique<cekirdek_ortami>(); }
     void cleanup() { ortam.reset(); }
 
     // The SQL expression and the C++ fold give the same text for every input.
@@ -120,5 +120,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_turkce_kosul)
+QTEST_GUILESS_MAIN(test_turkce_kosul)
 #include "test_turkce_kosul.moc"

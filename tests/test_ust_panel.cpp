@@ -7,9 +7,9 @@
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
 #include "shell/acicilar.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
-#include "shell/common/ui/pencere.h"
+#include "common/bolgesel.h"
+#include "common/saat.h"
+#include "common/ui/pencere.h"
 #include "shell/frm_panel_ust.h"
 #include "support/test_ortami.h"
 

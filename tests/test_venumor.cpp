@@ -2,9 +2,9 @@
 // earlier state, a running program following a change of the file, and the
 // stored texts keeping their fixed formats whatever the file says.
 #include "movements/core/hareket.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/para.h"
-#include "support/test_ortami.h"
+#include "common/bolgesel.h"
+#include "common/para.h"
+#include "support/cekirdek_ortami.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -114,7 +114,7 @@ private Q_SLOTS:
     // written into it by hand; the stored texts keep their fixed formats.
     void calisan_program()
     {
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         QTemporaryDir ayar;
         const QString dosya = ayar_dosyasi(ayar.path());
         QDir().mkpath(QFileInfo(dosya).absolutePath());

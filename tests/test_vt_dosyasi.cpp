@@ -4,9 +4,9 @@
 // killed copies, and the lock of the running copy.
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
-#include "shell/common/veritabani.h"
-#include "shell/common/vt_semasi.h"
-#include "support/test_ortami.h"
+#include "common/veritabani.h"
+#include "common/vt_semasi.h"
+#include "support/cekirdek_ortami.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@ QMap<QString, QString> indeksler(const QString& vt)
 QString sevk_vt() { return QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"); }
 
 // A book of some megabytes: more pages than one copy step takes.
-void hareketlerle_doldur(test_ortami& o, int adet)
+void hareketlerle_doldur(cekirdek_ortami& o, int adet)
 {
     const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
     vt_islemi is;
@@ -112,7 +112,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, sql);
         QFETCH(QString, neden);
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         dosyada_calistir(o.vt_yolu(), sql);
         const QByteArray once = dosya_ozeti(o.vt_yolu());
         const auto hata = veritabani_ac();
@@ -130,7 +130,7 @@ private Q_SLOTS:
     // layout (case, blanks, a comment) is the program's own and stays.
     void eski_kitabin_dizinleri()
     {
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         const QMap<QString, QString> bizim = indeksler(sevk_vt());
         QVERIFY(bizim.size() >= 3);
         QStringList adlar = bizim.keys();
@@ -166,7 +166,7 @@ private Q_SLOTS:
     // is written into it.
     void salt_okunur_kitap()
     {
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         const QString ad = indeksler(sevk_vt()).firstKey();
         dosyada_calistir(o.vt_yolu(), QStringLiteral("drop index %1").arg(ad));
         QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QString, turkce);
         QFETCH(QString, motor);
         QFETCH(bool, acilista);
-        test_ortami o(false);
+        cekirdek_ortami o(false);
         const QString veri = o.klasor() + QStringLiteral("/Data");
         sqlite3* diger = nullptr;
         if (durum == QLatin1String("dosya"))
@@ -250,7 +250,7 @@ private Q_SLOTS:
     // and the permissions of the database and nothing else is left.
     void adim_adim_kopya()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         hareketlerle_doldur(o, 6000);
         veritabani_kapat();
         QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
@@ -295,7 +295,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kaynak);
         QFETCH(int, sorun);
-        test_ortami o;
+        cekirdek_ortami o;
         hareketlerle_doldur(o, 2000);
         veritabani_kapat();
         const QString klasor = o.klasor() + QStringLiteral("/kok");
@@ -337,7 +337,7 @@ private Q_SLOTS:
     // A copy stopped half-way, by request or by going away, leaves nothing.
     void yarida_kalan_kopya()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         hareketlerle_doldur(o, 4000);
         veritabani_kapat();
         const QString klasor = o.klasor() + QStringLiteral("/kok");
@@ -366,7 +366,7 @@ private Q_SLOTS:
     // rolled back.
     void sicak_gunluk()
     {
-        test_ortami o;
+        cekirdek_ortami o;
         o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
         veritabani_kapat();
         const QString kaza = o.klasor() + QStringLiteral("/Data/kaza.ksd");

@@ -1,7 +1,7 @@
 #include "customers/core/hareket_filtresi.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/turkce_kosul.h"
+#include "common/bolgesel.h"
+#include "common/turkce_kosul.h"
 
 bool hareket_kriterleri::bos_mu() const
 {

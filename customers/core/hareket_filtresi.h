@@ -3,7 +3,7 @@
 // source for the panel's movement grid. The typed texts travel only as bound
 // values, so any character (an apostrophe too) simply matches; letter case
 // does not count, by the Turkish rules (turkce_kosul.h).
-#include "shell/common/kayit_kaynagi.h"
+#include "common/kayit_kaynagi.h"
 
 #include <QDate>
 #include <QString>

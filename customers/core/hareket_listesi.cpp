@@ -1,7 +1,7 @@
 #include "customers/core/hareket_listesi.h"
 
-#include "shell/common/ayarlar.h"
-#include "shell/common/veritabani.h"
+#include "common/ayarlar.h"
+#include "common/veritabani.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 // The panel's movement list: the latest movements of one customer in the
 // stored sort order, the order file Data/Order.conf, and the balance of one
 // customer as the panel shows it.
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/para.h"
+#include "common/kayit_kaynagi.h"
+#include "common/para.h"
 
 #include <QString>
 #include <QStringList>

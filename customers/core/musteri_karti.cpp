@@ -1,7 +1,7 @@
 #include "customers/core/musteri_karti.h"
 
-#include "shell/common/metin.h"
-#include "shell/common/veritabani.h"
+#include "common/metin.h"
+#include "common/veritabani.h"
 
 const QStringList& odeme_gunleri()
 {

@@ -3,7 +3,7 @@
 // proposal from the counter `son_musterino`, storing a card (a new customer
 // advances the counter in the same transaction) and the list's record
 // sources (all customers by name, or a literal prefix search on one field).
-#include "shell/common/kayit_kaynagi.h"
+#include "common/kayit_kaynagi.h"
 
 #include <QString>
 #include <QStringList>

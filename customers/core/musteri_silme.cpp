@@ -1,6 +1,6 @@
 #include "customers/core/musteri_silme.h"
 
-#include "shell/common/veritabani.h"
+#include "common/veritabani.h"
 
 #include <QRandomGenerator>
 #include <cmath>

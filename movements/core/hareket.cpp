@@ -1,9 +1,9 @@
 #include "movements/core/hareket.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/saat.h"
+#include "common/satir_okuyucu.h"
+#include "common/veritabani.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // One movement of a customer's account (a row of `hareketler`): its date and
 // time texts, the amount fields each kind writes, storing and deleting it.
 #include "movements/core/islem_turu.h"
-#include "shell/common/para.h"
+#include "common/para.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Amounts in Turkish words, as a receipt's "Yalnız :" line prints them: the
 // words of a number run together without blanks (1.234 -> binikiyüzotuzdört).
-#include "shell/common/para.h"
+#include "common/para.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "platform/ui/rapor_motoru.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/metin.h"
-#include "shell/common/para.h"
-#include "shell/common/saat.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/metin.h"
+#include "common/para.h"
+#include "common/saat.h"
+#include "common/satir_okuyucu.h"
+#include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "reports/core/ekstre.h"
 
 #include "reports/core/rapor_siralama.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/metin.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/turkce_kosul.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/metin.h"
+#include "common/satir_okuyucu.h"
+#include "common/turkce_kosul.h"
+#include "common/veritabani.h"
 
 namespace {
 void kosul_ekle(kayit_kaynagi& s, const turkce_kosul& k) { s.kosul(k.sql, k.degerler); }

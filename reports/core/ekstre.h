@@ -4,8 +4,8 @@
 // regard to letter case, by the Turkish rules), the criteria line, and
 // the totals with the balance carried forward; and the customer finder's
 // search source.
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/para.h"
+#include "common/kayit_kaynagi.h"
+#include "common/para.h"
 
 #include <QDate>
 #include <QString>

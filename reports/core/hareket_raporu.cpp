@@ -1,9 +1,9 @@
 #include "reports/core/hareket_raporu.h"
 
 #include "reports/core/rapor_siralama.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/satir_okuyucu.h"
+#include "common/veritabani.h"
 
 namespace {
 // The criteria as conditions on `hareketler`, in the fixed order of the boxes.

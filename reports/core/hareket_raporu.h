@@ -2,8 +2,8 @@
 // The movement report over all customers: the ticked criteria (date range,
 // movement kind, way of payment) and the chosen order turned into the grid's
 // record source, the criteria line, and the debit and credit totals.
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/para.h"
+#include "common/kayit_kaynagi.h"
+#include "common/para.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "reports/core/hesap_durum.h"
 
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/veritabani.h"
+#include "common/satir_okuyucu.h"
+#include "common/veritabani.h"
 
 namespace {
 const QString alacakli = QStringLiteral("ALACAKLI");

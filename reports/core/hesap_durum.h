@@ -4,8 +4,8 @@
 // `hesapdurumlari` from the customers of one payment day (or all of them) and
 // their movements, keeping the rows the report wants; the totals are summed
 // back from the table.
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/para.h"
+#include "common/kayit_kaynagi.h"
+#include "common/para.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "reports/core/rapor_cikti.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/metin.h"
-#include "shell/common/para.h"
-#include "shell/common/saat.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/metin.h"
+#include "common/para.h"
+#include "common/saat.h"
+#include "common/veritabani.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -33,9 +33,9 @@
 // LibreOffice's sdnum "@"), so "=SUM(1;2)" stays a text and "00123" keeps its
 // zeros; a money cell carries its exact value (sdval) with a number format
 // beside the regional text it shows, so its column can be summed.
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/sorgu_modeli.h"
+#include "common/kayit_kaynagi.h"
+#include "common/satir_okuyucu.h"
+#include "common/sorgu_modeli.h"
 
 #include <QByteArray>
 #include <QDate>

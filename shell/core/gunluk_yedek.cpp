@@ -1,9 +1,9 @@
 #include "shell/core/gunluk_yedek.h"
 
 #include "platform/dosya.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/saat.h"
-#include "shell/common/vt_semasi.h"
+#include "common/ayarlar.h"
+#include "common/saat.h"
+#include "common/vt_semasi.h"
 
 #include <QDir>
 

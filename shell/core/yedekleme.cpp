@@ -1,9 +1,9 @@
 #include "shell/core/yedekleme.h"
 
 #include "platform/dosya.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/metin.h"
-#include "shell/common/vt_semasi.h"
+#include "common/bolgesel.h"
+#include "common/metin.h"
+#include "common/vt_semasi.h"
 
 #include <QDir>
 

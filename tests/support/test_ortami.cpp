@@ -1,58 +1,14 @@
 #include "test_ortami.h"
 
-#include "platform/dosya.h"
-#include "shell/common/ayarlar.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/saat.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/ui/pencere.h"
-#include "shell/common/ui/program.h"
-#include "shell/common/veritabani.h"
+#include "common/ui/pencere.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QMdiSubWindow>
-#include <QRegularExpression>
-#include <QTest>
-#include <sqlite3.h>
-#include <stdexcept>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-namespace {
-void kopyala_klasor(const QString& kaynak, const QString& hedef)
+test_ortami::test_ortami(bool vt_ac) : cekirdek_ortami(vt_ac)
 {
-    QDir().mkpath(hedef);
-    const QDir d(kaynak);
-    for (const QString& ad : d.entryList(QDir::Files))
-        QFile::copy(kaynak + u'/' + ad, hedef + u'/' + ad);
-}
-} // namespace
-
-test_ortami::test_ortami(bool vt_ac)
-{
-    if (!dizin_.isValid())
-        throw std::runtime_error("geçici klasör açılamadı");
-    const QString kaynak = QStringLiteral(TARSOLIN_PROGRAM_DIR);
-    QDir().mkpath(klasor() + QStringLiteral("/Data"));
-    if (!QFile::copy(kaynak + QStringLiteral("/Data/Tarsolin.ksd"), vt_yolu()))
-        throw std::runtime_error("veritabanı kopyalanamadı");
-    QFile(vt_yolu()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    kopyala_klasor(kaynak + QStringLiteral("/Reports"), klasor() + QStringLiteral("/Reports"));
-    QDir().mkpath(klasor() + QStringLiteral("/Tools"));
-    QDir().mkpath(klasor() + QStringLiteral("/kok"));
-
-    program_klasoru_ayarla(klasor());
-    veritabani_yolu_ayarla(vt_yolu());
-    surucu_koku_ayarla(klasor() + QStringLiteral("/kok"));
-    bolgesel_dosya_yolu_ayarla(klasor() + QStringLiteral("/bolgesel.ini"));
-    saat_sabitle({});
-
     mesaj_yanitlayici_ayarla([this](const mesaj_kaydi& m) {
         mesajlar << m;
         if (!yanitlar.empty()) {
@@ -72,75 +28,18 @@ test_ortami::test_ortami(bool vt_ac)
         mdi_->show();
         mdi_alani_ayarla(mdi_.get());
     }
-    if (vt_ac) {
-        if (auto hata = veritabani_ac())
-            throw std::runtime_error(hata->toStdString());
-    }
 }
 
 test_ortami::~test_ortami()
 {
     pencereleri_kapat();
-    okuma_serbest();
     if (mdi_) {
         if (mdi_alani() == mdi_.get())
             mdi_alani_ayarla(nullptr);
         mdi_.reset();
     }
-    veritabani_kapat();
     mesaj_yanitlayici_ayarla({});
     program_bitirici_ayarla({});
-    surucu_koku_ayarla({});
-    saat_sabitle({});
-}
-
-QString test_ortami::vt_yolu() const { return klasor() + QStringLiteral("/Data/Tarsolin.ksd"); }
-
-void test_ortami::sql(const QString& metin, const QVariantList& degerler) { sorgu_calistir(metin, degerler); }
-
-QVariant test_ortami::deger(const QString& metin, const QVariantList& degerler) { return tek_deger(metin, degerler); }
-
-qint64 test_ortami::musteri_ekle(const QString& kod, const QString& adisoyadi, const QString& firmaadi,
-                                 const QString& odemegunu)
-{
-    QSqlQuery q = sorgu_calistir(
-        QStringLiteral("insert into musterikart (musterikodu, firmaadi, adisoyadi, odemegunu) values (?,?,?,?)"),
-        {kod, firmaadi.isNull() ? QStringLiteral("") : firmaadi, adisoyadi, odemegunu});
-    return q.lastInsertId().toLongLong();
-}
-
-qint64 test_ortami::hareket_ekle(qint64 musterino, const QString& islemtipi, const QVariant& borc,
-                                 const QVariant& alacak, const QString& tarih_iso, const QString& saat,
-                                 const QString& belgeno, const QString& odemesekli)
-{
-    const QDate d = QDate::fromString(tarih_iso, QStringLiteral("yyyy-MM-dd"));
-    const QString zaman = d.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + saat.left(5);
-    const QString tarihsaat = d.toString(QStringLiteral("yyyyMMdd")) + QString(saat).remove(u':');
-    QSqlQuery q = sorgu_calistir(
-        QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, belgeno, tarihsaat, islemtipi, "
-                       "odemesekli, borc, alacak) values (?,?,?,?,?,?,?,?,?,?)"),
-        {musterino, tarih_iso, saat, zaman, belgeno.isNull() ? QStringLiteral("") : belgeno, tarihsaat, islemtipi,
-         odemesekli, borc, alacak});
-    return q.lastInsertId().toLongLong();
-}
-
-void test_ortami::okuma_engelle(const QString& tablo, const QString& alan)
-{
-    engelli_tablo_ = tablo.toUtf8();
-    engelli_alan_ = alan.toUtf8();
-    auto yetki = [](void* v, int islem, const char* tablo_adi, const char* alan_adi, const char*, const char*) {
-        const auto* o = static_cast<const test_ortami*>(v);
-        const bool engelli = islem == SQLITE_READ && tablo_adi && o->engelli_tablo_ == tablo_adi
-                             && (o->engelli_alan_.isEmpty() || (alan_adi && o->engelli_alan_ == alan_adi));
-        return engelli ? SQLITE_DENY : SQLITE_OK;
-    };
-    sqlite3_set_authorizer(vt_tutamaci(), yetki, this);
-}
-
-void test_ortami::okuma_serbest()
-{
-    if (sqlite3* h = vt_tutamaci())
-        sqlite3_set_authorizer(h, nullptr, nullptr);
 }
 
 void test_ortami::pencereleri_kapat()
@@ -154,18 +53,6 @@ void test_ortami::pencereleri_kapat()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool bekle(const std::function<bool()>& kosul, int ms)
-{
-    QDeadlineTimer son(ms);
-    while (!kosul()) {
-        if (son.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 void goruntu_kaydet(QWidget* w, const QString& ad)
 {
     const QString klasor = qEnvironmentVariable("TARSOLIN_GORUNTU");
@@ -175,171 +62,3 @@ void goruntu_kaydet(QWidget* w, const QString& ad)
     w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
 }
 
-izin_kisiti::izin_kisiti()
-{
-    if (::geteuid() != 0)
-        return;
-    __user_cap_header_struct baslik{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct veri[2]{};
-    if (::syscall(SYS_capget, &baslik, veri) != 0)
-        return;
-    onceki_[0] = veri[0].effective;
-    onceki_[1] = veri[1].effective;
-    for (const int yetki : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-        veri[yetki / 32].effective &= ~(1u << (yetki % 32));
-    kisildi_ = ::syscall(SYS_capset, &baslik, veri) == 0;
-}
-
-izin_kisiti::~izin_kisiti()
-{
-    if (!kisildi_)
-        return;
-    __user_cap_header_struct baslik{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct veri[2]{};
-    ::syscall(SYS_capget, &baslik, veri);
-    veri[0].effective = onceki_[0];
-    veri[1].effective = onceki_[1];
-    ::syscall(SYS_capset, &baslik, veri);
-}
-
-QByteArray dosya_ozeti(const QString& yol)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result();
-}
-
-namespace {
-struct ham_baglanti {
-    sqlite3* db = nullptr;
-    explicit ham_baglanti(const QString& vt)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(vt).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr)
-            != SQLITE_OK)
-            hata();
-    }
-    ~ham_baglanti() { sqlite3_close(db); }
-    [[noreturn]] void hata() { throw std::runtime_error(sqlite3_errmsg(db)); }
-    void calistir(const QString& sql)
-    {
-        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            hata();
-    }
-};
-} // namespace
-
-void dosyada_calistir(const QString& vt, const QString& sql) { ham_baglanti(vt).calistir(sql); }
-
-qint64 dosyadan_sayi(const QString& vt, const QString& sql)
-{
-    ham_baglanti b(vt);
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(b.db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
-        b.hata();
-    const qint64 n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-    sqlite3_finalize(s);
-    return n;
-}
-
-bool butun_mu(const QString& vt)
-{
-    return dosyadan_sayi(vt, QStringLiteral("select count(*) from pragma_integrity_check where integrity_check <> 'ok'"))
-        == 0;
-}
-
-void yarim_islem_birak(const QString& vt, const QString& hedef, int satir)
-{
-    const QString calisma = hedef + QStringLiteral(".calisma");
-    QFile::remove(calisma);
-    if (!QFile::copy(vt, calisma))
-        throw std::runtime_error("the database could not be copied");
-    {
-        ham_baglanti b(calisma);
-        b.calistir(QStringLiteral("PRAGMA journal_mode=DELETE; BEGIN; "
-                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                  "INSERT INTO musterikart (musterikodu, adisoyadi) SELECT 'Y' || i, 'YARIM ' || i FROM n; "
-                                  "COMMIT")
-                       .arg(satir));
-        // A small cache makes the engine write changed pages over the old
-        // ones in the file before the commit, after saving them in the journal.
-        b.calistir(QStringLiteral("PRAGMA cache_size=8; BEGIN; "
-                                  "UPDATE musterikart SET aciklama = hex(zeroblob(150)), adisoyadi = 'DEĞİŞTİ'"));
-        QFile::remove(hedef);
-        QFile::remove(hedef + QStringLiteral("-journal"));
-        const bool kopyalandi = QFile::copy(calisma, hedef)
-            && QFile::copy(calisma + QStringLiteral("-journal"), hedef + QStringLiteral("-journal"));
-        b.calistir(QStringLiteral("ROLLBACK"));
-        if (!kopyalandi)
-            throw std::runtime_error("the half-done state could not be copied");
-    }
-    QFile::remove(calisma);
-}
-
-void hata_islevi_kur(const char* ad, hata_islevi* islev)
-{
-    const int rc = sqlite3_create_function(
-        vt_tutamaci(), ad, 1, SQLITE_UTF8, islev,
-        [](sqlite3_context* c, int, sqlite3_value** a) {
-            auto* h = static_cast<hata_islevi*>(sqlite3_user_data(c));
-            if (++h->cagri == h->kacinci) {
-                sqlite3_result_error(c, h->metin.constData(), int(h->metin.size()));
-                sqlite3_result_error_code(c, h->kod);
-            } else {
-                sqlite3_result_value(c, a[0]);
-            }
-        },
-        nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("hata işlevi kurulamadı");
-}
-
-QStringList calisan_sorgular(const std::function<void()>& is)
-{
-    QStringList sorgular;
-    const auto iz = [](unsigned, void* liste, void* deyim, void* metin) -> int {
-        // Statements of triggers come as comments: only the program's own count.
-        if (QByteArray(static_cast<const char*>(metin)).startsWith("--"))
-            return 0;
-        char* s = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(deyim));
-        static_cast<QStringList*>(liste)->append(QString::fromUtf8(s));
-        sqlite3_free(s);
-        return 0;
-    };
-    sqlite3_trace_v2(vt_tutamaci(), SQLITE_TRACE_STMT, iz, &sorgular);
-    try {
-        is();
-    } catch (...) {
-        sqlite3_trace_v2(vt_tutamaci(), 0, nullptr, nullptr);
-        throw;
-    }
-    sqlite3_trace_v2(vt_tutamaci(), 0, nullptr, nullptr);
-    return sorgular;
-}
-
-QStringList sorgu_plani(const QString& sql)
-{
-    satir_okuyucu o(QStringLiteral("explain query plan ") + sql);
-    const int ayrinti = o.sutun(QStringLiteral("detail"));
-    QStringList plan;
-    while (o.denetli_sonraki())
-        plan << o.metin(ayrinti);
-    return plan;
-}
-
-QString ofis_niteliksiz(const QString& sayfa)
-{
-    static const QRegularExpression metin(
-        QRegularExpression::escape(QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'")));
-    static const QRegularExpression para(QStringLiteral(" sdval='-?[0-9]+(\\.[0-9]+)?' sdnum='1033;0;#,##0\\.00'"));
-    return QString(sayfa).remove(metin).remove(para);
-}
-
-QByteArray ofis_niteliksiz(const QByteArray& sayfa)
-{
-    // The attributes are ASCII: Latin-1 carries the other bytes through unchanged.
-    return ofis_niteliksiz(QString::fromLatin1(sayfa)).toLatin1();
-}

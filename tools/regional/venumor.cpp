@@ -1,6 +1,6 @@
 #include "tools/regional/venumor.h"
 
-#include "shell/common/bolgesel.h"
+#include "common/bolgesel.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "platform/dosya.h"
 #include "platform/kopya_surucusu.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/ui/pencere.h"
-#include "shell/common/ui/program.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/ui/mesaj.h"
+#include "common/ui/pencere.h"
+#include "common/ui/program.h"
+#include "common/veritabani.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 #include "tools/restore/geri_yukleme.h"
 
-#include "shell/common/ayarlar.h"
-#include "shell/common/bolgesel.h"
-#include "shell/common/vt_semasi.h"
+#include "common/ayarlar.h"
+#include "common/bolgesel.h"
+#include "common/vt_semasi.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // the main program with the launch code, and only once at a time.
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
-#include "shell/common/ui/mesaj.h"
-#include "shell/common/ui/tema.h"
+#include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "tools/restore/frm_geriyukleme.h"
 
 #include <QApplication>

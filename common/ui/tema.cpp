@@ -1,6 +1,6 @@
-#include "shell/common/ui/tema.h"
+#include "common/ui/tema.h"
 
-#include "shell/common/ui/davranis.h"
+#include "common/ui/davranis.h"
 
 #include <QApplication>
 #include <QIcon>

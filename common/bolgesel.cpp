@@ -1,4 +1,4 @@
-#include "shell/common/bolgesel.h"
+#include "common/bolgesel.h"
 
 #include <QDir>
 #include <QFileInfo>

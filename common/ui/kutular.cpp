@@ -1,8 +1,8 @@
-#include "shell/common/ui/kutular.h"
+#include "common/ui/kutular.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/metin.h"
-#include "shell/common/ui/pencere.h"
+#include "common/bolgesel.h"
+#include "common/metin.h"
+#include "common/ui/pencere.h"
 
 #include <QCheckBox>
 #include <QComboBox>

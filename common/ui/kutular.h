@@ -1,7 +1,7 @@
 #pragma once
 // Text box behaviour shared by every window: focus colours, Enter moving on,
 // Turkish upper case while typing, and the amount box.
-#include "shell/common/para.h"
+#include "common/para.h"
 
 #include <QColor>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // A grid model over a kayit_kaynagi: rows are fetched lazily as the grid
 // scrolls; money columns (INTEGER ten-thousandths) and ISO dates are shown in
 // the regional formats.
-#include "shell/common/kayit_kaynagi.h"
-#include "shell/common/satir_okuyucu.h"
+#include "common/kayit_kaynagi.h"
+#include "common/satir_okuyucu.h"
 
 #include <QHash>
 #include <QSqlQueryModel>

@@ -1,4 +1,4 @@
-#include "shell/common/turkce_kosul.h"
+#include "common/turkce_kosul.h"
 
 #include <QList>
 #include <optional>

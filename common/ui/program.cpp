@@ -1,4 +1,4 @@
-#include "shell/common/ui/program.h"
+#include "common/ui/program.h"
 
 #include <QCoreApplication>
 #include <cstdlib>

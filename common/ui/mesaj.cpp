@@ -1,4 +1,4 @@
-#include "shell/common/ui/mesaj.h"
+#include "common/ui/mesaj.h"
 
 #include <QApplication>
 

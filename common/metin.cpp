@@ -1,4 +1,4 @@
-#include "shell/common/metin.h"
+#include "common/metin.h"
 
 QString buyuk_harf(const QString& metin)
 {

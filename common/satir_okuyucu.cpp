@@ -1,8 +1,8 @@
-#include "shell/common/satir_okuyucu.h"
+#include "common/satir_okuyucu.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/para.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/para.h"
+#include "common/veritabani.h"
 
 #include <sqlite3.h>
 

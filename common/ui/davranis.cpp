@@ -1,7 +1,7 @@
-#include "shell/common/ui/davranis.h"
+#include "common/ui/davranis.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/metin.h"
+#include "common/bolgesel.h"
+#include "common/metin.h"
 
 #include <QAbstractButton>
 #include <QApplication>

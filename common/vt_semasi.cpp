@@ -1,6 +1,6 @@
-#include "shell/common/vt_semasi.h"
+#include "common/vt_semasi.h"
 
-#include "shell/common/satir_okuyucu.h"
+#include "common/satir_okuyucu.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "shell/common/kayit_kaynagi.h"
+#include "common/kayit_kaynagi.h"
 
 kayit_kaynagi& kayit_kaynagi::kosul(const QString& parca, const QVariantList& d)
 {

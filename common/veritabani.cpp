@@ -1,8 +1,8 @@
-#include "shell/common/veritabani.h"
+#include "common/veritabani.h"
 
-#include "shell/common/ayarlar.h"
-#include "shell/common/satir_okuyucu.h"
-#include "shell/common/vt_semasi.h"
+#include "common/ayarlar.h"
+#include "common/satir_okuyucu.h"
+#include "common/vt_semasi.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>

@@ -1,8 +1,8 @@
-#include "shell/common/sorgu_modeli.h"
+#include "common/sorgu_modeli.h"
 
-#include "shell/common/bolgesel.h"
-#include "shell/common/para.h"
-#include "shell/common/veritabani.h"
+#include "common/bolgesel.h"
+#include "common/para.h"
+#include "common/veritabani.h"
 
 #include <QSqlRecord>
 

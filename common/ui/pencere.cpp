@@ -1,4 +1,4 @@
-#include "shell/common/ui/pencere.h"
+#include "common/ui/pencere.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "shell/common/ayarlar.h"
+#include "common/ayarlar.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "shell/common/ui/izgara.h"
+#include "common/ui/izgara.h"
 
-#include "shell/common/sorgu_modeli.h"
-#include "shell/common/ui/pencere.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/pencere.h"
 
 #include <QHeaderView>
 #include <QLayout>

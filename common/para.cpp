@@ -1,6 +1,6 @@
-#include "shell/common/para.h"
+#include "common/para.h"
 
-#include "shell/common/bolgesel.h"
+#include "common/bolgesel.h"
 
 namespace {
 constexpr std::int64_t ust(int basamak)

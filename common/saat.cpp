@@ -1,4 +1,4 @@
-#include "shell/common/saat.h"
+#include "common/saat.h"
 
 #include <QList>
 #include <QTimer>

@@ -22,7 +22,7 @@
 // Beside it: the one cell vocabulary of grids, pages and printed reports
 // (hucre_bicimi, hucre_metni), the one HTML escaper, and the Turkish
 // explanation of an engine error.
-#include "shell/common/kayit_kaynagi.h"
+#include "common/kayit_kaynagi.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,0 +1,110 @@
+#pragma once
+// A test's own program folder, without windows: a temporary folder holding a
+// fresh copy of the shipped database and the report templates, with the
+// clock, the drive root and the regional settings under the test's control;
+// and the helpers that read and damage database files.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <sqlite3.h>
+#include <functional>
+
+class cekirdek_ortami {
+public:
+    // `vt_ac`: open the database connection at once.
+    explicit cekirdek_ortami(bool vt_ac = true);
+    virtual ~cekirdek_ortami();
+    cekirdek_ortami(const cekirdek_ortami&) = delete;
+    cekirdek_ortami& operator=(const cekirdek_ortami&) = delete;
+
+    QString klasor() const { return dizin_.path(); }
+    QString vt_yolu() const;
+
+    // Runs a statement on the test database (throws on failure).
+    void sql(const QString& metin, const QVariantList& degerler = {});
+    QVariant deger(const QString& metin, const QVariantList& degerler = {});
+
+    // Adds a customer / movement directly (amounts in ten-thousandths, null
+    // for an unwritten field); returns the new key.
+    qint64 musteri_ekle(const QString& kod, const QString& adisoyadi, const QString& firmaadi = {},
+                        const QString& odemegunu = QStringLiteral("PAZARTESİ"));
+    qint64 hareket_ekle(qint64 musterino, const QString& islemtipi, const QVariant& borc, const QVariant& alacak,
+                        const QString& tarih_iso = QStringLiteral("2024-03-05"), const QString& saat = QStringLiteral("14:07:09"),
+                        const QString& belgeno = {}, const QString& odemesekli = QStringLiteral("Nakit"));
+
+    // Makes the connection refuse every read of `tablo` (of its column `alan`
+    // only, when given) until okuma_serbest(): a statement that reads it
+    // fails to prepare, "access to ... is prohibited", as an unreadable table
+    // does. Writes that read nothing of it still run.
+    void okuma_engelle(const QString& tablo, const QString& alan = {});
+    void okuma_serbest();
+
+private:
+    QByteArray engelli_tablo_, engelli_alan_;
+    QTemporaryDir dizin_;
+};
+
+// Waits until `kosul` holds or `ms` passes, processing events.
+bool bekle(const std::function<bool()>& kosul, int ms = 5000);
+
+// The text of a PDF file through pdftotext (with `secenekler`, by default
+// "-layout"); a null string when pdftotext is not installed.
+QString pdf_metni(const QString& yol, const QStringList& secenekler = {QStringLiteral("-layout")});
+
+// For its lifetime the process loses the right to pass over file
+// permissions, which root has: read-only files and folders then refuse
+// writes as they do for a user. Nothing changes for a user.
+class izin_kisiti {
+public:
+    izin_kisiti();
+    ~izin_kisiti();
+    izin_kisiti(const izin_kisiti&) = delete;
+    izin_kisiti& operator=(const izin_kisiti&) = delete;
+
+private:
+    bool kisildi_ = false;
+    unsigned onceki_[2] = {0, 0};
+};
+
+// A file's SHA-256 (empty when it cannot be read).
+QByteArray dosya_ozeti(const QString& yol);
+// Runs statements on a database file through a connection of its own
+// (throws with the engine's text on failure) / reads one number.
+void dosyada_calistir(const QString& vt, const QString& sql);
+qint64 dosyadan_sayi(const QString& vt, const QString& sql);
+// Whether the engine's full integrity check finds the database file sound.
+bool butun_mu(const QString& vt);
+// The state that a process killed in the middle of a save leaves: `hedef`
+// becomes the database `vt` with `satir` more customers, and a transaction
+// that changes every customer half-written into it, its old pages in
+// `hedef`-journal. Without that journal rolled back the file is damaged.
+// `vt` itself stays as it was.
+void yarim_islem_birak(const QString& vt, const QString& hedef, int satir = 2000);
+
+// A function of the program's connection, registered as `ad(x)`: it gives x
+// back, except on its `kacinci`-th call (counted in `cagri`, which a test
+// resets), where the read fails with the engine's code `kod` and `metin`,
+// as a damaged page or a failing disk would make it fail part-way.
+struct hata_islevi {
+    int kacinci = 3;
+    int kod = SQLITE_IOERR;
+    QByteArray metin = "disk I/O error";
+    int cagri = 0;
+};
+// Registers `islev` (which must outlive the connection's use of it) under `ad`.
+void hata_islevi_kur(const char* ad, hata_islevi* islev);
+
+// The statements run on the program's connection while `is` runs, each with
+// its bound values written in (as SQLite shows it).
+QStringList calisan_sorgular(const std::function<void()>& is);
+// The query plan of a statement, one line per step, e.g.
+// "SEARCH hareketler USING INDEX ix_hareketler_tarih (musterino=? AND tarih>? AND tarih<?)".
+QStringList sorgu_plani(const QString& sql);
+
+// An exported page without the attributes that tell office programs how to
+// take its cells (text cells, money cells with their value): what is left
+// is the page as its fragments give it.
+QString ofis_niteliksiz(const QString& sayfa);
+QByteArray ofis_niteliksiz(const QByteArray& sayfa);
