@@ -193,6 +193,31 @@ QVariant tek_deger(const QString& sql, const QVariantList& degerler)
     return o.bos_mu(0) ? QVariant(QMetaType::fromType<QString>()) : o.deger(0);
 }
 
+void tek_satiri_yaz(const QString& tablo, const QStringList& alanlar, const QVariantList& degerler)
+{
+    // A text without a value goes in as the empty text: the driver would
+    // bind it as NULL, which these columns refuse.
+    QVariantList baglanan = degerler;
+    for (QVariant& d : baglanan)
+        if (d.typeId() == QMetaType::QString && d.toString().isNull())
+            d = QStringLiteral("");
+    vt_islemi islem;
+    const QVariant satir = tek_deger(QStringLiteral("select rowid from %1 limit 1").arg(tablo));
+    if (satir.isValid()) {
+        QStringList atamalar;
+        for (const QString& ad : alanlar)
+            atamalar << ad + QStringLiteral(" = ?");
+        sorgu_calistir(QStringLiteral("update %1 set %2 where rowid = ?").arg(tablo, atamalar.join(QStringLiteral(", "))),
+                       baglanan + QVariantList{satir});
+    } else {
+        const QStringList yerler(alanlar.size(), QStringLiteral("?"));
+        sorgu_calistir(QStringLiteral("insert into %1 (%2) values (%3)")
+                           .arg(tablo, alanlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+                       baglanan);
+    }
+    islem.tamamla();
+}
+
 vt_islemi::vt_islemi()
 {
     QSqlDatabase db = vt();

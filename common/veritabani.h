@@ -55,6 +55,15 @@ QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});
 // read fails, so a failure never passes for "no row".
 QVariant tek_deger(const QString& sql, const QVariantList& degerler = {});
 
+// Writes the one row of a single-row table (the company details, the
+// password settings): the first row is updated or, when the table is empty,
+// the row is added, in one transaction, so a second row never appears.
+// `tablo` and `alanlar` are the program's own names, never typed text; the
+// `degerler` go in bound, in the order of `alanlar` (a null text as the
+// empty text). Throws
+// veritabani_hatasi, and the table is then as it was.
+void tek_satiri_yaz(const QString& tablo, const QStringList& alanlar, const QVariantList& degerler);
+
 // One transaction: commits with tamamla(), rolls back if destroyed before.
 class vt_islemi {
 public:

@@ -1,8 +1,7 @@
 #include "movements/makbuz_blogu.h"
 
 #include "movements/core/yaziyla.h"
-#include "common/satir_okuyucu.h"
-#include "common/veritabani.h"
+#include "common/firma_kaydi.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -35,11 +34,10 @@ void makbuz_degerleri_yaz(makbuz_icerigi& i, const makbuz_degerleri& d, para tut
 
 std::optional<makbuz_antedi> makbuz_antedi_oku()
 {
-    satir_okuyucu o(QStringLiteral("select firmaadi, adres, il, ilce from firmabilgileri limit 1"));
-    if (!o.denetli_sonraki())
+    const std::optional<firma_kaydi> k = firma_kaydi_oku();
+    if (!k)
         return std::nullopt;
-    // A field without a value counts as empty.
-    return makbuz_antedi{o.metin(0), o.metin(1), o.metin(2) + u'/' + o.metin(3)};
+    return makbuz_antedi{k->firmaadi, k->adres, k->il + u'/' + k->ilce};
 }
 
 void makbuz_antedi_yaz(makbuz_icerigi& i, const makbuz_antedi& a)

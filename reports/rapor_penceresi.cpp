@@ -2,11 +2,11 @@
 
 #include "platform/ui/rapor_motoru.h"
 #include "common/ayarlar.h"
+#include "common/firma_kaydi.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
 #include "common/ui/mesaj.h"
-#include "shell/frm_panel_ust.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -95,11 +95,7 @@ bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller)
     return true;
 }
 
-QString firma_satiri()
-{
-    frm_panel_ust* p = frm_panel_ust::ornek();
-    return p && p->lbl_firmainfo ? p->lbl_firmainfo->text() : QString();
-}
+QString firma_satiri() { return gosterilen_firma_adi(); }
 
 QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad, const QString& bos)
 {

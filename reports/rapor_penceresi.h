@@ -101,8 +101,8 @@ bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller);
 
 // ---------------------------------------------------------------- the window
 
-// The company line of every report: the caption of the top panel's
-// lbl_firmainfo.
+// The company line of every report: the company name the top panel shows
+// (its lbl_firmainfo).
 QString firma_satiri();
 
 // A total of a report: its caption on a coloured bar and the amount (the

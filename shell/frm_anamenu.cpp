@@ -2,6 +2,7 @@
 
 #include "shell/acicilar.h"
 #include "common/ayarlar.h"
+#include "common/firma_kaydi.h"
 #include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
 #include "common/ui/program.h"
@@ -174,7 +175,7 @@ bool frm_anamenu::yukle()
     }
     try {
         // A database that cannot be read fails here, before the window is used.
-        sorgu_calistir(QStringLiteral("select * from firmabilgileri limit 1"));
+        firma_kaydi_oku();
     } catch (const veritabani_hatasi& e) {
         hata_goster(QStringLiteral("HATA ALGILANDI: ") + e.aciklama());
         program_bitir(1);
@@ -191,16 +192,7 @@ bool frm_anamenu::yukle()
     return true;
 }
 
-void frm_anamenu::firma_bilgisi()
-{
-    try {
-        QSqlQuery q = sorgu_calistir(QStringLiteral("select firmaadi from firmabilgileri limit 1"));
-        if (q.next() && !q.value(0).isNull())
-            frm_panel_ust::ornek()->lbl_firmainfo->setText(q.value(0).toString());
-    } catch (const veritabani_hatasi&) {
-        // the caption stays as it was
-    }
-}
+void frm_anamenu::firma_bilgisi() { frm_panel_ust::firma_adi_oku(); }
 
 void frm_anamenu::geri_yukleme_baslat()
 {

@@ -1,5 +1,6 @@
 // The start-up password gate of the main window and the locking of its menus.
 #include "shell/acicilar.h"
+#include "common/sifre_kaydi.h"
 #include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
 #include "common/ui/program.h"
@@ -13,20 +14,16 @@
 
 void frm_anamenu::sifre_sor_kontrol()
 {
-    QVariant sor;
-    bool satir_var = false;
+    std::optional<sifre_kaydi> kayit;
     try {
-        QSqlQuery q = sorgu_calistir(QStringLiteral("select sifresor from sifreleme limit 1"));
-        satir_var = q.next();
-        if (satir_var)
-            sor = q.value(0);
+        kayit = sifre_kaydi_oku();
     } catch (const veritabani_hatasi& e) {
         // A password setting that cannot be read must not open the program.
         hata_goster(QStringLiteral("HATA ALGILANDI: ") + e.aciklama());
         program_bitir(1);
         return;
     }
-    if (!satir_var) {
+    if (!kayit) {
         // No password settings yet: the customer panel opens at once; the
         // top panel is shown too so that the company and the clock appear.
         kapi_ = kapi_durumu::acik;
@@ -35,7 +32,7 @@ void frm_anamenu::sifre_sor_kontrol()
         pencere_ac(QStringLiteral("frm_prgpanel_goster"));
         return;
     }
-    if (sor.toString().trimmed() == QLatin1String("1")) {
+    if (kayit->sifresor) {
         lock_program();
         pencere_ac(QStringLiteral("frm_sifregiris"));
     } else {

@@ -3,7 +3,6 @@
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
 #include "common/veritabani.h"
-#include "shell/frm_anamenu.h"
 #include "shell/frm_panel_ust.h"
 
 #include <QGridLayout>
@@ -34,21 +33,7 @@ constexpr std::array<alan_tanimi, frm_firmabilgileri::alan_sayisi> alanlar = {{
     {"Vergi No:", 20},
 }};
 
-QString secim_listesi()
-{
-    QStringList adlar;
-    for (const char* ad : frm_firmabilgileri::alan_adlari())
-        adlar << QLatin1String(ad);
-    return adlar.join(QStringLiteral(", "));
-}
 } // namespace
-
-const std::array<const char*, frm_firmabilgileri::alan_sayisi>& frm_firmabilgileri::alan_adlari()
-{
-    static const std::array<const char*, alan_sayisi> a = {"firmaadi", "yetkilikisi", "adres", "il",    "ilce",  "telefon",
-                                                           "fax",      "email",       "web",   "vergid", "vergino"};
-    return a;
-}
 
 frm_firmabilgileri* frm_firmabilgileri::ornek()
 {
@@ -138,15 +123,10 @@ void frm_firmabilgileri::yukle()
 {
     pencere_ortala(this);
     try {
-        QSqlQuery q = sorgu_calistir(QStringLiteral("select %1 from firmabilgileri limit 1").arg(secim_listesi()));
-        if (q.next()) {
-            // Each box runs its change handler, so the texts come in upper case.
-            for (int i = 0; i < alan_sayisi; ++i) {
-                const QVariant d = q.value(i);
-                if (!d.isNull())
-                    txt_bilgi[size_t(i)]->setText(d.toString());
-            }
-        }
+        // Each box runs its change handler, so the texts come in upper case.
+        if (const std::optional<firma_kaydi> k = firma_kaydi_oku())
+            for (int i = 0; i < alan_sayisi; ++i)
+                txt_bilgi[size_t(i)]->setText(k->alan(i));
     } catch (const veritabani_hatasi& e) {
         hata_goster(QStringLiteral("Şirket bilgileri okunamadı: ") + e.aciklama());
     }
@@ -155,24 +135,11 @@ void frm_firmabilgileri::yukle()
 bool frm_firmabilgileri::kaydet()
 {
     ZemkoXPButton5->setEnabled(false);
-    QVariantList degerler;
-    for (QLineEdit* k : txt_bilgi)
-        degerler << k->text();
+    firma_kaydi k;
+    for (int i = 0; i < alan_sayisi; ++i)
+        k.alan(i) = txt_bilgi[size_t(i)]->text();
     try {
-        vt_islemi islem;
-        const QVariant satir = tek_deger(QStringLiteral("select rowid from firmabilgileri limit 1"));
-        if (satir.isValid()) {
-            QStringList atamalar;
-            for (const char* ad : alan_adlari())
-                atamalar << QLatin1String(ad) + QStringLiteral(" = ?");
-            degerler << satir;
-            sorgu_calistir(QStringLiteral("update firmabilgileri set %1 where rowid = ?").arg(atamalar.join(QStringLiteral(", "))),
-                           degerler);
-        } else {
-            sorgu_calistir(QStringLiteral("insert into firmabilgileri (%1) values (?,?,?,?,?,?,?,?,?,?,?)").arg(secim_listesi()),
-                           degerler);
-        }
-        islem.tamamla();
+        firma_kaydi_yaz(k);
     } catch (const veritabani_hatasi& e) {
         // Nothing was stored: the boxes keep their texts and the user may try again.
         hata_goster(QStringLiteral("Şirket bilgileri kaydedilemedi.\n") + e.aciklama());
@@ -185,9 +152,6 @@ bool frm_firmabilgileri::kaydet()
     Picture1->show();
     Picture1->raise();
     Timer1->start();
-    if (frm_anamenu::yuklu())
-        frm_anamenu::ornek()->firma_bilgisi();
-    else
-        frm_panel_ust::firma_adi_oku();
+    frm_panel_ust::firma_adi_oku();
     return true;
 }

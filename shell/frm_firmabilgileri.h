@@ -1,6 +1,7 @@
 #pragma once
 // The company details: the one row of firmabilgileri, read and written by
 // position, whose name the top panel shows.
+#include "common/firma_kaydi.h"
 #include "common/ui/pencere.h"
 
 #include <array>
@@ -16,7 +17,7 @@ public:
     static frm_firmabilgileri* ornek();
     static bool yuklu();
 
-    static constexpr int alan_sayisi = 11;
+    static constexpr int alan_sayisi = firma_kaydi::alan_sayisi;
     // The boxes by position (firmaadi .. vergino) and their labels.
     std::array<QLineEdit*, alan_sayisi> txt_bilgi{};
     std::array<QLabel*, alan_sayisi> lbl_bilgi{};
@@ -30,8 +31,7 @@ public:
     // database refuses the write.
     bool kaydet();
 
-    // Field names by position, and which positions keep their letter case.
-    static const std::array<const char*, alan_sayisi>& alan_adlari();
+    // Which positions keep their letter case.
     static bool buyuk_harfli(int konum) { return konum != 7 && konum != 8; }
 
 private:

@@ -2,7 +2,9 @@
 
 #include "shell/acicilar.h"
 #include "common/bolgesel.h"
+#include "common/firma_kaydi.h"
 #include "common/saat.h"
+#include "common/ui/mesaj.h"
 #include "common/veritabani.h"
 
 #include <QEvent>
@@ -122,6 +124,17 @@ frm_panel_ust* frm_panel_ust::ornek()
 
 bool frm_panel_ust::yuklu() { return yuklu_pencere(QStringLiteral("frm_panel_ust")) != nullptr; }
 
+// A panel that goes away takes its name along: the next one starts with an
+// empty label. Unloaded, it lets go at once (a new panel may be loaded
+// before this one is deleted); deleted along with the main window, at its end.
+frm_panel_ust::~frm_panel_ust()
+{
+    if (!kapaniyor())
+        gosterilen_firma_adi_ayarla(QString());
+}
+
+void frm_panel_ust::kapanirken() { gosterilen_firma_adi_ayarla(QString()); }
+
 frm_panel_ust::frm_panel_ust() : alt_pencere(QStringLiteral("frm_panel_ust"), QString(), false)
 {
     Picture4->hide();
@@ -223,13 +236,21 @@ QString frm_panel_ust::saat_metni_yap(const QDateTime& an)
 
 void frm_panel_ust::saat_guncelle() { lbl_datetime->setText(saat_metni_yap(simdi())); }
 
+void frm_panel_ust::firma_adi_yaz(const QString& ad)
+{
+    lbl_firmainfo->setText(ad);
+    gosterilen_firma_adi_ayarla(ad);
+}
+
 void frm_panel_ust::firma_adi_oku()
 {
     try {
-        QSqlQuery q = sorgu_calistir(QStringLiteral("select firmaadi from firmabilgileri limit 1"));
-        if (q.next() && !q.value(0).isNull())
-            ornek()->lbl_firmainfo->setText(q.value(0).toString());
-    } catch (const veritabani_hatasi&) {
-        // the caption stays as it was
+        // Without a row or a name the caption stays as it was, and the panel
+        // is not loaded for it.
+        if (const std::optional<QString> ad = kayitli_firma_adi())
+            ornek()->firma_adi_yaz(*ad);
+    } catch (const veritabani_hatasi& e) {
+        // The caption stays as it was.
+        hata_goster(QStringLiteral("Şirket adı okunamadı.\n") + e.aciklama());
     }
 }

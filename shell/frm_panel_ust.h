@@ -14,9 +14,10 @@ class frm_panel_ust : public alt_pencere {
 public:
     static frm_panel_ust* ornek();
     static bool yuklu();
+    ~frm_panel_ust() override;
 
     QWidget* panel_fbar = nullptr;      // the dark upper strip
-    QLabel* lbl_firmainfo = nullptr;    // the company name (firmabilgileri.firmaadi)
+    QLabel* lbl_firmainfo = nullptr;    // the company name (firmabilgileri.firmaadi); set through firma_adi_yaz
     QLabel* lbl_datetime = nullptr;     // the clock
     QWidget* panel_ust = nullptr;       // the strip of the six buttons
     QToolButton* ZemkoXPButton5 = nullptr; // Müşteri Hesapları
@@ -36,12 +37,17 @@ public:
     // a blank and the first five characters of the time in the regional
     // time format.
     static QString saat_metni_yap(const QDateTime& an);
+    // Shows `ad` in lbl_firmainfo and makes it the company name that the
+    // rest of the program reads (gosterilen_firma_adi).
+    void firma_adi_yaz(const QString& ad);
     // Reads the company name from firmabilgileri into lbl_firmainfo (the
-    // label is left as it was without a row or when the read fails).
+    // label is left as it was without a row; a failed read is reported and
+    // leaves it too).
     static void firma_adi_oku();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void kapanirken() override;
 
 private:
     frm_panel_ust();

@@ -1,5 +1,6 @@
 #include "shell/frm_programsifrele.h"
 
+#include "common/sifre_kaydi.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
 #include "common/veritabani.h"
@@ -141,15 +142,13 @@ void frm_programsifrele::alanlari_ayarla()
 void frm_programsifrele::bilgi_oku()
 {
     try {
-        QSqlQuery q = sorgu_calistir(QStringLiteral("select sifresor, sifre from sifreleme limit 1"));
-        if (!q.next())
+        const std::optional<sifre_kaydi> k = sifre_kaydi_oku();
+        if (!k)
             return;
-        Check1->setChecked(q.value(0).toString().trimmed() == QLatin1String("1"));
-        if (!q.value(1).isNull()) {
-            const QString sifre = kripto_coz(q.value(1).toString());
-            txt_sifre->setText(sifre);
-            txt_sifretekrar->setText(sifre);
-        }
+        Check1->setChecked(k->sifresor);
+        const QString sifre = kripto_coz(k->sifre);
+        txt_sifre->setText(sifre);
+        txt_sifretekrar->setText(sifre);
     } catch (const veritabani_hatasi& e) {
         hata_goster(QStringLiteral("Şifreleme ayarları okunamadı.\n") + e.aciklama());
     }
@@ -157,16 +156,8 @@ void frm_programsifrele::bilgi_oku()
 
 bool frm_programsifrele::bilgi_yaz()
 {
-    const QVariantList degerler = {Check1->isChecked() ? 1 : 0, kripto_sifrele(txt_sifre->text())};
     try {
-        vt_islemi islem;
-        const QVariant satir = tek_deger(QStringLiteral("select rowid from sifreleme limit 1"));
-        if (satir.isValid())
-            sorgu_calistir(QStringLiteral("update sifreleme set sifresor = ?, sifre = ? where rowid = ?"),
-                           degerler + QVariantList{satir});
-        else
-            sorgu_calistir(QStringLiteral("insert into sifreleme (sifresor, sifre) values (?, ?)"), degerler);
-        islem.tamamla();
+        sifre_kaydi_yaz({Check1->isChecked(), kripto_sifrele(txt_sifre->text())});
     } catch (const veritabani_hatasi& e) {
         hata_goster(QStringLiteral("Şifreleme ayarları kaydedilemedi.\n") + e.aciklama());
         return false;

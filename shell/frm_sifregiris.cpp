@@ -1,5 +1,6 @@
 #include "shell/frm_sifregiris.h"
 
+#include "common/sifre_kaydi.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
 #include "common/veritabani.h"
@@ -86,9 +87,8 @@ void frm_sifregiris::sifre_kontrol()
 {
     QString kayitli;
     try {
-        QSqlQuery q = sorgu_calistir(QStringLiteral("select sifre from sifreleme limit 1"));
-        if (q.next())
-            kayitli = kripto_coz(q.value(0).toString());
+        if (const std::optional<sifre_kaydi> k = sifre_kaydi_oku())
+            kayitli = kripto_coz(k->sifre);
     } catch (const veritabani_hatasi& e) {
         // The program stays locked: a failing read never lets anyone in.
         hata_goster(QStringLiteral("Şifre bilgileri okunamadı.\n") + e.aciklama());

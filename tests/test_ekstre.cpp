@@ -437,7 +437,7 @@ private Q_SLOTS:
     // "Ms Excel" export writes the same bytes.
     void sayfa()
     {
-        frm_panel_ust::ornek()->lbl_firmainfo->setText(QStringLiteral("ŞEN & OĞUL <LTD>"));
+        frm_panel_ust::ornek()->firma_adi_yaz(QStringLiteral("ŞEN & OĞUL <LTD>"));
         const qint64 h = t->hareket_ekle(m1, QStringLiteral("SATIŞ"), 12345000, QVariant(), QStringLiteral("2024-03-01"),
                                          QStringLiteral("10:00:00"), QStringLiteral("B<1>"));
         t->sql(QStringLiteral("update hareketler set teslimalan='ığ', teslimyeri='İş', aciklama=? where hareketno=?"),
@@ -527,7 +527,7 @@ private Q_SLOTS:
     // the template rendered to a PDF.
     void yazdir()
     {
-        frm_panel_ust::ornek()->lbl_firmainfo->setText(QStringLiteral("KAYA'NIN TİCARET"));
+        frm_panel_ust::ornek()->firma_adi_yaz(QStringLiteral("KAYA'NIN TİCARET"));
         t->hareket_ekle(m3, QStringLiteral("SATIŞ"), 12345000, QVariant(), QStringLiteral("2024-03-01"),
                         QStringLiteral("10:00:00"), QStringLiteral("BLG-7"));
         frm_musteriekstresi* e = musteri_sec(QStringLiteral("M10003"));

@@ -214,7 +214,7 @@ private Q_SLOTS:
     void kayit_basarisiz()
     {
         test_ortami o;
-        frm_panel_ust::ornek()->lbl_firmainfo->setText(QString());
+        frm_panel_ust::ornek()->firma_adi_yaz(QString());
         frm_firmabilgileri* f = ac();
         doldur(f, ornek_degerler);
         o.sql(QStringLiteral("PRAGMA query_only = 1"));

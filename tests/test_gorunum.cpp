@@ -378,7 +378,7 @@ private Q_SLOTS:
         const qint64 m = o.musteri_ekle(QStringLiteral("M1"), ad, QStringLiteral("<b>KALIN</b> & <i>EĞİK</i>"));
         frm_panel_ust* u = frm_panel_ust::ornek();
         goster(u);
-        u->lbl_firmainfo->setText(ad);
+        u->firma_adi_yaz(ad);
         QApplication::processEvents();
         QCOMPARE(u->lbl_firmainfo->textFormat(), Qt::PlainText);
         QVERIFY(u->lbl_firmainfo->sizeHint().width() >= u->lbl_firmainfo->fontMetrics().horizontalAdvance(ad));

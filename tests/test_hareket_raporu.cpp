@@ -339,7 +339,7 @@ private Q_SLOTS:
     // (no document number), the totals as the labels read; and the print.
     void sayfa_ve_yazdirma()
     {
-        frm_panel_ust::ornek()->lbl_firmainfo->setText(QStringLiteral("ŞEN TİCARET"));
+        frm_panel_ust::ornek()->firma_adi_yaz(QStringLiteral("ŞEN TİCARET"));
         frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
         goster(p);
         p->Check3->click();

@@ -355,7 +355,7 @@ private Q_SLOTS:
         QFETCH(QString, basari);
         QFETCH(QStringList, formuller);
 
-        frm_panel_ust::ornek()->lbl_firmainfo->setText(QStringLiteral("ŞEN & OĞUL"));
+        frm_panel_ust::ornek()->firma_adi_yaz(QStringLiteral("ŞEN & OĞUL"));
         const qint64 a = ortam->musteri_ekle(QStringLiteral("A1"), QStringLiteral("AHMET"), QStringLiteral("A LTD"));
         const qint64 b = ortam->musteri_ekle(QStringLiteral("B1"), QStringLiteral("BERK <B>"), {}, QStringLiteral("SALI"));
         ortam->musteri_ekle(QStringLiteral("S1"), QStringLiteral("SIFIR"));

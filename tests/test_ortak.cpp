@@ -1,14 +1,16 @@
 // Shared core: Turkish upper case, exact money, regional formats, record
-// sources and the daily backup.
+// sources, the single-row settings tables and the daily backup.
 #include "platform/dosya.h"
 #include "reports/core/rapor_cikti.h"
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
+#include "common/firma_kaydi.h"
 #include "common/kayit_kaynagi.h"
 #include "common/metin.h"
 #include "common/para.h"
 #include "common/saat.h"
 #include "common/satir_okuyucu.h"
+#include "common/sifre_kaydi.h"
 #include "common/sorgu_modeli.h"
 #include "common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
@@ -350,6 +352,112 @@ private Q_SLOTS:
             QCOMPARE(h.kod() & 0xFF, SQLITE_CORRUPT);
             QVERIFY2(h.aciklama().contains(QStringLiteral("bozuk")), qPrintable(h.aciklama()));
         }
+    }
+
+    // The company row: the fields go by position into the table's columns;
+    // the first write adds the row, later ones change it (a second row that
+    // another tool added stays as it is); a refused write leaves the row.
+    void firma_kaydi_satiri()
+    {
+        cekirdek_ortami t;
+        QVERIFY(!firma_kaydi_oku());
+        QVERIFY(!kayitli_firma_adi());
+        firma_kaydi k;
+        for (int i = 0; i < firma_kaydi::alan_sayisi; ++i)
+            k.alan(i) = QStringLiteral("D%1").arg(i);
+        QCOMPARE(k.firmaadi, QStringLiteral("D0"));
+        QCOMPARE(k.email, QStringLiteral("D7"));
+        QCOMPARE(k.vergino, QStringLiteral("D10"));
+        firma_kaydi_yaz(k);
+        for (int i = 0; i < firma_kaydi::alan_sayisi; ++i)
+            QCOMPARE(t.deger(QStringLiteral("select %1 from firmabilgileri")
+                                 .arg(QLatin1String(firma_kaydi::alan_adlari()[size_t(i)])))
+                         .toString(),
+                     QStringLiteral("D%1").arg(i));
+
+        k.firmaadi = QStringLiteral("ŞEN TİCARET");
+        k.web = QString();
+        firma_kaydi_yaz(k);
+        QCOMPARE(t.deger(QStringLiteral("select count(*) from firmabilgileri")).toInt(), 1);
+        const std::optional<firma_kaydi> okunan = firma_kaydi_oku();
+        QVERIFY(okunan);
+        for (int i = 0; i < firma_kaydi::alan_sayisi; ++i)
+            QCOMPARE(okunan->alan(i), k.alan(i));
+        QCOMPARE(kayitli_firma_adi(), std::optional<QString>(QStringLiteral("ŞEN TİCARET")));
+
+        t.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('İKİNCİ')"));
+        k.firmaadi = QStringLiteral("ÜÇÜNCÜ");
+        firma_kaydi_yaz(k);
+        QCOMPARE(t.deger(QStringLiteral("select group_concat(firmaadi, '|') from (select firmaadi from firmabilgileri "
+                                        "order by rowid)"))
+                     .toString(),
+                 QStringLiteral("ÜÇÜNCÜ|İKİNCİ"));
+
+        t.sql(QStringLiteral("PRAGMA query_only = 1"));
+        k.firmaadi = QStringLiteral("YAZILMAZ");
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, firma_kaydi_yaz(k));
+        t.sql(QStringLiteral("PRAGMA query_only = 0"));
+        QCOMPARE(kayitli_firma_adi(), std::optional<QString>(QStringLiteral("ÜÇÜNCÜ")));
+
+        // An unreadable table is an error, never "no company".
+        t.okuma_engelle(QStringLiteral("firmabilgileri"));
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, firma_kaydi_oku());
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, kayitli_firma_adi());
+        t.okuma_serbest();
+    }
+
+    // The password row: whether the stored sifresor asks at start-up.
+    void sifre_kaydi_sorusu_data()
+    {
+        QTest::addColumn<QVariant>("sifresor");
+        QTest::addColumn<bool>("sor");
+        QTest::newRow("1") << QVariant(1) << true;
+        QTest::newRow("0") << QVariant(0) << false;
+        QTest::newRow("metin 1") << QVariant(QStringLiteral("1")) << true;
+        QTest::newRow("boşluklu 1") << QVariant(QStringLiteral(" 1 ")) << true;
+        QTest::newRow("2") << QVariant(2) << false;
+        QTest::newRow("metin") << QVariant(QStringLiteral("evet")) << false;
+    }
+    void sifre_kaydi_sorusu()
+    {
+        QFETCH(QVariant, sifresor);
+        QFETCH(bool, sor);
+        cekirdek_ortami t;
+        QVERIFY(!sifre_kaydi_oku());
+        t.sql(QStringLiteral("insert into sifreleme (sifresor, sifre) values (?, 'xyz')"), {sifresor});
+        const std::optional<sifre_kaydi> k = sifre_kaydi_oku();
+        QVERIFY(k);
+        QCOMPARE(k->sifresor, sor);
+        QCOMPARE(k->sifre, QStringLiteral("xyz"));
+    }
+
+    // The password row is written as one row with sifresor 0 or 1; a refused
+    // write adds nothing; a read that fails part-way is an error, never "no
+    // password settings" (which would open the program without asking).
+    void sifre_kaydi_satiri()
+    {
+        cekirdek_ortami t;
+        t.sql(QStringLiteral("PRAGMA query_only = 1"));
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, sifre_kaydi_yaz({true, QStringLiteral("abc")}));
+        t.sql(QStringLiteral("PRAGMA query_only = 0"));
+        QCOMPARE(t.deger(QStringLiteral("select count(*) from sifreleme")).toInt(), 0);
+
+        sifre_kaydi_yaz({true, QStringLiteral("abc")});
+        sifre_kaydi_yaz({false, QStringLiteral("")});
+        QCOMPARE(t.deger(QStringLiteral("select count(*) from sifreleme")).toInt(), 1);
+        QCOMPARE(t.deger(QStringLiteral("select typeof(sifresor) || ':' || sifresor || ':' || sifre from sifreleme"))
+                     .toString(),
+                 QStringLiteral("integer:0:"));
+        sifre_kaydi_yaz({true, QStringLiteral("d3f")});
+        const std::optional<sifre_kaydi> k = sifre_kaydi_oku();
+        QVERIFY(k && k->sifresor);
+        QCOMPARE(k->sifre, QStringLiteral("d3f"));
+
+        hata_islevi ilkinde{1, SQLITE_IOERR, "disk I/O error"};
+        hata_islevi_kur("hep_hata", &ilkinde);
+        t.sql(QStringLiteral("alter table sifreleme rename to sifreleme_asil"));
+        t.sql(QStringLiteral("create view sifreleme as select hep_hata(sifresor) as sifresor, sifre from sifreleme_asil"));
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, sifre_kaydi_oku());
     }
 
     void motor_hatalari_data()

@@ -6,6 +6,7 @@
 #include "movements/frm_islem.h"
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
+#include "reports/rapor_penceresi.h"
 #include "shell/acicilar.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
@@ -118,21 +119,46 @@ private Q_SLOTS:
         QTRY_COMPARE(p->width(), o.mdi()->viewport()->width());
         QCOMPARE(c->pos(), QPoint(0, 0));
         QVERIFY(p->lbl_firmainfo->text().isEmpty());
-        p->lbl_firmainfo->setText(QStringLiteral("AKIN TİCARET LTD. ŞTİ."));
+        p->firma_adi_yaz(QStringLiteral("AKIN TİCARET LTD. ŞTİ."));
         saat_sabitle(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 7)));
         p->saat_guncelle();
         goruntu_kaydet(o.mdi(), QStringLiteral("ust_panel"));
     }
 
-    // The company name: left as it is without a row, the stored name otherwise.
+    // The company name: left as it is without a row, the stored name
+    // otherwise, and the reports' company line is the name the panel shows.
+    // A read that fails is told and leaves the name; a panel loaded afresh
+    // shows none, and neither do the reports.
     void firma_adi()
     {
         test_ortami o;
         frm_panel_ust::firma_adi_oku();
         QVERIFY(frm_panel_ust::ornek()->lbl_firmainfo->text().isEmpty());
+        QVERIFY(firma_satiri().isEmpty());
         o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values (?)"), {QStringLiteral("AKIN TİCARET")});
         frm_panel_ust::firma_adi_oku();
         QCOMPARE(frm_panel_ust::ornek()->lbl_firmainfo->text(), QStringLiteral("AKIN TİCARET"));
+        QCOMPARE(firma_satiri(), QStringLiteral("AKIN TİCARET"));
+
+        o.sql(QStringLiteral("update firmabilgileri set firmaadi = ?"), {QStringLiteral("YENİ AD")});
+        o.okuma_engelle(QStringLiteral("firmabilgileri"));
+        frm_panel_ust::firma_adi_oku();
+        o.okuma_serbest();
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY(o.mesajlar[0].metin.startsWith(QStringLiteral("Şirket adı okunamadı.")));
+        QCOMPARE(frm_panel_ust::ornek()->lbl_firmainfo->text(), QStringLiteral("AKIN TİCARET"));
+        QCOMPARE(firma_satiri(), QStringLiteral("AKIN TİCARET"));
+
+        // Unloaded: the next panel, loaded before the old one is deleted,
+        // starts empty; a name set on it outlives the old one's deletion.
+        frm_panel_ust::ornek()->kapat();
+        QVERIFY(firma_satiri().isEmpty());
+        frm_panel_ust* yeni = frm_panel_ust::ornek();
+        QVERIFY(yeni->lbl_firmainfo->text().isEmpty());
+        yeni->firma_adi_yaz(QStringLiteral("ÜÇÜNCÜ"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(firma_satiri(), QStringLiteral("ÜÇÜNCÜ"));
     }
 
     // A window that disabled itself for its child (an entry window, the
