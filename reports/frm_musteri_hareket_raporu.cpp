@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-
 QComboBox* liste(QWidget* ust, const QString& ad)
 {
     auto* c = new QComboBox(ust);
@@ -48,7 +46,6 @@ QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
     b->setMinimumWidth(84);
     return b;
 }
-
 } // namespace
 
 frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
@@ -56,7 +53,16 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
 {
     // Any mouse button on the title strip drags this window.
     Picture4->surukleme_ayarla(baslik_seridi::surukleme::her_dugme);
+    arayuzu_kur();
+    sekme_sirasi_kur();
+    olaylari_bagla();
+    boyut_twip(15600, 9300);
+}
 
+// ---------------------------------------------------------------- layout
+
+void frm_musteri_hareket_raporu::arayuzu_kur()
+{
     QWidget* g = govde();
     auto* dikey = new QVBoxLayout(g);
     dikey->setContentsMargins(12, 10, 12, 12);
@@ -65,7 +71,36 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
     // The criteria frame, with "Raporla" and the output panel beside it.
     auto* ust = new QHBoxLayout;
     ust->setSpacing(12);
-    auto* kriter = new QGroupBox(QStringLiteral("Raporlama Kriterleri"), g);
+    ust->addWidget(kriter_bolumu_kur(), 1);
+    ust->addWidget(cikti_paneli_kur());
+    dikey->addLayout(ust);
+
+    txt_sorgu = new QLineEdit(g);
+    txt_sorgu->setObjectName(QStringLiteral("txt_sorgu"));
+    txt_sorgu->setReadOnly(true);
+    txt_sorgu->setFocusPolicy(Qt::NoFocus);
+    // Light cyan (&H00FFFFC0) with blue text.
+    txt_sorgu->setStyleSheet(QStringLiteral("QLineEdit { background: #C0FFFF; color: #0000FF; font-weight: bold;"
+                                            " border: 1px solid #B8C4D6; padding: 2px 4px; }"));
+    dikey->addWidget(txt_sorgu);
+    dikey->addWidget(izgara_kur(), 1);
+
+    auto* alt = new QHBoxLayout;
+    alt->setSpacing(12);
+    alt->addStretch(1);
+    alt->addWidget(toplam_kutusu(g, QStringLiteral("BORÇLARIN TOPLAMI"), &lbl_alt_toplamtutar,
+                                 QStringLiteral("lbl_alt_toplamtutar"), QStringLiteral("0,00 TL")));
+    alt->addWidget(toplam_kutusu(g, QStringLiteral("ALACAKLARIN TOPLAMI"), &lbl_alt_odenentutar,
+                                 QStringLiteral("lbl_alt_odenentutar"), QStringLiteral("0,00 TL")));
+    dikey->addLayout(alt);
+
+    CrystalReport1 = new rapor_motoru(this);
+}
+
+// The four criterion boxes with their inputs, and "Raporla".
+QWidget* frm_musteri_hareket_raporu::kriter_bolumu_kur()
+{
+    auto* kriter = new QGroupBox(QStringLiteral("Raporlama Kriterleri"), govde());
     auto* iz = new QGridLayout(kriter);
     iz->setContentsMargins(10, 8, 10, 8);
     iz->setHorizontalSpacing(10);
@@ -102,9 +137,14 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
     iz->setColumnStretch(1, 1);
     iz->setColumnStretch(3, 1);
     cm_siralama->setMinimumWidth(220);
-    ust->addWidget(kriter, 1);
+    return kriter;
+}
 
-    panel_yazdir = new QGroupBox(QStringLiteral("RAPOR ÇIKTISI"), g);
+// "RAPOR ÇIKTISI": the two export buttons and "Yazdır", hidden until a run
+// lists rows.
+QWidget* frm_musteri_hareket_raporu::cikti_paneli_kur()
+{
+    panel_yazdir = new QGroupBox(QStringLiteral("RAPOR ÇIKTISI"), govde());
     panel_yazdir->setObjectName(QStringLiteral("panel_yazdir"));
     auto* cikti = new QVBoxLayout(panel_yazdir);
     cikti->setContentsMargins(10, 8, 10, 8);
@@ -123,18 +163,12 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
     sp.setRetainSizeWhenHidden(true);
     panel_yazdir->setSizePolicy(sp);
     panel_yazdir->hide();
-    ust->addWidget(panel_yazdir);
-    dikey->addLayout(ust);
+    return panel_yazdir;
+}
 
-    txt_sorgu = new QLineEdit(g);
-    txt_sorgu->setObjectName(QStringLiteral("txt_sorgu"));
-    txt_sorgu->setReadOnly(true);
-    txt_sorgu->setFocusPolicy(Qt::NoFocus);
-    // Light cyan (&H00FFFFC0) with blue text.
-    txt_sorgu->setStyleSheet(QStringLiteral("QLineEdit { background: #C0FFFF; color: #0000FF; font-weight: bold;"
-                                            " border: 1px solid #B8C4D6; padding: 2px 4px; }"));
-    dikey->addWidget(txt_sorgu);
-
+// The report's rows: the grid and its model with the bound fields.
+QWidget* frm_musteri_hareket_raporu::izgara_kur()
+{
     Data1 = new sorgu_modeli(this);
     Data1->sutun_ekle(QStringLiteral("musteri_kodu"), QStringLiteral("Müşteri Kodu"));
     Data1->sutun_ekle(QStringLiteral("musteri_adisoyadi"), QStringLiteral("Adı, Soyadı"));
@@ -147,40 +181,34 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
     Data1->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), sutun_bicimi::para_tl);
     Data1->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), sutun_bicimi::para_tl);
     Data1->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
-    TDBGrid1 = new QTableView(g);
+    TDBGrid1 = new QTableView(govde());
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     izgara_hazirla(TDBGrid1, Data1);
     sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi, tipik::tarih, tipik::saat,
                                   tipik::belgeno, tipik::islemtipi, tipik::odemesekli, tipik::tutar, tipik::tutar,
                                   tipik::aciklama});
-    dikey->addWidget(TDBGrid1, 1);
+    return TDBGrid1;
+}
 
-    auto* alt = new QHBoxLayout;
-    alt->setSpacing(12);
-    alt->addStretch(1);
-    alt->addWidget(toplam_kutusu(g, QStringLiteral("BORÇLARIN TOPLAMI"), &lbl_alt_toplamtutar,
-                                 QStringLiteral("lbl_alt_toplamtutar"), QStringLiteral("0,00 TL")));
-    alt->addWidget(toplam_kutusu(g, QStringLiteral("ALACAKLARIN TOPLAMI"), &lbl_alt_odenentutar,
-                                 QStringLiteral("lbl_alt_odenentutar"), QStringLiteral("0,00 TL")));
-    dikey->addLayout(alt);
+// Criteria, the run, then the rows.
+void frm_musteri_hareket_raporu::sekme_sirasi_kur()
+{
+    QWidget* onceki = Check1;
+    for (QWidget* w : QList<QWidget*>{DTPicker1, DTPicker2, Check7, cm_islemtipi, Check3, cm_odemesekli, Check8,
+                                      cm_siralama, button_raporla, TDBGrid1}) {
+        setTabOrder(onceki, w);
+        onceki = w;
+    }
+}
 
-    CrystalReport1 = new rapor_motoru(this);
+// ---------------------------------------------------------------- events
 
+void frm_musteri_hareket_raporu::olaylari_bagla()
+{
     kriter_kutusu(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
     kriter_kutusu(Check7, {cm_islemtipi}, cm_islemtipi);
     kriter_kutusu(Check3, {cm_odemesekli}, cm_odemesekli);
     kriter_kutusu(Check8, {cm_siralama}, cm_siralama);
-
-    setTabOrder(Check1, DTPicker1);
-    setTabOrder(DTPicker1, DTPicker2);
-    setTabOrder(DTPicker2, Check7);
-    setTabOrder(Check7, cm_islemtipi);
-    setTabOrder(cm_islemtipi, Check3);
-    setTabOrder(Check3, cm_odemesekli);
-    setTabOrder(cm_odemesekli, Check8);
-    setTabOrder(Check8, cm_siralama);
-    setTabOrder(cm_siralama, button_raporla);
-    setTabOrder(button_raporla, TDBGrid1);
 
     connect(button_raporla, &QPushButton::clicked, this, &frm_musteri_hareket_raporu::raporla);
     connect(ZemkoXPButton4, &QPushButton::clicked, this, [this] {
@@ -192,10 +220,7 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
                       [this](const QString& ad) { print_file(ad); });
     });
     connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_musteri_hareket_raporu::print_report);
-
-    boyut_twip(15600, 9300);
 }
-
 
 void frm_musteri_hareket_raporu::yukle()
 {

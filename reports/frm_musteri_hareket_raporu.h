@@ -66,4 +66,11 @@ public:
 
 private:
     frm_musteri_hareket_raporu();
+    // The constructor's steps.
+    void arayuzu_kur();
+    QWidget* kriter_bolumu_kur();
+    QWidget* cikti_paneli_kur();
+    QWidget* izgara_kur();
+    void sekme_sirasi_kur();
+    void olaylari_bagla();
 };

@@ -75,14 +75,40 @@ QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** tutar, QLab
 frm_musteriekstresi::frm_musteriekstresi()
     : alt_pencere(QStringLiteral("frm_musteriekstresi"), QStringLiteral("MÜŞTERİ HESAP EKSTRESİ"))
 {
+    arayuzu_kur();
+    sekme_sirasi_kur();
+    olaylari_bagla();
+    boyut_twip(15600, 10200);
+}
+
+// ---------------------------------------------------------------- layout
+
+void frm_musteriekstresi::arayuzu_kur()
+{
     auto* dis = new QVBoxLayout(govde());
     dis->setContentsMargins(12, 10, 12, 12);
     dis->setSpacing(8);
 
-    // Customer and criteria.
     auto* ust = new QHBoxLayout;
     ust->setSpacing(10);
+    ust->addWidget(musteri_bolumu_kur());
+    ust->addWidget(kriter_bolumu_kur(), 1);
+    dis->addLayout(ust);
 
+    // The criteria line of the last run, then the rows.
+    txt_sorgu = gosterge_kutusu(govde(), QStringLiteral("txt_sorgu"));
+    txt_sorgu->setFocusPolicy(Qt::NoFocus);
+    dis->addWidget(txt_sorgu);
+    dis->addWidget(izgara_kur(), 1);
+
+    dis->addLayout(alt_bolumu_kur());
+    CrystalReport1 = new rapor_motoru(this);
+}
+
+// The picked customer: three boxes that only show, "MÜŞTERİ BUL" and the
+// hidden customer number.
+QWidget* frm_musteriekstresi::musteri_bolumu_kur()
+{
     auto* musteri = new QGroupBox(QStringLiteral("Musteri Bilgisi"), govde());
     auto* mg = new QGridLayout(musteri);
     mg->setHorizontalSpacing(8);
@@ -109,8 +135,12 @@ frm_musteriekstresi::frm_musteriekstresi()
     lbl_musterino = new QLabel(QStringLiteral("XXXXXXXX"), musteri);
     lbl_musterino->setObjectName(QStringLiteral("lbl_musterino"));
     lbl_musterino->hide();
-    ust->addWidget(musteri);
+    return musteri;
+}
 
+// The eight criterion boxes with their inputs, and "Raporla".
+QWidget* frm_musteriekstresi::kriter_bolumu_kur()
+{
     auto* kriter = new QGroupBox(QStringLiteral("Rapor Kriterleri"), govde());
     auto* kg = new QGridLayout(kriter);
     kg->setHorizontalSpacing(8);
@@ -181,14 +211,12 @@ frm_musteriekstresi::frm_musteriekstresi()
     button_raporla->setMinimumSize(110, 30);
     button_raporla->setEnabled(false);
     kg->addWidget(button_raporla, 4, 4, Qt::AlignRight);
-    ust->addWidget(kriter, 1);
-    dis->addLayout(ust);
+    return kriter;
+}
 
-    // Criteria line, grid.
-    txt_sorgu = gosterge_kutusu(govde(), QStringLiteral("txt_sorgu"));
-    txt_sorgu->setFocusPolicy(Qt::NoFocus);
-    dis->addWidget(txt_sorgu);
-
+// The statement's rows: the grid and its model with the bound fields.
+QWidget* frm_musteriekstresi::izgara_kur()
+{
     Data1 = new sorgu_modeli(this);
     Data1->sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), sutun_bicimi::tarih);
     Data1->sutun_ekle(QStringLiteral("saat"), QStringLiteral("Saat"));
@@ -203,9 +231,13 @@ frm_musteriekstresi::frm_musteriekstresi()
     izgara_hazirla(TDBGrid1, Data1);
     sutun_genislikleri(TDBGrid1, {tipik::tarih, tipik::saat, tipik::belgeno, tipik::islemtipi, tipik::odemesekli,
                                   tipik::tutar, tipik::tutar, tipik::aciklama});
-    dis->addWidget(TDBGrid1, 1);
+    return TDBGrid1;
+}
 
-    // Totals and the output panel.
+// The four totals and, beside them, the output panel (hidden until a run
+// lists rows).
+QHBoxLayout* frm_musteriekstresi::alt_bolumu_kur()
+{
     auto* alt = new QHBoxLayout;
     alt->setSpacing(8);
     alt->addWidget(toplam_kutusu(govde(), QStringLiteral("DEVREDEN BAKİYE"), &lbl_devreden_bakiye, &lbl_devreden_bakiye_durumu));
@@ -236,11 +268,12 @@ frm_musteriekstresi::frm_musteriekstresi()
     }
     panel_yazdir->hide();
     alt->addWidget(panel_yazdir);
-    dis->addLayout(alt);
+    return alt;
+}
 
-    CrystalReport1 = new rapor_motoru(this);
-
-    // Tab order: criteria, then the run.
+// Criteria, then the run.
+void frm_musteriekstresi::sekme_sirasi_kur()
+{
     setTabOrder(button_islem_filtre, Check1);
     QWidget* onceki = Check1;
     for (QWidget* w : QList<QWidget*>{DTPicker1, DTPicker2, Check2, txt_belgeno, Check7, cm_islemtipi, Check3, cm_odemesekli,
@@ -249,8 +282,12 @@ frm_musteriekstresi::frm_musteriekstresi()
         setTabOrder(onceki, w);
         onceki = w;
     }
+}
 
-    // Events.
+// ---------------------------------------------------------------- events
+
+void frm_musteriekstresi::olaylari_bagla()
+{
     connect(button_islem_filtre, &QPushButton::clicked, this, [this] {
         cocuk_goster(this, frm_musteribul::ornek());
     });
@@ -264,8 +301,6 @@ frm_musteriekstresi::frm_musteriekstresi()
     connect(ZemkoXPButton6, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::excel); });
     connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_musteriekstresi::print_report);
     baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction);
-
-    boyut_twip(15600, 10200);
 }
 
 QList<QWidget*> frm_musteriekstresi::girdiler(QCheckBox* c) const

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -99,6 +100,15 @@ protected:
 
 private:
     frm_musteriekstresi();
+    // The constructor's steps.
+    void arayuzu_kur();
+    QWidget* musteri_bolumu_kur();
+    QWidget* kriter_bolumu_kur();
+    QWidget* izgara_kur();
+    QHBoxLayout* alt_bolumu_kur();
+    void sekme_sirasi_kur();
+    void olaylari_bagla();
+
     void criteria_toggle(QCheckBox* kutu, bool odakla);
     QList<QWidget*> girdiler(QCheckBox* kutu) const;
 };
