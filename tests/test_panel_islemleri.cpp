@@ -225,6 +225,37 @@ private Q_SLOTS:
         QCOMPARE(frm_islem::ornek(islem_turu::tahsilat)->lbl_hareketno->text(), QString::number(b));
     }
 
+    // "Göster" opens the movement as it is stored, not as the grid read it
+    // earlier; one that is gone meanwhile opens nothing, is reported, and the
+    // grid is read again.
+    void izgaradan_sonra_degisen_data()
+    {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("tutarı değişti") << "update hareketler set borc=25000000" << true;
+        QTest::newRow("silindi") << "delete from hareketler" << false;
+    }
+    void izgaradan_sonra_degisen()
+    {
+        QFETCH(QString, degisiklik);
+        QFETCH(bool, acilir);
+        ortam t([](ortam& o) { o.hareket(QStringLiteral("SATIŞ"), 10000000, QVariant()); });
+        QCOMPARE(t.p->Data2->rowCount(), 1);
+        t.o.sql(degisiklik);
+        t.p->button_islem_goster->click();
+        QCOMPARE(frm_islem::yuklu(islem_turu::satis), acilir);
+        QCOMPARE(t.p->isEnabled(), !acilir);
+        if (acilir) {
+            QVERIFY(t.o.mesajlar.isEmpty());
+            QCOMPARE(frm_islem::frm_satis()->txt_toplamtutar->text(), QStringLiteral("2.500,00"));
+            return;
+        }
+        QCOMPARE(t.o.mesajlar.size(), 1);
+        QCOMPARE(t.o.mesajlar[0].simge, mesaj_simgesi::uyari);
+        QVERIFY(t.o.son_mesaj().contains(QStringLiteral("artık kayıtlı değil")));
+        QCOMPARE(t.p->Data2->rowCount(), 0);
+    }
+
     // The road of one collection: the balance and the grid follow the save.
     void tahsilat_kaydi_bakiyeyi_degistirir()
     {
