@@ -89,25 +89,33 @@ void frm_musterisil::musteri_ve_kod_kur(QVBoxLayout* dikey)
     auto* yatay = new QHBoxLayout(orta);
     yatay->setContentsMargins(0, 0, 0, 0);
     yatay->setSpacing(14);
+    yatay->addLayout(musteri_bilgileri_kur(orta), 1);
+    yatay->addWidget(guvenlik_kodu_kur(orta), 0, Qt::AlignTop);
     dikey->addWidget(orta);
+}
 
+QLayout* frm_musterisil::musteri_bilgileri_kur(QWidget* ust)
+{
     auto* bilgiler = new QGridLayout;
     bilgiler->setHorizontalSpacing(8);
     bilgiler->setVerticalSpacing(8);
     bilgiler->setColumnStretch(1, 1);
-    lbl_musterikodu = deger_etiketi(orta, QStringLiteral("lbl_musterikodu"), QStringLiteral("M00000"));
-    lbl_firmaadi = deger_etiketi(orta, QStringLiteral("lbl_firmaadi"), QStringLiteral("Firma Adı"));
-    lbl_adisoyadi = deger_etiketi(orta, QStringLiteral("lbl_adisoyadi"), QStringLiteral("Adı Soyadı"));
-    bilgiler->addWidget(etiket(orta, QStringLiteral("Müşteri Kodu:")), 0, 0, Qt::AlignRight);
+    lbl_musterikodu = deger_etiketi(ust, QStringLiteral("lbl_musterikodu"), QStringLiteral("M00000"));
+    lbl_firmaadi = deger_etiketi(ust, QStringLiteral("lbl_firmaadi"), QStringLiteral("Firma Adı"));
+    lbl_adisoyadi = deger_etiketi(ust, QStringLiteral("lbl_adisoyadi"), QStringLiteral("Adı Soyadı"));
+    bilgiler->addWidget(etiket(ust, QStringLiteral("Müşteri Kodu:")), 0, 0, Qt::AlignRight);
     bilgiler->addWidget(lbl_musterikodu, 0, 1);
-    bilgiler->addWidget(etiket(orta, QStringLiteral("Firma Adı:")), 1, 0, Qt::AlignRight);
+    bilgiler->addWidget(etiket(ust, QStringLiteral("Firma Adı:")), 1, 0, Qt::AlignRight);
     bilgiler->addWidget(lbl_firmaadi, 1, 1);
-    bilgiler->addWidget(etiket(orta, QStringLiteral("Adı Soyadı:")), 2, 0, Qt::AlignRight);
+    bilgiler->addWidget(etiket(ust, QStringLiteral("Adı Soyadı:")), 2, 0, Qt::AlignRight);
     bilgiler->addWidget(lbl_adisoyadi, 2, 1);
     bilgiler->setRowStretch(3, 1);
-    yatay->addLayout(bilgiler, 1);
+    return bilgiler;
+}
 
-    auto* kod_cercevesi = new QFrame(orta);
+QWidget* frm_musterisil::guvenlik_kodu_kur(QWidget* ust)
+{
+    auto* kod_cercevesi = new QFrame(ust);
     kod_cercevesi->setObjectName(QStringLiteral("kod_cercevesi"));
     kod_cercevesi->setStyleSheet(QStringLiteral(
         "QFrame#kod_cercevesi { background: #F7F9FC; border: 1px solid #B8C4D6; border-radius: 4px; }"));
@@ -131,7 +139,7 @@ void frm_musterisil::musteri_ve_kod_kur(QVBoxLayout* dikey)
     txt_guvenlikkodu = new QLineEdit(kod_cercevesi);
     txt_guvenlikkodu->setObjectName(QStringLiteral("txt_guvenlikkodu"));
     kod->addWidget(txt_guvenlikkodu);
-    yatay->addWidget(kod_cercevesi, 0, Qt::AlignTop);
+    return kod_cercevesi;
 }
 
 // The wait panel lies over the customer and the code once the code is

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -66,6 +67,8 @@ private:
     void gizli_degerleri_kur();
     void bilgi_kur(QVBoxLayout* dikey);
     void musteri_ve_kod_kur(QVBoxLayout* dikey);
+    QLayout* musteri_bilgileri_kur(QWidget* ust);
+    QWidget* guvenlik_kodu_kur(QWidget* ust);
     void bekleme_paneli_kur();
     void dugmeleri_kur(QVBoxLayout* dikey);
     void olaylari_bagla();

@@ -62,6 +62,22 @@ QLabel* baslik_etiketi(const QString& metin, QWidget* ust)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
+
+QLineEdit* metin_girdisi(QWidget* ust, const char* ad, int sinir)
+{
+    auto* k = new QLineEdit(ust);
+    k->setObjectName(QLatin1String(ad));
+    k->setMaxLength(sinir);
+    return k;
+}
+
+tutar_kutusu* tutar_girdisi(QWidget* ust, const char* ad)
+{
+    auto* k = new tutar_kutusu(ust);
+    k->setObjectName(QLatin1String(ad));
+    k->setFixedWidth(160);
+    return k;
+}
 } // namespace
 
 frm_islem* frm_islem::ornek(islem_turu tur)
@@ -158,18 +174,6 @@ void frm_islem::girdileri_kur(QVBoxLayout* dikey)
         form->addWidget(baslik_etiketi(yazi, g), satir, 0);
         form->addLayout(y, satir++, 1);
     };
-    auto metin = [g](const char* ad, int sinir) {
-        auto* k = new QLineEdit(g);
-        k->setObjectName(QLatin1String(ad));
-        k->setMaxLength(sinir);
-        return k;
-    };
-    auto tutar = [g](const char* ad) {
-        auto* k = new tutar_kutusu(g);
-        k->setObjectName(QLatin1String(ad));
-        k->setFixedWidth(160);
-        return k;
-    };
 
     DTPicker1 = new QDateTimeEdit(g);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
@@ -177,26 +181,26 @@ void frm_islem::girdileri_kur(QVBoxLayout* dikey)
     DTPicker1->setCalendarPopup(true);
     solda(QStringLiteral("İşlem Tarihi:"), DTPicker1);
 
-    txt_belgeno = metin("txt_belgeno", 50);
+    txt_belgeno = metin_girdisi(g, "txt_belgeno", 50);
     ekle(QStringLiteral("Belge No:"), txt_belgeno);
 
     cm_odemesekli = new QComboBox(g);
     cm_odemesekli->setObjectName(QStringLiteral("cm_odemesekli"));
     solda(QStringLiteral("Ödeme Şekli:"), cm_odemesekli);
 
-    txt_toplamtutar = tutar("txt_toplamtutar");
+    txt_toplamtutar = tutar_girdisi(g, "txt_toplamtutar");
     ekle(ilk_tutar_adi(tur_) + u':', txt_toplamtutar, true);
 
     if (iki_tutarli(tur_)) {
-        txt_odedigitutar = tutar("txt_odedigitutar");
+        txt_odedigitutar = tutar_girdisi(g, "txt_odedigitutar");
         ekle(ikinci_tutar_adi(tur_) + u':', txt_odedigitutar, true);
-        txt_teslimalan = metin("txt_teslimalan", 50);
-        txt_teslimyeri = metin("txt_teslimyeri", 50);
+        txt_teslimalan = metin_girdisi(g, "txt_teslimalan", 50);
+        txt_teslimyeri = metin_girdisi(g, "txt_teslimyeri", 50);
         for (QLineEdit* k : teslim_kutulari())
             ekle(k == txt_teslimalan ? QStringLiteral("Teslim Alan:") : QStringLiteral("Teslim Yeri:"), k);
     }
 
-    txt_aciklama = metin("txt_aciklama", 250);
+    txt_aciklama = metin_girdisi(g, "txt_aciklama", 250);
     ekle(QStringLiteral("Açıklama:"), txt_aciklama);
     form->setColumnStretch(1, 1);
     dikey->addLayout(form);
