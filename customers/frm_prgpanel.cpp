@@ -907,10 +907,10 @@ bool frm_prgpanel::bakiye_oku(qint64 no, QString& hata)
     }
 }
 
-void frm_prgpanel::musteri_hareket_alt_toplam(const QString& d_musterino)
+void frm_prgpanel::musteri_hareket_alt_toplam(qint64 d_musterino)
 {
     QString hata;
-    if (!bakiye_oku(sayi_oku(d_musterino), hata))
+    if (!bakiye_oku(d_musterino, hata))
         hata_goster(bakiye_hatasi_metni + QStringLiteral("\n\n") + hata);
 }
 
@@ -1025,7 +1025,7 @@ frm_islem* frm_prgpanel::islem_penceresi_ac(islem_turu tur)
     cocugu_ac(w);
     w->musteri_ayarla(kart_musterisi());
     connect(w, &frm_islem::kaydedildi, this, [this, w](qint64 no) {
-        musteri_hareket_alt_toplam(QString::number(no));
+        musteri_hareket_alt_toplam(no);
         hareketleri_yenile();
         w->bakiye_ayarla(kart_musterisi().bakiye);
     });

@@ -82,7 +82,7 @@ public:
     // reported; the grid then shows no rows and the labels no figure, never
     // what they showed for the customer before.
     void musteri_hareket_listele(qint64 d_musterino);
-    void musteri_hareket_alt_toplam(const QString& d_musterino);
+    void musteri_hareket_alt_toplam(qint64 d_musterino);
     void islem_goster();
     void siralama_yaz(const QString& d_siralama);
 

@@ -26,7 +26,7 @@ void frm_prgpanel::sifirla_tiklandi()
     if (no < 1)
         return;
     if (bakiye_musterino_ != no)
-        musteri_hareket_alt_toplam(QString::number(no));
+        musteri_hareket_alt_toplam(no);
     if (bakiye_ && bakiye_->mutlak() <= para())
         return;
     silme_penceresi_ac()->sifirla_modu();
