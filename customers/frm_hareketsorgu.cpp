@@ -19,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-
 std::optional<QString> metin_kriteri(const QCheckBox* kutu, const QLineEdit* girdi)
 {
     if (!kutu->isChecked())
@@ -40,17 +38,25 @@ frm_prgpanel* acik_panel() { return frm_prgpanel::yuklu() ? frm_prgpanel::ornek(
 
 frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketsorgu"), QStringLiteral("HAREKET BUL"))
 {
-    QWidget* g = govde();
-    auto* dikey = new QVBoxLayout(g);
+    auto* dikey = new QVBoxLayout(govde());
     dikey->setContentsMargins(12, 12, 12, 12);
     dikey->setSpacing(10);
+    kriterleri_kur(dikey);
+    dikey->addStretch(1);
+    dugmeleri_kur(dikey);
+    sekme_sirasini_kur();
+    olaylari_bagla();
+    // The date range is ticked when the dialog opens; the rest are not.
+    Check1->setChecked(true);
+    // A little wider than the design size so the dates fit the larger font.
+    boyut_twip(5640, 4020);
+}
 
-    auto* izgara = new QGridLayout;
-    izgara->setHorizontalSpacing(8);
-    izgara->setVerticalSpacing(7);
-    izgara->setColumnStretch(1, 1);
-    dikey->addLayout(izgara);
-
+// The criterion boxes with their inputs, one row each, in screen order (the
+// query keeps its own order of the boxes).
+void frm_hareketsorgu::kriterleri_kur(QVBoxLayout* dikey)
+{
+    QWidget* g = govde();
     const auto kutu = [g](const QString& ad, const QString& baslik) {
         auto* c = new QCheckBox(baslik, g);
         c->setObjectName(ad);
@@ -95,32 +101,37 @@ frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketso
     Check6 = kutu(QStringLiteral("Check6"), QStringLiteral("Açıklama"));
     txt_aciklama = metin(QStringLiteral("txt_aciklama"));
 
-    // Screen order; the query keeps its own order of the boxes.
-    int satir = 0;
-    izgara->addWidget(Check1, satir, 0);
-    izgara->addLayout(tarih_satiri, satir++, 1);
-    izgara->addWidget(Check2, satir, 0);
-    izgara->addWidget(txt_belgeno, satir++, 1);
-    izgara->addWidget(Check7, satir, 0);
-    izgara->addWidget(cm_islemtipi, satir++, 1);
-    izgara->addWidget(Check3, satir, 0);
-    izgara->addWidget(cm_odemesekli, satir++, 1);
-    izgara->addWidget(Check4, satir, 0);
-    izgara->addWidget(txt_teslimalan, satir++, 1);
-    izgara->addWidget(Check5, satir, 0);
-    izgara->addWidget(txt_teslimyeri, satir++, 1);
-    izgara->addWidget(Check6, satir, 0);
-    izgara->addWidget(txt_aciklama, satir++, 1);
+    auto* izgara = new QGridLayout;
+    izgara->setHorizontalSpacing(8);
+    izgara->setVerticalSpacing(7);
+    izgara->setColumnStretch(1, 1);
+    izgara->addWidget(Check1, 0, 0);
+    izgara->addLayout(tarih_satiri, 0, 1);
+    int satir = 1;
+    for (const auto& [k, girdi] : std::initializer_list<std::pair<QCheckBox*, QWidget*>>{
+             {Check2, txt_belgeno},
+             {Check7, cm_islemtipi},
+             {Check3, cm_odemesekli},
+             {Check4, txt_teslimalan},
+             {Check5, txt_teslimyeri},
+             {Check6, txt_aciklama}}) {
+        izgara->addWidget(k, satir, 0);
+        izgara->addWidget(girdi, satir++, 1);
+    }
+    dikey->addLayout(izgara);
+}
 
-    dikey->addStretch(1);
-    auto* cizgi = new QFrame(g);
+// Below a line: "Tümünü Göster" and "Bul" at the right.
+void frm_hareketsorgu::dugmeleri_kur(QVBoxLayout* dikey)
+{
+    auto* cizgi = new QFrame(govde());
     cizgi->setFrameShape(QFrame::HLine);
     cizgi->setFrameShadow(QFrame::Sunken);
     dikey->addWidget(cizgi);
 
-    ZemkoXPButton1 = new QPushButton(QStringLiteral("Bul"), g);
+    ZemkoXPButton1 = new QPushButton(QStringLiteral("Bul"), govde());
     ZemkoXPButton1->setObjectName(QStringLiteral("ZemkoXPButton1"));
-    ZemkoXPButton2 = new QPushButton(QStringLiteral("Tümünü Göster"), g);
+    ZemkoXPButton2 = new QPushButton(QStringLiteral("Tümünü Göster"), govde());
     ZemkoXPButton2->setObjectName(QStringLiteral("ZemkoXPButton2"));
     ZemkoXPButton1->setMinimumWidth(90);
     ZemkoXPButton2->setMinimumWidth(120);
@@ -129,24 +140,21 @@ frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketso
     dugmeler->addWidget(ZemkoXPButton2);
     dugmeler->addWidget(ZemkoXPButton1);
     dikey->addLayout(dugmeler);
+}
 
-    setTabOrder(Check1, DTPicker1);
-    setTabOrder(DTPicker1, DTPicker2);
-    setTabOrder(DTPicker2, Check2);
-    setTabOrder(Check2, txt_belgeno);
-    setTabOrder(txt_belgeno, Check7);
-    setTabOrder(Check7, cm_islemtipi);
-    setTabOrder(cm_islemtipi, Check3);
-    setTabOrder(Check3, cm_odemesekli);
-    setTabOrder(cm_odemesekli, Check4);
-    setTabOrder(Check4, txt_teslimalan);
-    setTabOrder(txt_teslimalan, Check5);
-    setTabOrder(Check5, txt_teslimyeri);
-    setTabOrder(txt_teslimyeri, Check6);
-    setTabOrder(Check6, txt_aciklama);
-    setTabOrder(txt_aciklama, ZemkoXPButton1);
-    setTabOrder(ZemkoXPButton1, ZemkoXPButton2);
+// Each box, then its input, top to bottom; the buttons last.
+void frm_hareketsorgu::sekme_sirasini_kur()
+{
+    const QList<QWidget*> sira = {Check1,        DTPicker1,      DTPicker2,      Check2,         txt_belgeno,
+                                  Check7,        cm_islemtipi,   Check3,         cm_odemesekli,  Check4,
+                                  txt_teslimalan, Check5,        txt_teslimyeri, Check6,         txt_aciklama,
+                                  ZemkoXPButton1, ZemkoXPButton2};
+    for (int i = 1; i < sira.size(); ++i)
+        setTabOrder(sira[i - 1], sira[i]);
+}
 
+void frm_hareketsorgu::olaylari_bagla()
+{
     kriter_kutusu(Check1, {DTPicker1, Label1, DTPicker2}, DTPicker1);
     kriter_kutusu(Check2, {txt_belgeno}, txt_belgeno);
     kriter_kutusu(Check3, {cm_odemesekli}, cm_odemesekli);
@@ -155,16 +163,9 @@ frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketso
     kriter_kutusu(Check6, {txt_aciklama}, txt_aciklama);
     kriter_kutusu(Check7, {cm_islemtipi}, cm_islemtipi);
 
-    // The date range is ticked when the dialog opens; the rest are not.
-    Check1->setChecked(true);
-
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_hareketsorgu::bul);
     connect(ZemkoXPButton2, &QPushButton::clicked, this, &frm_hareketsorgu::tumunu_goster);
-
-    // A little wider than the original so the dates fit the larger font.
-    boyut_twip(5640, 4020);
 }
-
 
 void frm_hareketsorgu::yukle()
 {
@@ -213,10 +214,4 @@ void frm_hareketsorgu::tumunu_goster()
             uyari_goster(QStringLiteral("Hatalı sorgulama : ") + hata);
     }
     kapat();
-}
-
-void frm_hareketsorgu::kapanirken()
-{
-    if (frm_prgpanel* panel = acik_panel())
-        panel->setEnabled(true);
 }

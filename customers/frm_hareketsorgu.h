@@ -11,6 +11,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 class frm_hareketsorgu : public alt_pencere {
     Q_OBJECT
@@ -39,9 +40,11 @@ public:
 
     void yukle() override;
 
-protected:
-    void kapanirken() override;
-
 private:
     frm_hareketsorgu();
+    // The steps that build the dialog.
+    void kriterleri_kur(QVBoxLayout* dikey);
+    void dugmeleri_kur(QVBoxLayout* dikey);
+    void sekme_sirasini_kur();
+    void olaylari_bagla();
 };

@@ -1,6 +1,5 @@
 #include "customers/frm_musterisil.h"
 
-#include "customers/frm_prgpanel.h"
 #include "common/saat.h"
 #include "common/veritabani.h"
 #include "common/ui/kutular.h"
@@ -26,8 +25,6 @@ const QString frm_musterisil::sifirla_bilgisi = QStringLiteral(
     "yazarak 'ONAYLA' butonuna basınız.");
 
 namespace {
-frm_prgpanel* acik_panel() { return frm_prgpanel::yuklu() ? frm_prgpanel::ornek() : nullptr; }
-
 QLabel* etiket(QWidget* ust, const QString& metin)
 {
     auto* l = new QLabel(metin, ust);
@@ -48,53 +45,77 @@ QLabel* deger_etiketi(QWidget* ust, const QString& ad, const QString& ornek_meti
 
 frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"), sil_basligi)
 {
-    QWidget* g = govde();
     lbl_caption = Label22;
-
-    // Hidden values.
-    lbl_musterino = new QLabel(QStringLiteral("0"), g);
-    lbl_musterino->setObjectName(QStringLiteral("lbl_musterino"));
-    lbl_musterino->hide();
-    lbl_mode = new QLabel(QStringLiteral("Sil"), g);
-    lbl_mode->setObjectName(QStringLiteral("lbl_mode"));
-    lbl_mode->hide();
-
-    auto* dikey = new QVBoxLayout(g);
+    gizli_degerleri_kur();
+    auto* dikey = new QVBoxLayout(govde());
     dikey->setContentsMargins(14, 12, 14, 12);
     dikey->setSpacing(10);
+    bilgi_kur(dikey);
+    dikey->addStretch(1);
+    musteri_ve_kod_kur(dikey);
+    bekleme_paneli_kur();
+    dikey->addStretch(1);
+    dugmeleri_kur(dikey);
+    olaylari_bagla();
+    boyut_twip(7560, 4200);
+}
 
-    lbl_info = new QLabel(sil_bilgisi, g);
+void frm_musterisil::gizli_degerleri_kur()
+{
+    lbl_musterino = new QLabel(QStringLiteral("0"), govde());
+    lbl_musterino->setObjectName(QStringLiteral("lbl_musterino"));
+    lbl_musterino->hide();
+    lbl_mode = new QLabel(QStringLiteral("Sil"), govde());
+    lbl_mode->setObjectName(QStringLiteral("lbl_mode"));
+    lbl_mode->hide();
+}
+
+// The notice of what is going to be deleted.
+void frm_musterisil::bilgi_kur(QVBoxLayout* dikey)
+{
+    lbl_info = new QLabel(sil_bilgisi, govde());
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
     lbl_info->setWordWrap(true);
     lbl_info->setStyleSheet(QStringLiteral(
         "QLabel { background: #FFF6D6; border: 1px solid #E3C766; border-radius: 4px; padding: 6px 8px;"
         " color: #7A2E0E; }"));
     dikey->addWidget(lbl_info);
+}
 
-    auto* orta = new QWidget(g);
+// The customer at the left, the security code and its box at the right.
+void frm_musterisil::musteri_ve_kod_kur(QVBoxLayout* dikey)
+{
+    auto* orta = new QWidget(govde());
     auto* yatay = new QHBoxLayout(orta);
     yatay->setContentsMargins(0, 0, 0, 0);
     yatay->setSpacing(14);
-    dikey->addStretch(1);
+    yatay->addLayout(musteri_bilgileri_kur(orta), 1);
+    yatay->addWidget(guvenlik_kodu_kur(orta), 0, Qt::AlignTop);
     dikey->addWidget(orta);
+}
 
+QLayout* frm_musterisil::musteri_bilgileri_kur(QWidget* ust)
+{
     auto* bilgiler = new QGridLayout;
     bilgiler->setHorizontalSpacing(8);
     bilgiler->setVerticalSpacing(8);
     bilgiler->setColumnStretch(1, 1);
-    lbl_musterikodu = deger_etiketi(orta, QStringLiteral("lbl_musterikodu"), QStringLiteral("M00000"));
-    lbl_firmaadi = deger_etiketi(orta, QStringLiteral("lbl_firmaadi"), QStringLiteral("Firma Adı"));
-    lbl_adisoyadi = deger_etiketi(orta, QStringLiteral("lbl_adisoyadi"), QStringLiteral("Adı Soyadı"));
-    bilgiler->addWidget(etiket(orta, QStringLiteral("Müşteri Kodu:")), 0, 0, Qt::AlignRight);
+    lbl_musterikodu = deger_etiketi(ust, QStringLiteral("lbl_musterikodu"), QStringLiteral("M00000"));
+    lbl_firmaadi = deger_etiketi(ust, QStringLiteral("lbl_firmaadi"), QStringLiteral("Firma Adı"));
+    lbl_adisoyadi = deger_etiketi(ust, QStringLiteral("lbl_adisoyadi"), QStringLiteral("Adı Soyadı"));
+    bilgiler->addWidget(etiket(ust, QStringLiteral("Müşteri Kodu:")), 0, 0, Qt::AlignRight);
     bilgiler->addWidget(lbl_musterikodu, 0, 1);
-    bilgiler->addWidget(etiket(orta, QStringLiteral("Firma Adı:")), 1, 0, Qt::AlignRight);
+    bilgiler->addWidget(etiket(ust, QStringLiteral("Firma Adı:")), 1, 0, Qt::AlignRight);
     bilgiler->addWidget(lbl_firmaadi, 1, 1);
-    bilgiler->addWidget(etiket(orta, QStringLiteral("Adı Soyadı:")), 2, 0, Qt::AlignRight);
+    bilgiler->addWidget(etiket(ust, QStringLiteral("Adı Soyadı:")), 2, 0, Qt::AlignRight);
     bilgiler->addWidget(lbl_adisoyadi, 2, 1);
     bilgiler->setRowStretch(3, 1);
-    yatay->addLayout(bilgiler, 1);
+    return bilgiler;
+}
 
-    auto* kod_cercevesi = new QFrame(orta);
+QWidget* frm_musterisil::guvenlik_kodu_kur(QWidget* ust)
+{
+    auto* kod_cercevesi = new QFrame(ust);
     kod_cercevesi->setObjectName(QStringLiteral("kod_cercevesi"));
     kod_cercevesi->setStyleSheet(QStringLiteral(
         "QFrame#kod_cercevesi { background: #F7F9FC; border: 1px solid #B8C4D6; border-radius: 4px; }"));
@@ -109,7 +130,6 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
         "QLabel { color: #C00000; font-family: 'DejaVu Sans Mono'; font-size: 15pt; font-weight: bold;"
         " letter-spacing: 2px; }"));
     lbl_guvenlikkodu->setCursor(Qt::PointingHandCursor);
-    lbl_guvenlikkodu->installEventFilter(this);
     kod_satiri->addWidget(lbl_guvenlikkodu);
     kod_satiri->addStretch(1);
     kod->addLayout(kod_satiri);
@@ -118,14 +138,15 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
     kod->addWidget(ipucu);
     txt_guvenlikkodu = new QLineEdit(kod_cercevesi);
     txt_guvenlikkodu->setObjectName(QStringLiteral("txt_guvenlikkodu"));
-    odak_rengi(txt_guvenlikkodu, renk::beyaz, false);
-    enter_ile(txt_guvenlikkodu, [this] { onayla(); });
     kod->addWidget(txt_guvenlikkodu);
-    yatay->addWidget(kod_cercevesi, 0, Qt::AlignTop);
+    return kod_cercevesi;
+}
 
-    // The wait panel lies over the customer and the code once the code is
-    // confirmed.
-    panel_sil = new QFrame(g);
+// The wait panel lies over the customer and the code once the code is
+// confirmed.
+void frm_musterisil::bekleme_paneli_kur()
+{
+    panel_sil = new QFrame(govde());
     panel_sil->setObjectName(QStringLiteral("panel_sil"));
     panel_sil->setStyleSheet(QStringLiteral(
         "QFrame#panel_sil { background: #EEF1F6; border: 1px solid #7A8BA6; border-radius: 4px; }"));
@@ -148,16 +169,19 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
     bekle->addWidget(ProgressBar1);
     bekle->addStretch(1);
     panel_sil->hide();
-    dikey->addStretch(1);
+}
 
-    auto* cizgi = new QFrame(g);
+// Below a line: "Onayla" and "Vazgeç" at the right.
+void frm_musterisil::dugmeleri_kur(QVBoxLayout* dikey)
+{
+    auto* cizgi = new QFrame(govde());
     cizgi->setFrameShape(QFrame::HLine);
     cizgi->setFrameShadow(QFrame::Sunken);
     dikey->addWidget(cizgi);
 
-    ZemkoXPButton1 = new QPushButton(QStringLiteral("Onayla"), g);
+    ZemkoXPButton1 = new QPushButton(QStringLiteral("Onayla"), govde());
     ZemkoXPButton1->setObjectName(QStringLiteral("ZemkoXPButton1"));
-    ZemkoXPButton2 = new QPushButton(QStringLiteral("Vazgeç"), g);
+    ZemkoXPButton2 = new QPushButton(QStringLiteral("Vazgeç"), govde());
     ZemkoXPButton2->setObjectName(QStringLiteral("ZemkoXPButton2"));
     ZemkoXPButton1->setMinimumWidth(96);
     ZemkoXPButton2->setMinimumWidth(96);
@@ -166,6 +190,13 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
     dugmeler->addWidget(ZemkoXPButton1);
     dugmeler->addWidget(ZemkoXPButton2);
     dikey->addLayout(dugmeler);
+}
+
+void frm_musterisil::olaylari_bagla()
+{
+    lbl_guvenlikkodu->installEventFilter(this);
+    odak_rengi(txt_guvenlikkodu, renk::beyaz, false);
+    enter_ile(txt_guvenlikkodu, [this] { onayla(); });
 
     Timer1 = new saat_zamanlayicisi(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -177,8 +208,6 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
 
     setTabOrder(txt_guvenlikkodu, ZemkoXPButton1);
     setTabOrder(ZemkoXPButton1, ZemkoXPButton2);
-
-    boyut_twip(7560, 4200);
 }
 
 void frm_musterisil::yukle()
@@ -187,6 +216,15 @@ void frm_musterisil::yukle()
     ProgressBar1->setValue(100);
     lbl_guvenlikkodu->setText(guvenlik_kodu_uret());
     txt_guvenlikkodu->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_musterisil::musteri_ayarla(const secili_musteri& m)
+{
+    musterino_ = m.musterino;
+    lbl_musterino->setText(QString::number(m.musterino));
+    lbl_musterikodu->setText(m.musterikodu);
+    lbl_adisoyadi->setText(m.adisoyadi);
+    lbl_firmaadi->setText(m.firmaadi);
 }
 
 void frm_musterisil::sifirla_modu()
@@ -239,37 +277,17 @@ void frm_musterisil::zamanlayici_doldu()
 
 void frm_musterisil::musteri_hesap_sil()
 {
-    bool ok = false;
-    const qint64 musterino = lbl_musterino->text().trimmed().toLongLong(&ok);
     const silme_modu mod = lbl_mode->text() == QLatin1String("Sil") ? silme_modu::sil : silme_modu::sifirla;
     bool silindi = false;
-    if (ok && musterino > 0) {
+    if (musterino_ > 0) {
         try {
-            musteri_hesabini_sil(musterino, mod);
+            musteri_hesabini_sil(musterino_, mod);
             silindi = true;
         } catch (const veritabani_hatasi& h) {
             hata_goster(QStringLiteral("Müşteri hesabı silinemedi; hiçbir kayıt değiştirilmedi.\n\n") + h.aciklama());
         }
     }
-
-    frm_prgpanel* panel = acik_panel();
-    if (!panel)
-        return;
-    if (silindi && mod == silme_modu::sil) {
-        panel->musteri_listesi_yenile();
-        panel->lbl_ust_musteri_info->clear();
-        panel->clear_textboxs();
-        // Nothing of the deleted customer stays on the panel, even when the
-        // list is now empty and no other customer takes its place.
-        panel->lbl_musterino->setText(QStringLiteral("0"));
-        panel->musteri_hareket_listele(0);
-    }
-    panel->musteri_sec();
+    Q_EMIT silme_bitti(mod, silindi);
 }
 
-void frm_musterisil::kapanirken()
-{
-    Timer1->stop();
-    if (frm_prgpanel* panel = acik_panel())
-        panel->setEnabled(true);
-}
+void frm_musterisil::kapanirken() { Timer1->stop(); }

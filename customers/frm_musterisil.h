@@ -3,13 +3,16 @@
 // resets its account by deleting the movements only ("Sıfırla"), after the
 // user has typed back the security code and a short pause.
 #include "customers/core/musteri_silme.h"
+#include "common/secili_musteri.h"
 #include "common/ui/pencere.h"
 
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class saat_zamanlayicisi;
 
 class frm_musterisil : public alt_pencere {
@@ -23,8 +26,7 @@ public:
 
     static const QString sil_basligi, sil_bilgisi, sifirla_basligi, sifirla_bilgisi;
 
-    // Hidden values set by the opener: the customer number and the mode
-    // ("Sil" or "Sıfırla").
+    // Hidden values: the customer number and the mode ("Sil" or "Sıfırla").
     QLabel* lbl_musterino = nullptr;
     QLabel* lbl_mode = nullptr;
     QLabel* lbl_caption = nullptr; // the title on the strip
@@ -38,14 +40,22 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     saat_zamanlayicisi* Timer1 = nullptr; // the wait before deleting, on the program's clock
 
+    // The customer whose account the window deletes, as the opener hands it
+    // over (number, code, company, name).
+    void musteri_ayarla(const secili_musteri& m);
     // Switches the window to resetting the account (mode, texts).
     void sifirla_modu();
     void onayla();
-    // Deletes for the window's mode and customer and brings the panel up to
-    // date. A database failure is reported and changes nothing.
+    // Deletes for the window's mode and customer, then tells the opener
+    // (silme_bitti). A database failure is reported and changes nothing.
     void musteri_hesap_sil();
 
     void yukle() override;
+
+Q_SIGNALS:
+    // The deletion ran (`silindi`: it went through; false: nothing was
+    // deleted): the opener shows what is stored now.
+    void silme_bitti(silme_modu mod, bool silindi);
 
 protected:
     void kapanirken() override;
@@ -53,5 +63,16 @@ protected:
 
 private:
     frm_musterisil();
+    // The steps that build the window.
+    void gizli_degerleri_kur();
+    void bilgi_kur(QVBoxLayout* dikey);
+    void musteri_ve_kod_kur(QVBoxLayout* dikey);
+    QLayout* musteri_bilgileri_kur(QWidget* ust);
+    QWidget* guvenlik_kodu_kur(QWidget* ust);
+    void bekleme_paneli_kur();
+    void dugmeleri_kur(QVBoxLayout* dikey);
+    void olaylari_bagla();
+
     void zamanlayici_doldu();
+    qint64 musterino_ = 0;
 };

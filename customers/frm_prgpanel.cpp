@@ -907,10 +907,10 @@ bool frm_prgpanel::bakiye_oku(qint64 no, QString& hata)
     }
 }
 
-void frm_prgpanel::musteri_hareket_alt_toplam(const QString& d_musterino)
+void frm_prgpanel::musteri_hareket_alt_toplam(qint64 d_musterino)
 {
     QString hata;
-    if (!bakiye_oku(sayi_oku(d_musterino), hata))
+    if (!bakiye_oku(d_musterino, hata))
         hata_goster(bakiye_hatasi_metni + QStringLiteral("\n\n") + hata);
 }
 
@@ -997,28 +997,47 @@ void frm_prgpanel::siralama_uygula()
     panel_sirala->hide();
 }
 
-// ---------------------------------------------------------------- entry windows
+// ---------------------------------------------------------------- child windows
 
-namespace {
-// Disables the panel, shows the kind's entry window and copies the
-// customer on the card into its header.
-frm_islem* islem_penceresi_ac(frm_prgpanel* panel, islem_turu tur)
+secili_musteri frm_prgpanel::kart_musterisi() const
+{
+    secili_musteri m;
+    m.musterino = musterino();
+    m.musterikodu = txt_bilgi[0]->text();
+    m.adisoyadi = txt_bilgi[2]->text();
+    m.firmaadi = txt_bilgi[1]->text();
+    m.telefon1 = txt_bilgi[3]->text();
+    m.bakiye = lbl_alt_bakiye->text() + u' ' + lbl_alt_bakiyedurum->text();
+    return m;
+}
+
+void frm_prgpanel::cocugu_ac(alt_pencere* w)
+{
+    // A window shown again keeps one connection, not one per opening.
+    disconnect(w, nullptr, this, nullptr);
+    connect(w, &alt_pencere::kapandi, this, [this] { setEnabled(true); });
+    cocuk_goster(this, w);
+}
+
+frm_islem* frm_prgpanel::islem_penceresi_ac(islem_turu tur)
 {
     frm_islem* w = frm_islem::ornek(tur);
-    cocuk_goster(panel, w);
-    w->lbl_musterino->setText(panel->lbl_musterino->text());
-    w->lbl_musterikodu->setText(panel->txt_bilgi[0]->text());
-    w->lbl_adisoyadi->setText(panel->txt_bilgi[2]->text());
-    w->lbl_firmaadi->setText(panel->txt_bilgi[1]->text());
+    cocugu_ac(w);
+    w->musteri_ayarla(kart_musterisi());
+    connect(w, &frm_islem::kaydedildi, this, [this, w](qint64 no) {
+        musteri_hareket_alt_toplam(no);
+        hareketleri_yenile();
+        w->bakiye_ayarla(kart_musterisi().bakiye);
+    });
+    connect(w, &frm_islem::silindi, this, &frm_prgpanel::musteri_sec);
     return w;
 }
-} // namespace
 
 void frm_prgpanel::yeni_islem_ac(islem_turu tur)
 {
     if (musterino() < 1)
         return;
-    islem_penceresi_ac(this, tur)->yeni_islem();
+    islem_penceresi_ac(tur)->yeni_islem();
 }
 
 void frm_prgpanel::islem_goster()
@@ -1026,28 +1045,24 @@ void frm_prgpanel::islem_goster()
     if (Data2->rowCount() < 1)
         return;
     const int satir = gecerli_satir(TDBGrid2);
-    auto alan = [&](const char* ad) {
-        const QVariant v = Data2->deger(satir, QLatin1String(ad));
-        return v.isNull() ? QString() : v.toString();
-    };
     // The kind picks the window; a kind text that is none of the accepted
     // ones opens nothing.
-    const std::optional<islem_turu> tur = islem_turu_oku(alan("islemtipi"));
-    if (!tur)
+    if (!islem_turu_oku(Data2->deger(satir, QStringLiteral("islemtipi")).toString()))
         return;
-    // The whole row is read before the window is touched, so the window
-    // never holds half of a movement.
-    acilan_hareket h;
-    h.hareketno = Data2->deger(satir, QStringLiteral("hareketno")).toLongLong();
-    h.musterino = Data2->deger(satir, QStringLiteral("musterino")).toLongLong();
-    h.tur = *tur;
-    h.an = zaman_oku(alan("zaman"));
-    h.belgeno = alan("belgeno");
-    h.odemesekli = alan("odemesekli");
-    h.teslimalan = alan("teslimalan");
-    h.teslimyeri = alan("teslimyeri");
-    h.aciklama = alan("aciklama");
-    h.tutarlar = ters_esleme(*tur, para::veritabanindan(Data2->deger(satir, QStringLiteral("borc"))),
-                             para::veritabanindan(Data2->deger(satir, QStringLiteral("alacak"))));
-    islem_penceresi_ac(this, *tur)->hareket_doldur(h);
+    // The movement is read whole before a window is touched, so the window
+    // never holds half of one.
+    std::optional<acilan_hareket> h;
+    try {
+        h = hareket_oku(Data2->deger(satir, QStringLiteral("hareketno")).toLongLong());
+    } catch (const veritabani_hatasi& e) {
+        hata_goster(QStringLiteral("Hareket okunamadı.\n\n") + e.aciklama());
+        return;
+    }
+    if (!h) {
+        // Gone (or changed) since the grid was read: the grid shows what is stored.
+        uyari_goster(QStringLiteral("Bu hareket artık kayıtlı değil; hareket listesi yenilendi."));
+        hareketleri_yenile();
+        return;
+    }
+    islem_penceresi_ac(h->tur)->hareket_doldur(*h);
 }

@@ -3,6 +3,7 @@
 // selected customer's latest movements with the balance.
 #include "common/kayit_kaynagi.h"
 #include "common/para.h"
+#include "common/secili_musteri.h"
 #include "common/ui/pencere.h"
 
 #include <optional>
@@ -15,8 +16,11 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class QToolButton;
+class frm_islem;
+class frm_musterisil;
 class sorgu_modeli;
 enum class islem_turu;
+enum class silme_modu;
 
 class frm_prgpanel : public alt_pencere {
     Q_OBJECT
@@ -78,11 +82,12 @@ public:
     // reported; the grid then shows no rows and the labels no figure, never
     // what they showed for the customer before.
     void musteri_hareket_listele(qint64 d_musterino);
-    void musteri_hareket_alt_toplam(const QString& d_musterino);
+    void musteri_hareket_alt_toplam(qint64 d_musterino);
     void islem_goster();
     void siralama_yaz(const QString& d_siralama);
 
-    // What other windows do to the panel.
+    // Refreshes, run by the panel after its child windows' saves and
+    // deletes, and the procedures the filter dialog calls.
     // Runs the movement grid's current query again (after a save); a read
     // that fails is reported and leaves the grid empty.
     void hareketleri_yenile();
@@ -138,10 +143,21 @@ private:
     void hareket_basligi_siralama(int sutun);
     void sirala_tiklandi();
 
+    // The windows the panel opens for the customer on the card. The panel
+    // waits, disabled, while one is open; its unload enables the panel again.
+    // The customer travels as one value, the refreshes come back as signals.
+    secili_musteri kart_musterisi() const;
+    void cocugu_ac(alt_pencere* w);
+    frm_islem* islem_penceresi_ac(islem_turu tur);
+    frm_musterisil* silme_penceresi_ac();
+
     // The buttons that open the delete confirmation and the filter dialog.
     void sil_tiklandi();
     void sifirla_tiklandi();
     void hareket_bul_tiklandi();
+    // After the delete confirmation's deletion (or its failure): the panel
+    // shows what is stored.
+    void hesap_silindi(silme_modu mod, bool silindi);
 
     bool duzenleme_ = false;
     bool liste_sessiz_ = false;

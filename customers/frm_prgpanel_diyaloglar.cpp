@@ -9,26 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-// Disables the panel and shows the delete confirmation for the customer on
-// the card.
-frm_musterisil* silme_penceresi_ac(frm_prgpanel* panel)
-{
-    frm_musterisil* w = frm_musterisil::ornek();
-    cocuk_goster(panel, w);
-    w->lbl_musterino->setText(panel->lbl_musterino->text());
-    w->lbl_musterikodu->setText(panel->txt_bilgi[0]->text());
-    w->lbl_adisoyadi->setText(panel->txt_bilgi[2]->text());
-    w->lbl_firmaadi->setText(panel->txt_bilgi[1]->text());
-    return w;
-}
-} // namespace
-
 void frm_prgpanel::sil_tiklandi()
 {
     if (!Data1 || Data1->rowCount() < 1)
         return;
-    silme_penceresi_ac(this);
+    silme_penceresi_ac();
 }
 
 void frm_prgpanel::sifirla_tiklandi()
@@ -41,15 +26,38 @@ void frm_prgpanel::sifirla_tiklandi()
     if (no < 1)
         return;
     if (bakiye_musterino_ != no)
-        musteri_hareket_alt_toplam(QString::number(no));
+        musteri_hareket_alt_toplam(no);
     if (bakiye_ && bakiye_->mutlak() <= para())
         return;
-    silme_penceresi_ac(this)->sifirla_modu();
+    silme_penceresi_ac()->sifirla_modu();
 }
 
 void frm_prgpanel::hareket_bul_tiklandi()
 {
     if (musterino() < 1)
         return;
-    cocuk_goster(this, frm_hareketsorgu::ornek());
+    cocugu_ac(frm_hareketsorgu::ornek());
+}
+
+frm_musterisil* frm_prgpanel::silme_penceresi_ac()
+{
+    frm_musterisil* w = frm_musterisil::ornek();
+    cocugu_ac(w);
+    w->musteri_ayarla(kart_musterisi());
+    connect(w, &frm_musterisil::silme_bitti, this, &frm_prgpanel::hesap_silindi);
+    return w;
+}
+
+void frm_prgpanel::hesap_silindi(silme_modu mod, bool silindi)
+{
+    if (silindi && mod == silme_modu::sil) {
+        musteri_listesi_yenile();
+        lbl_ust_musteri_info->clear();
+        clear_textboxs();
+        // Nothing of the deleted customer stays on the panel, even when the
+        // list is now empty and no other customer takes its place.
+        lbl_musterino->setText(QStringLiteral("0"));
+        musteri_hareket_listele(0);
+    }
+    musteri_sec();
 }

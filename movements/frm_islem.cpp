@@ -1,8 +1,8 @@
 #include "movements/frm_islem.h"
 
-#include "customers/frm_prgpanel.h"
 #include "movements/core/hareket.h"
 #include "movements/frm_makbuz_onizleme.h"
+#include "movements/makbuz_blogu.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
 #include "common/veritabani.h"
@@ -63,8 +63,21 @@ QLabel* baslik_etiketi(const QString& metin, QWidget* ust)
     return l;
 }
 
-// The panel when it is loaded; the entry window never loads it itself.
-frm_prgpanel* panel() { return frm_prgpanel::yuklu() ? frm_prgpanel::ornek() : nullptr; }
+QLineEdit* metin_girdisi(QWidget* ust, const char* ad, int sinir)
+{
+    auto* k = new QLineEdit(ust);
+    k->setObjectName(QLatin1String(ad));
+    k->setMaxLength(sinir);
+    return k;
+}
+
+tutar_kutusu* tutar_girdisi(QWidget* ust, const char* ad)
+{
+    auto* k = new tutar_kutusu(ust);
+    k->setObjectName(QLatin1String(ad));
+    k->setFixedWidth(160);
+    return k;
+}
 } // namespace
 
 frm_islem* frm_islem::ornek(islem_turu tur)
@@ -76,13 +89,25 @@ bool frm_islem::yuklu(islem_turu tur) { return yuklu_pencere(pencere_adi(tur)) !
 
 frm_islem::frm_islem(islem_turu tur) : alt_pencere(pencere_adi(tur), baslik(tur)), tur_(tur)
 {
-    const bool iki = iki_tutarli(tur);
-    QWidget* g = govde();
-    auto* dikey = new QVBoxLayout(g);
+    auto* dikey = new QVBoxLayout(govde());
     dikey->setContentsMargins(18, 12, 18, 14);
     dikey->setSpacing(10);
+    musteri_satirlarini_kur(dikey);
+    dikey->addWidget(gri_cizgi(govde()));
+    girdileri_kur(dikey);
+    dikey->addStretch(1);
+    dikey->addWidget(gri_cizgi(govde()));
+    dugmeleri_kur(dikey);
+    sekme_sirasini_kur();
+    olaylari_bagla();
+    const QSize b = boyut(tur);
+    boyut_twip(b.width(), b.height());
+}
 
-    // The customer lines.
+// The customer's code, contact and company, and the two hidden numbers.
+void frm_islem::musteri_satirlarini_kur(QVBoxLayout* dikey)
+{
+    QWidget* g = govde();
     auto* ust = new QGridLayout;
     ust->setHorizontalSpacing(10);
     ust->setVerticalSpacing(4);
@@ -115,17 +140,19 @@ frm_islem::frm_islem(islem_turu tur) : alt_pencere(pencere_adi(tur), baslik(tur)
     lbl_hareketno = new QLabel(QStringLiteral("0"), g);
     lbl_hareketno->setObjectName(QStringLiteral("lbl_hareketno"));
     lbl_hareketno->hide();
+}
 
-    dikey->addWidget(gri_cizgi(g));
-
-    // The inputs.
+// The inputs, top to bottom; the amount and delivery boxes by kind.
+void frm_islem::girdileri_kur(QVBoxLayout* dikey)
+{
+    QWidget* g = govde();
     auto* form = new QGridLayout;
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(10);
     form->setColumnMinimumWidth(0, 104);
     int satir = 0;
-    auto ekle = [&](const QString& baslik, QWidget* w, bool tl = false) {
-        form->addWidget(baslik_etiketi(baslik, g), satir, 0);
+    auto ekle = [&](const QString& yazi, QWidget* w, bool tl = false) {
+        form->addWidget(baslik_etiketi(yazi, g), satir, 0);
         if (tl) {
             auto* y = new QHBoxLayout;
             y->setSpacing(6);
@@ -138,73 +165,51 @@ frm_islem::frm_islem(islem_turu tur) : alt_pencere(pencere_adi(tur), baslik(tur)
         }
         ++satir;
     };
+    // A control of fixed width at the left of its row.
+    auto solda = [&](const QString& yazi, QWidget* w) {
+        w->setFixedWidth(160);
+        auto* y = new QHBoxLayout;
+        y->addWidget(w);
+        y->addStretch(1);
+        form->addWidget(baslik_etiketi(yazi, g), satir, 0);
+        form->addLayout(y, satir++, 1);
+    };
 
     DTPicker1 = new QDateTimeEdit(g);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
     DTPicker1->setCalendarPopup(true);
-    DTPicker1->setFixedWidth(160);
-    auto* tarih_satiri = new QHBoxLayout;
-    tarih_satiri->addWidget(DTPicker1);
-    tarih_satiri->addStretch(1);
-    form->addWidget(baslik_etiketi(QStringLiteral("İşlem Tarihi:"), g), satir, 0);
-    form->addLayout(tarih_satiri, satir++, 1);
+    solda(QStringLiteral("İşlem Tarihi:"), DTPicker1);
 
-    txt_belgeno = new QLineEdit(g);
-    txt_belgeno->setObjectName(QStringLiteral("txt_belgeno"));
-    txt_belgeno->setMaxLength(50);
+    txt_belgeno = metin_girdisi(g, "txt_belgeno", 50);
     ekle(QStringLiteral("Belge No:"), txt_belgeno);
 
     cm_odemesekli = new QComboBox(g);
     cm_odemesekli->setObjectName(QStringLiteral("cm_odemesekli"));
-    cm_odemesekli->setFixedWidth(160);
-    auto* odeme_satiri = new QHBoxLayout;
-    odeme_satiri->addWidget(cm_odemesekli);
-    odeme_satiri->addStretch(1);
-    form->addWidget(baslik_etiketi(QStringLiteral("Ödeme Şekli:"), g), satir, 0);
-    form->addLayout(odeme_satiri, satir++, 1);
+    solda(QStringLiteral("Ödeme Şekli:"), cm_odemesekli);
 
-    txt_toplamtutar = new tutar_kutusu(g);
-    txt_toplamtutar->setObjectName(QStringLiteral("txt_toplamtutar"));
-    txt_toplamtutar->setFixedWidth(160);
-    ekle(ilk_tutar_adi(tur) + u':', txt_toplamtutar, true);
+    txt_toplamtutar = tutar_girdisi(g, "txt_toplamtutar");
+    ekle(ilk_tutar_adi(tur_) + u':', txt_toplamtutar, true);
 
-    QList<QWidget*> sira = {txt_belgeno, cm_odemesekli, txt_toplamtutar};
-    if (iki) {
-        txt_odedigitutar = new tutar_kutusu(g);
-        txt_odedigitutar->setObjectName(QStringLiteral("txt_odedigitutar"));
-        txt_odedigitutar->setFixedWidth(160);
-        ekle(ikinci_tutar_adi(tur) + u':', txt_odedigitutar, true);
-        txt_teslimalan = new QLineEdit(g);
-        txt_teslimalan->setObjectName(QStringLiteral("txt_teslimalan"));
-        txt_teslimalan->setMaxLength(50);
-        txt_teslimyeri = new QLineEdit(g);
-        txt_teslimyeri->setObjectName(QStringLiteral("txt_teslimyeri"));
-        txt_teslimyeri->setMaxLength(50);
-        sira << txt_odedigitutar;
-        if (tur == islem_turu::alis) {
-            ekle(QStringLiteral("Teslim Yeri:"), txt_teslimyeri);
-            ekle(QStringLiteral("Teslim Alan:"), txt_teslimalan);
-            sira << txt_teslimyeri << txt_teslimalan;
-        } else {
-            ekle(QStringLiteral("Teslim Alan:"), txt_teslimalan);
-            ekle(QStringLiteral("Teslim Yeri:"), txt_teslimyeri);
-            sira << txt_teslimalan << txt_teslimyeri;
-        }
+    if (iki_tutarli(tur_)) {
+        txt_odedigitutar = tutar_girdisi(g, "txt_odedigitutar");
+        ekle(ikinci_tutar_adi(tur_) + u':', txt_odedigitutar, true);
+        txt_teslimalan = metin_girdisi(g, "txt_teslimalan", 50);
+        txt_teslimyeri = metin_girdisi(g, "txt_teslimyeri", 50);
+        for (QLineEdit* k : teslim_kutulari())
+            ekle(k == txt_teslimalan ? QStringLiteral("Teslim Alan:") : QStringLiteral("Teslim Yeri:"), k);
     }
 
-    txt_aciklama = new QLineEdit(g);
-    txt_aciklama->setObjectName(QStringLiteral("txt_aciklama"));
-    txt_aciklama->setMaxLength(250);
+    txt_aciklama = metin_girdisi(g, "txt_aciklama", 250);
     ekle(QStringLiteral("Açıklama:"), txt_aciklama);
-    sira << txt_aciklama;
     form->setColumnStretch(1, 1);
     dikey->addLayout(form);
-    dikey->addStretch(1);
+}
 
-    dikey->addWidget(gri_cizgi(g));
-
-    // The button row: delete at the left, receipt in the middle, save at the right.
+// The button row: delete at the left, receipt in the middle, save at the right.
+void frm_islem::dugmeleri_kur(QVBoxLayout* dikey)
+{
+    QWidget* g = govde();
     auto dugme = [g](const QString& metin, const char* ad) {
         auto* b = new QPushButton(metin, g);
         b->setObjectName(QLatin1String(ad));
@@ -228,12 +233,24 @@ frm_islem::frm_islem(islem_turu tur) : alt_pencere(pencere_adi(tur), baslik(tur)
     dugmeler->addStretch(1);
     dugmeler->addWidget(ZemkoXPButton1);
     dikey->addLayout(dugmeler);
+}
 
-    // Tab order: the inputs top to bottom, the buttons, the picker last.
-    sira << button_sil << button_yazdir << ZemkoXPButton1 << DTPicker1;
+// The inputs top to bottom, the buttons, the picker last.
+void frm_islem::sekme_sirasini_kur()
+{
+    QList<QWidget*> sira = {txt_belgeno, cm_odemesekli, txt_toplamtutar};
+    if (txt_odedigitutar) {
+        sira << txt_odedigitutar;
+        for (QLineEdit* k : teslim_kutulari())
+            sira << k;
+    }
+    sira << txt_aciklama << button_sil << button_yazdir << ZemkoXPButton1 << DTPicker1;
     for (int i = 1; i < sira.size(); ++i)
         setTabOrder(sira[i - 1], sira[i]);
+}
 
+void frm_islem::olaylari_bagla()
+{
     for (QLineEdit* k : {txt_belgeno, txt_teslimalan, txt_teslimyeri, txt_aciklama})
         if (k)
             metin_kutusu(k);
@@ -243,9 +260,15 @@ frm_islem::frm_islem(islem_turu tur) : alt_pencere(pencere_adi(tur), baslik(tur)
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_islem::kaydet_tiklandi);
     connect(button_sil, &QPushButton::clicked, this, &frm_islem::sil_tiklandi);
     connect(button_yazdir, &QPushButton::clicked, this, &frm_islem::makbuz_tiklandi);
+}
 
-    const QSize b = boyut(tur);
-    boyut_twip(b.width(), b.height());
+QList<QLineEdit*> frm_islem::teslim_kutulari() const
+{
+    if (!txt_teslimalan)
+        return {};
+    if (tur_ == islem_turu::alis)
+        return {txt_teslimyeri, txt_teslimalan};
+    return {txt_teslimalan, txt_teslimyeri};
 }
 
 void frm_islem::yukle()
@@ -268,8 +291,20 @@ void frm_islem::yeni_islem()
     txt_toplamtutar->setFocus();
 }
 
+void frm_islem::musteri_ayarla(const secili_musteri& m)
+{
+    musteri_ = m;
+    lbl_musterino->setText(QString::number(m.musterino));
+    lbl_musterikodu->setText(m.musterikodu);
+    lbl_adisoyadi->setText(m.adisoyadi);
+    lbl_firmaadi->setText(m.firmaadi);
+}
+
+void frm_islem::bakiye_ayarla(const QString& bakiye) { musteri_.bakiye = bakiye; }
+
 void frm_islem::hareket_doldur(const acilan_hareket& h)
 {
+    musteri_.musterino = h.musterino;
     lbl_musterino->setText(QString::number(h.musterino));
     DTPicker1->setDateTime(h.an);
     txt_belgeno->setText(h.belgeno);
@@ -290,7 +325,7 @@ bool frm_islem::islem_kaydet()
 {
     islem_girdisi g;
     g.tur = tur_;
-    g.musterino = lbl_musterino->text();
+    g.musterino = QString::number(musteri_.musterino);
     g.hareketno = lbl_hareketno->text();
     g.an = DTPicker1->dateTime();
     g.belgeno = txt_belgeno->text();
@@ -349,14 +384,11 @@ void frm_islem::kaydet_tiklandi()
     }
     if (!islem_kaydet())
         return;
-    if (frm_prgpanel* p = panel()) {
-        try {
-            p->musteri_hareket_alt_toplam(lbl_musterino->text());
-            p->hareketleri_yenile();
-        } catch (const std::exception& h) {
-            hata_goster(QStringLiteral("Hareket kaydedildi, ancak müşteri paneli yenilenemedi.\n\n%1")
-                            .arg(QString::fromStdString(h.what())));
-        }
+    try {
+        Q_EMIT kaydedildi(musteri_.musterino);
+    } catch (const std::exception& h) {
+        hata_goster(QStringLiteral("Hareket kaydedildi, ancak müşteri paneli yenilenemedi.\n\n%1")
+                        .arg(QString::fromStdString(h.what())));
     }
     if (iki_tutarli(tur_))
         kapat();
@@ -388,44 +420,38 @@ void frm_islem::sil_tiklandi()
         hata_goster(QStringLiteral("Hareket silinemedi; kayıt olduğu gibi duruyor.\n\n%1").arg(h.aciklama()));
         return;
     }
-    if (frm_prgpanel* p = panel()) {
-        try {
-            p->musteri_sec();
-        } catch (const std::exception& h) {
-            hata_goster(QStringLiteral("Hareket silindi, ancak müşteri paneli yenilenemedi.\n\n%1")
-                            .arg(QString::fromStdString(h.what())));
-        }
+    try {
+        Q_EMIT silindi();
+    } catch (const std::exception& h) {
+        hata_goster(QStringLiteral("Hareket silindi, ancak müşteri paneli yenilenemedi.\n\n%1")
+                        .arg(QString::fromStdString(h.what())));
     }
     kapat();
 }
 
-QStringList frm_islem::makbuz_verileri() const
+makbuz_degerleri frm_islem::makbuz_verileri() const
 {
     // The same date and time rule as the stored movement: midnight takes the
     // time of the press.
     const QDateTime an = QDateTime::fromString(islem_zaman_metni(DTPicker1->dateTime()),
                                                QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    QString telefon, bakiye;
-    if (frm_prgpanel* p = panel()) {
-        telefon = p->txt_bilgi[3]->text();
-        bakiye = p->lbl_alt_bakiye->text() + u' ' + p->lbl_alt_bakiyedurum->text();
-    }
-    return {tarih_metni(an.date()),
-            saat_metni(an.time()),
-            lbl_firmaadi->text(),
-            lbl_adisoyadi->text(),
-            telefon,
-            bakiye,
-            txt_toplamtutar->text(),
-            txt_aciklama->text()};
+    makbuz_degerleri d;
+    d.tarih = tarih_metni(an.date());
+    d.saat = saat_metni(an.time());
+    d.firmaadi = lbl_firmaadi->text();
+    d.adisoyadi = lbl_adisoyadi->text();
+    d.telefon = musteri_.telefon1;
+    d.bakiye = musteri_.bakiye;
+    d.tutar = txt_toplamtutar->text();
+    d.aciklama = txt_aciklama->text();
+    return d;
 }
 
 void frm_islem::makbuz_tiklandi()
 {
-    const QStringList d = makbuz_verileri();
     frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(tur_);
     goster(p);
-    p->veri_yaz(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+    p->veri_yaz(makbuz_verileri());
 }
 
 bool frm_islem::focusNextPrevChild(bool next)
@@ -442,10 +468,4 @@ bool frm_islem::focusNextPrevChild(bool next)
         return true;
     }
     return alt_pencere::focusNextPrevChild(next);
-}
-
-void frm_islem::kapanirken()
-{
-    if (frm_prgpanel::yuklu())
-        frm_prgpanel::ornek()->setEnabled(true);
 }

@@ -2,17 +2,20 @@
 // The movement entry window: one class, one single instance per kind
 // (frm_alis, frm_satis, frm_odeme, frm_tahsilat).
 #include "movements/core/islem_turu.h"
+#include "common/secili_musteri.h"
 #include "common/ui/pencere.h"
 
-#include <QStringList>
+#include <QList>
 
 struct acilan_hareket;
+struct makbuz_degerleri;
 
 class QComboBox;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class tutar_kutusu;
 
 class frm_islem : public alt_pencere {
@@ -46,31 +49,53 @@ public:
     // place). A refused amount or a refusing database is reported, the focus
     // goes back where it helps, and false comes back: nothing was stored.
     bool islem_kaydet();
+    // The customer the movement belongs to, as the opener hands it over:
+    // the header lines, the hidden customer number, and the telephone and
+    // balance that a receipt prints.
+    void musteri_ayarla(const secili_musteri& m);
+    // The balance as the opener shows it after a save (the receipt prints it).
+    void bakiye_ayarla(const QString& bakiye);
     // A new movement: the current date and time, the focus in the first amount.
     void yeni_islem();
-    // Fills the window with a stored movement (the controls the panel fills
-    // when it opens one) and shows the delete button.
+    // Fills the window with a stored movement (its own customer number
+    // replaces the opener's) and shows the delete button.
     void hareket_doldur(const acilan_hareket& h);
     // After a payment or collection has been saved: "TAMAM" and "Makbuz".
     bool tamam_durumunda() const { return tamam_; }
-    // The eight receipt values in the order the preview takes them: date,
-    // time, company, contact, telephone, balance, amount, note.
-    QStringList makbuz_verileri() const;
+    // The receipt values: the date and time, the customer, its telephone and
+    // balance, the amount and the note.
+    makbuz_degerleri makbuz_verileri() const;
 
     void yukle() override;
 
+Q_SIGNALS:
+    // The movement was stored for this customer: the opener shows the new
+    // balance (bakiye_ayarla) and lists the movements again.
+    void kaydedildi(qint64 musterino);
+    // The opened movement was deleted: the opener reloads its customer.
+    void silindi();
+
 protected:
-    void kapanirken() override;
     // Tab (and Enter) go round inside the window: the picker, last in the
     // order, is followed by the first input.
     bool focusNextPrevChild(bool next) override;
 
 private:
     explicit frm_islem(islem_turu tur);
+    // The steps that build the window.
+    void musteri_satirlarini_kur(QVBoxLayout* dikey);
+    void girdileri_kur(QVBoxLayout* dikey);
+    void dugmeleri_kur(QVBoxLayout* dikey);
+    void sekme_sirasini_kur();
+    void olaylari_bagla();
+    // The two delivery boxes (ALIŞ, SATIŞ) in their order on screen.
+    QList<QLineEdit*> teslim_kutulari() const;
+
     void kaydet_tiklandi();
     void sil_tiklandi();
     void makbuz_tiklandi();
     void tamam_durumuna_gec();
     islem_turu tur_;
     bool tamam_ = false;
+    secili_musteri musteri_;
 };

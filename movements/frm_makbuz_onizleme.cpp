@@ -75,20 +75,17 @@ frm_makbuz_onizleme::frm_makbuz_onizleme(islem_turu tur)
 
 void frm_makbuz_onizleme::yukle() { pencere_ortala(this); }
 
-void frm_makbuz_onizleme::veri_yaz(const QString& d_tarih, const QString& d_saat, const QString& d_firmaadi,
-                                   const QString& d_adisoyadi, const QString& d_telefon, const QString& d_bakiye,
-                                   const QString& d_tutar, const QString& d_aciklama)
+void frm_makbuz_onizleme::veri_yaz(const makbuz_degerleri& d)
 {
-    const std::optional<para> tutar = makbuz_tutari(d_tutar);
+    const std::optional<para> tutar = makbuz_tutari(d.tutar);
     if (!tutar) {
         degerler_.reset();
         for (QPushButton* b : {button_yazdir, ZemkoXPButton1, ZemkoXPButton2})
             b->setEnabled(false);
         uyari_goster(QStringLiteral("Makbuz tutarı okunamadı: \"%1\". Lütfen hareketi geçerli bir tutarla kaydediniz.")
-                         .arg(d_tutar));
+                         .arg(d.tutar));
         return;
     }
-    const makbuz_degerleri d{d_tarih, d_saat, d_firmaadi, d_adisoyadi, d_telefon, d_bakiye, d_tutar, d_aciklama};
     degerler_ = d;
 
     makbuz_icerigi icerik;
@@ -113,9 +110,8 @@ bool frm_makbuz_onizleme::yazdir(int nusha)
         return false;
     frm_yazdir_makbuz sayfa(tur_);
     sayfa.nusha_ayarla(nusha);
-    const makbuz_degerleri& d = *degerler_;
     try {
-        if (!sayfa.veri_yaz(d.tarih, d.saat, d.firmaadi, d.adisoyadi, d.telefon, d.bakiye, d.tutar, d.aciklama))
+        if (!sayfa.veri_yaz(*degerler_))
             return false;
     } catch (const veritabani_hatasi& h) {
         hata_goster(QStringLiteral("Firma bilgileri okunamadı. Makbuz yazdırılamadı.\n") + h.aciklama());

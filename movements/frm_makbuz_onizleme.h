@@ -24,14 +24,12 @@ public:
 
     islem_turu tur() const { return tur_; }
 
-    // Fills the receipt with the values as the entry window and the customer
-    // panel show them (the amount in the money pattern, e.g. 1.250,00; the
-    // balance e.g. 1.250,00 (B)) and keeps them for the copy buttons. An
-    // amount text that does not read as money is reported and leaves the
-    // copy buttons disabled.
-    void veri_yaz(const QString& d_tarih, const QString& d_saat, const QString& d_firmaadi,
-                  const QString& d_adisoyadi, const QString& d_telefon, const QString& d_bakiye,
-                  const QString& d_tutar, const QString& d_aciklama);
+    // Fills the receipt with the values as the entry window shows them (the
+    // amount in the money pattern, e.g. 1.250,00; the balance e.g.
+    // 1.250,00 (B)) and keeps them for the copy buttons. An amount text that
+    // does not read as money is reported and leaves the copy buttons
+    // disabled.
+    void veri_yaz(const makbuz_degerleri& d);
 
     // Prints N copies on one page; when the page went out, the preview
     // closes. Returns whether it was printed.

@@ -37,14 +37,11 @@ int frm_yazdir_makbuz::yukseklik_twip(int nusha)
 
 void frm_yazdir_makbuz::nusha_ayarla(int nusha) { nusha_ = std::clamp(nusha, 1, 3); }
 
-bool frm_yazdir_makbuz::veri_yaz(const QString& d_tarih, const QString& d_saat, const QString& d_firmaadi,
-                                 const QString& d_adisoyadi, const QString& d_telefon, const QString& d_bakiye,
-                                 const QString& d_tutar, const QString& d_aciklama)
+bool frm_yazdir_makbuz::veri_yaz(const makbuz_degerleri& d)
 {
-    const std::optional<para> tutar = makbuz_tutari(d_tutar);
+    const std::optional<para> tutar = makbuz_tutari(d.tutar);
     if (!tutar)
         return false;
-    const makbuz_degerleri d{d_tarih, d_saat, d_firmaadi, d_adisoyadi, d_telefon, d_bakiye, d_tutar, d_aciklama};
     // Read the letterhead first, so a failure leaves the blocks as they were.
     const std::optional<makbuz_antedi> antet = makbuz_antedi_oku();
     for (auto& b : bloklar) {

@@ -34,9 +34,7 @@ public:
     // Fills all three blocks by the filling rule. False, with nothing
     // changed, when the amount text does not read as money. Throws
     // veritabani_hatasi when the company row cannot be read.
-    bool veri_yaz(const QString& d_tarih, const QString& d_saat, const QString& d_firmaadi,
-                  const QString& d_adisoyadi, const QString& d_telefon, const QString& d_bakiye,
-                  const QString& d_tutar, const QString& d_aciklama);
+    bool veri_yaz(const makbuz_degerleri& d);
 
     // Draws the first N blocks; `birim` = device units per twip.
     void sayfa_ciz(QPainter& p, qreal birim) const;

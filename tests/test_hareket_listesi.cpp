@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(p->lbl_alt_hesapdurumu->text(), cumle);
         QCOMPARE(p->Data2->rowCount(), int(borclar.size()));
         // The entry windows call it with the hidden number's text.
-        p->musteri_hareket_alt_toplam(QString::number(diger));
+        p->musteri_hareket_alt_toplam(diger);
         QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("99,00"));
     }
 

@@ -5,6 +5,7 @@
 #include "movements/core/hareket.h"
 #include "movements/frm_islem.h"
 #include "movements/frm_makbuz_onizleme.h"
+#include "movements/makbuz_blogu.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/veritabani.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/tema.h"
 
@@ -46,25 +48,20 @@ struct ortam {
         QApplication::setActiveWindow(o.mdi());
     }
 
-    // Opens the kind's window the way the panel does: disable, show, header,
-    // then a new movement or a stored one.
+    // Opens the kind's window through the panel: a new movement by its
+    // button's procedure, a stored one by "Göster" on its grid row.
     frm_islem* ac(islem_turu tur, qint64 hareketno = 0)
     {
-        panel->setEnabled(false);
-        frm_islem* w = frm_islem::ornek(tur);
-        goster(w);
-        w->lbl_musterino->setText(QString::number(m));
-        w->lbl_musterikodu->setText(QStringLiteral("M00012"));
-        w->lbl_adisoyadi->setText(QStringLiteral("AYŞE YILMAZ"));
-        w->lbl_firmaadi->setText(QStringLiteral("YILMAZ TİCARET"));
         if (hareketno) {
-            const auto h = hareket_oku(hareketno);
-            if (h)
-                w->hareket_doldur(*h);
+            panel->hareketleri_yenile();
+            for (int i = 0; i < panel->Data2->rowCount(); ++i)
+                if (panel->Data2->deger(i, QStringLiteral("hareketno")).toLongLong() == hareketno)
+                    satira_git(panel->TDBGrid2, i);
+            panel->islem_goster();
         } else {
-            w->yeni_islem();
+            panel->yeni_islem_ac(tur);
         }
-        return w;
+        return frm_islem::yuklu(tur) ? frm_islem::ornek(tur) : nullptr;
     }
 
     qlonglong satirlar() { return o.deger(QStringLiteral("select count(*) from hareketler")).toLongLong(); }
@@ -81,6 +78,11 @@ struct ortam {
 };
 
 bool kapali(islem_turu t) { return !frm_islem::yuklu(t); }
+
+QStringList liste(const makbuz_degerleri& d)
+{
+    return {d.tarih, d.saat, d.firmaadi, d.adisoyadi, d.telefon, d.bakiye, d.tutar, d.aciklama};
+}
 } // namespace
 
 class test_islem_penceresi : public QObject {
@@ -457,7 +459,7 @@ private Q_SLOTS:
                                       QStringLiteral("AYŞE YILMAZ"), QStringLiteral("0532 111 22 33"),
                                       QStringLiteral("1.250,00 (A)"), QStringLiteral("1.250,00"),
                                       QStringLiteral("peşinat")};
-        QCOMPARE(w->makbuz_verileri(), beklenen);
+        QCOMPARE(liste(w->makbuz_verileri()), beklenen);
         w->button_yazdir->click();
         w->button_yazdir->click();
         QVERIFY(frm_makbuz_onizleme::yuklu(islem_turu::tahsilat));

@@ -28,11 +28,6 @@ const makbuz_degerleri ornek_degerler{QStringLiteral("05.03.2024"), QStringLiter
                                       QStringLiteral("0312 555 12 12"), QStringLiteral("1.250,00 (B)"),
                                       QStringLiteral("1.250,00"),       QStringLiteral("Mart ayı ödemesi")};
 
-void veri_yaz(frm_makbuz_onizleme* p, const makbuz_degerleri& d)
-{
-    p->veri_yaz(d.tarih, d.saat, d.firmaadi, d.adisoyadi, d.telefon, d.bakiye, d.tutar, d.aciklama);
-}
-
 void firma_ekle(test_ortami& o, const QString& adres, const QString& il, const QString& ilce)
 {
     try {
@@ -68,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(!makbuz_antedi_oku());
         frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(islem_turu::odeme);
         goster(p);
-        veri_yaz(p, ornek_degerler);
+        p->veri_yaz(ornek_degerler);
         const makbuz_icerigi& i = p->Picture1->icerik();
         QCOMPARE(i.lbl_sirket, QString());
         QCOMPARE(i.lbl_antet_1, QString());
@@ -88,7 +83,7 @@ private Q_SLOTS:
         d.tutar = QStringLiteral("15,75");
         d.telefon.clear();
         d.bakiye = QStringLiteral("0,00 (B)");
-        veri_yaz(p, d);
+        p->veri_yaz(d);
         QCOMPARE(p->Picture1->icerik().lbl_tutar, QStringLiteral("15,75 TL"));
         QCOMPARE(p->Picture1->icerik().lbl_tutar_yaziyla, QStringLiteral("#onbeş TL, yetmişbeş YKR#"));
         QCOMPARE(p->Picture1->icerik().lbl_telefon, QString());
@@ -96,7 +91,7 @@ private Q_SLOTS:
 
         // A company row fills the letterhead; an empty district leaves the slash.
         firma_ekle(o, QStringLiteral("Atatürk Cad. No: 5"), QStringLiteral("ANKARA"), QStringLiteral(""));
-        veri_yaz(p, ornek_degerler);
+        p->veri_yaz(ornek_degerler);
         QCOMPARE(p->Picture1->icerik().lbl_sirket, QStringLiteral("DOLVAREN GIDA LTD. ŞTİ."));
         QCOMPARE(p->Picture1->icerik().lbl_antet_1, QStringLiteral("Atatürk Cad. No: 5"));
         QCOMPARE(p->Picture1->icerik().lbl_antet_2, QStringLiteral("ANKARA/"));
@@ -110,7 +105,7 @@ private Q_SLOTS:
         goster(p);
         makbuz_degerleri d = ornek_degerler;
         d.tutar = QStringLiteral("1,2,3");
-        veri_yaz(p, d);
+        p->veri_yaz(d);
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
         QVERIFY(!p->button_yazdir->isEnabled());
@@ -229,7 +224,7 @@ private Q_SLOTS:
 
         frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(tur);
         goster(p);
-        veri_yaz(p, ornek_degerler);
+        p->veri_yaz(ornek_degerler);
         QPushButton* dugme = nusha == 1 ? p->button_yazdir : nusha == 2 ? p->ZemkoXPButton1 : p->ZemkoXPButton2;
         dugme->click();
         QVERIFY2(o.mesajlar.isEmpty(), qPrintable(o.son_mesaj()));
@@ -257,9 +252,7 @@ private Q_SLOTS:
     {
         test_ortami o;
         frm_yazdir_makbuz sayfa(islem_turu::odeme);
-        QVERIFY(sayfa.veri_yaz(ornek_degerler.tarih, ornek_degerler.saat, ornek_degerler.firmaadi,
-                               ornek_degerler.adisoyadi, ornek_degerler.telefon, ornek_degerler.bakiye,
-                               ornek_degerler.tutar, ornek_degerler.aciklama));
+        QVERIFY(sayfa.veri_yaz(ornek_degerler));
         for (const makbuz_icerigi& b : sayfa.bloklar)
             QCOMPARE(b.lbl_tutar_yaziyla, QStringLiteral("#binikiyüzelli TL#"));
         QCOMPARE(frm_yazdir_makbuz::yukseklik_twip(1), 4020);
@@ -291,7 +284,7 @@ private Q_SLOTS:
         test_ortami o;
         frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(islem_turu::tahsilat);
         goster(p);
-        veri_yaz(p, ornek_degerler);
+        p->veri_yaz(ornek_degerler);
         p->ZemkoXPButton1->click();
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
@@ -309,7 +302,7 @@ private Q_SLOTS:
         makbuz_pdf_hedefi_ayarla(o.klasor() + QStringLiteral("/olmayan/klasor/makbuz.pdf"));
         frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(islem_turu::odeme);
         goster(p);
-        veri_yaz(p, ornek_degerler);
+        p->veri_yaz(ornek_degerler);
         QVERIFY(!p->yazdir(1));
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
@@ -324,12 +317,12 @@ private Q_SLOTS:
         makbuz_pdf_hedefi_ayarla(pdf);
         frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(islem_turu::odeme);
         goster(p);
-        veri_yaz(p, ornek_degerler);
+        p->veri_yaz(ornek_degerler);
         // A second press shows the same preview with the new values.
         makbuz_degerleri d = ornek_degerler;
         d.tutar = QStringLiteral("2.001,00");
         goster(frm_makbuz_onizleme::ornek(islem_turu::odeme));
-        veri_yaz(frm_makbuz_onizleme::ornek(islem_turu::odeme), d);
+        frm_makbuz_onizleme::ornek(islem_turu::odeme)->veri_yaz(d);
         QCOMPARE(frm_makbuz_onizleme::ornek(islem_turu::odeme), p);
         QCOMPARE(p->Picture1->icerik().lbl_tutar_yaziyla, QStringLiteral("#ikibinbir TL#"));
         // The two kinds are separate windows.

@@ -225,6 +225,45 @@ private Q_SLOTS:
         QCOMPARE(frm_islem::ornek(islem_turu::tahsilat)->lbl_hareketno->text(), QString::number(b));
     }
 
+    // "Göster" opens the movement as it is stored, not as the grid read it
+    // earlier. One that is gone meanwhile opens nothing, is reported, and the
+    // grid is read again; one that can't be read is reported and opens nothing.
+    void izgaradan_sonra_degisen_data()
+    {
+        QTest::addColumn<QString>("degisiklik"); // SQL, or empty: the row can't be read
+        QTest::addColumn<bool>("acilir");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("satirlar"); // in the grid afterwards
+        QTest::newRow("tutarı değişti") << "update hareketler set borc=25000000" << true << "" << 1;
+        QTest::newRow("silindi") << "delete from hareketler" << false << "artık kayıtlı değil" << 0;
+        QTest::newRow("okunamıyor") << "" << false << "Hareket okunamadı." << 1;
+    }
+    void izgaradan_sonra_degisen()
+    {
+        QFETCH(QString, degisiklik);
+        QFETCH(bool, acilir);
+        QFETCH(QString, mesaj);
+        ortam t([](ortam& o) { o.hareket(QStringLiteral("SATIŞ"), 10000000, QVariant()); });
+        QCOMPARE(t.p->Data2->rowCount(), 1);
+        if (degisiklik.isEmpty())
+            t.o.okuma_engelle(QStringLiteral("hareketler"), QStringLiteral("teslimyeri"));
+        else
+            t.o.sql(degisiklik);
+        t.p->button_islem_goster->click();
+        t.o.okuma_serbest();
+        QCOMPARE(frm_islem::yuklu(islem_turu::satis), acilir);
+        QCOMPARE(t.p->isEnabled(), !acilir);
+        QTEST(int(t.p->Data2->rowCount()), "satirlar");
+        if (acilir) {
+            QVERIFY(t.o.mesajlar.isEmpty());
+            QCOMPARE(frm_islem::frm_satis()->txt_toplamtutar->text(), QStringLiteral("2.500,00"));
+            return;
+        }
+        QCOMPARE(t.o.mesajlar.size(), 1);
+        QCOMPARE(t.o.mesajlar[0].simge, degisiklik.isEmpty() ? mesaj_simgesi::kritik : mesaj_simgesi::uyari);
+        QVERIFY2(t.o.son_mesaj().contains(mesaj), qPrintable(t.o.son_mesaj()));
+    }
+
     // The road of one collection: the balance and the grid follow the save.
     void tahsilat_kaydi_bakiyeyi_degistirir()
     {
