@@ -140,17 +140,7 @@ void ham_musteri_sec(ham_vt& h, std::int64_t no)
     h.iki_sayi("select coalesce(sum(borc),0), coalesce(sum(alacak),0) from hareketler where musterino=?", {no});
 }
 
-int satir_bul(sorgu_modeli* m, qint64 no)
-{
-    for (int i = 0;; ++i) {
-        while (i >= m->rowCount() && m->canFetchMore())
-            m->fetchMore();
-        if (i >= m->rowCount())
-            return -1;
-        if (m->deger(i, QStringLiteral("musterino")).toLongLong() == no)
-            return i;
-    }
-}
+int satir_bul(sorgu_modeli* m, qint64 no) { return m->satir_bul(QStringLiteral("musterino"), no); }
 
 QString plan(ham_vt& h, const QString& sql)
 {

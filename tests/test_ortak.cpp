@@ -158,8 +158,9 @@ private Q_SLOTS:
         k.kosul(onek_kosulu(QStringLiteral("firmaadi")), onek_degerleri(QStringLiteral("A'%_*")));
         k.sirala(QStringLiteral("adisoyadi"), QStringLiteral("DESC"));
         k.sirala(QStringLiteral("firmaadi"), QStringLiteral("ASC"));
+        // One order: the text field in Turkish order, then the unique key.
         QCOMPARE(k.sql(), QStringLiteral("select * from musterikart where (firmaadi >= ? and firmaadi < ?) "
-                                         "order by firmaadi ASC"));
+                                         "order by firmaadi collate turkce asc, musterino asc"));
         QCOMPARE(k.degerler.size(), 2);
         QString yon;
         QCOMPARE(sort_direction_cevir(yon), QStringLiteral("DESC"));

@@ -1,6 +1,7 @@
 #include "shell/common/veritabani.h"
 
 #include "shell/common/ayarlar.h"
+#include "shell/common/turkce_siralama.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -56,6 +57,9 @@ std::optional<QString> veritabani_ac()
     q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    // Text sorts without an index of their own compare in Turkish order.
+    if (!turkce_siralama_kaydet(vt_tutamaci()))
+        return QStringLiteral("Türkçe sıralama veritabanı bağlantısına eklenemedi.");
     return std::nullopt;
 }
 
