@@ -142,6 +142,8 @@ uretim_sonucu kitap_uret(const uretim_ayarlari& a, bool ilerleme)
     zar z(a.tohum);
     sorgu_calistir(QStringLiteral("PRAGMA synchronous=OFF"));
     sorgu_calistir(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+    // A cache that holds the growing indexes (bench only, like the two above).
+    sorgu_calistir(QStringLiteral("PRAGMA cache_size=-2000000"));
 
     QElapsedTimer t;
     t.start();
