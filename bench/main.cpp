@@ -15,6 +15,7 @@
 #include "shell/common/bolgesel.h"
 #include "shell/common/saat.h"
 #include "shell/common/sorgu_modeli.h"
+#include "shell/common/turkce_kosul.h"
 #include "shell/common/ui/mesaj.h"
 #include "shell/common/ui/pencere.h"
 #include "shell/common/ui/program.h"
@@ -481,6 +482,38 @@ int main(int argc, char* argv[])
     std::printf("movement totals plan: %s\n",
                 qPrintable(plan(ham, QStringLiteral("select sum(borc), sum(alacak) from hareketler"))));
     kapat_hepsini(mdi.get());
+
+    // ------------------------------------------------------------ text criterion
+    // The movement report's source and totals narrowed by a note that begins
+    // with "aylık", matched as the statement and the filter dialog match
+    // texts (letter case ignored by the Turkish rules; the dotless ı's place
+    // is checked beyond what LIKE decides).
+    {
+        const turkce_kosul not_kosulu = turkce_onek_kosulu(QStringLiteral("hareketler.aciklama"), QStringLiteral("aylık"));
+        kayit_kaynagi kaynak = hareket_raporu_kaynagi({});
+        kaynak.kosul(not_kosulu.sql, not_kosulu.degerler);
+        kayit_kaynagi toplam;
+        toplam.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
+        toplam.kosul(not_kosulu.sql, not_kosulu.degerler);
+        const QByteArray kaynak_sql = kaynak.sql().toUtf8(), toplam_sql = toplam.sql().toUtf8();
+        // "AYL_K%", then place 4 holds I or ı.
+        const ham_deger desen = metin(not_kosulu.degerler.value(0).toString()),
+                        sira = std::int64_t(not_kosulu.degerler.value(1).toLongLong()),
+                        buyuk = metin(not_kosulu.degerler.value(2).toString()),
+                        kucuk = metin(not_kosulu.degerler.value(3).toString());
+        olc(QStringLiteral("movement report, note \"aylık\": first screen + totals"),
+            [&] {
+                sorgu_modeli m;
+                m.kaynak_ayarla(kaynak);
+                QSqlQuery q = sorgu_calistir(toplam.sql(), toplam.degerler);
+                q.next();
+            },
+            [&] {
+                ilk_ekran(ham, kaynak_sql.constData(), {desen, sira, buyuk, kucuk});
+                ham.iki_sayi(toplam_sql.constData(), {desen, sira, buyuk, kucuk});
+            });
+        std::printf("note criterion: %s\n", qPrintable(not_kosulu.sql));
+    }
 
     // ------------------------------------------------------------ main window start-up
     // The main window's own steps without its timers: construction, the load

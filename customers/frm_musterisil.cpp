@@ -1,6 +1,5 @@
 #include "customers/frm_musterisil.h"
 
-#include "customers/core/hareket_filtresi.h"
 #include "customers/frm_prgpanel.h"
 #include "shell/common/veritabani.h"
 #include "shell/common/ui/kutular.h"
@@ -264,8 +263,7 @@ void frm_musterisil::musteri_hesap_sil()
         // Nothing of the deleted customer stays on the panel, even when the
         // list is now empty and no other customer takes its place.
         panel->lbl_musterino->setText(QStringLiteral("0"));
-        panel->hareket_kaynagi_ayarla(musteri_tum_hareketleri(musterino));
-        panel->musteri_hareket_alt_toplam(QStringLiteral("0"));
+        panel->musteri_hareket_listele(0);
     }
     panel->musteri_sec();
 }

@@ -621,13 +621,16 @@ void frm_prgpanel::yeni_tiklandi()
     lock_islem_menu();
     clear_textboxs();
     lbl_musterino->setText(QStringLiteral("0"));
-    qint64 sonraki = 1;
+    // The code is only a proposal: without the counter none is made up.
+    QString kod;
     try {
-        sonraki = sonraki_musteri_numarasi();
-    } catch (const veritabani_hatasi&) {
-        // The code is only a proposal; the store reports a database fault.
+        kod = musteri_kodu_onerisi(sonraki_musteri_numarasi());
+    } catch (const veritabani_hatasi& h) {
+        hata_goster(QStringLiteral("Müşteri numarası sayacı okunamadığı için müşteri kodu önerilemedi; kodu "
+                                   "kendiniz yazabilirsiniz.\n\n")
+                    + h.aciklama());
     }
-    txt_bilgi[0]->setText(musteri_kodu_onerisi(sonraki));
+    txt_bilgi[0]->setText(kod);
     musteri_hareket_listele(0);
     lbl_ust_musteri_info->setText(QStringLiteral("Müşteri Bilgileri"));
 }
@@ -669,8 +672,15 @@ void frm_prgpanel::kaydet_tiklandi()
     kart_dugmeleri(false);
     unlock_islem_menu();
     lock_texts();
-    listede_musteriye_git(kaydedilen_);
-    musteri_sec();
+    if (listede_musteriye_git(kaydedilen_)) {
+        musteri_sec();
+    } else {
+        // The list can't be read: the card shows the customer as stored.
+        lock_islem_menu();
+        lbl_musterino->setText(QString::number(kaydedilen_));
+        lbl_ust_musteri_info->setText(txt_bilgi[2]->text());
+        musteri_hareket_listele(kaydedilen_);
+    }
     txt_aranan->setFocus();
 }
 
@@ -704,36 +714,39 @@ void frm_prgpanel::liste_satirina_git(int satir)
     liste_sessiz_ = false;
 }
 
-void frm_prgpanel::listede_musteriye_git(qint64 no)
+bool frm_prgpanel::listede_musteriye_git(qint64 no)
 {
     auto bul = [this, no]() { return Data1->satir_bul(QStringLiteral("musterino"), no); };
     try {
         Data1->yenile();
-    } catch (const veritabani_hatasi&) {
-    }
-    int satir = bul();
-    if (satir < 0) {
-        // The list's search leaves the stored customer out: show them all.
-        {
-            const QSignalBlocker b(txt_aranan);
-            txt_aranan->clear();
-        }
-        try {
+        int satir = bul();
+        if (satir < 0) {
+            // The list's search leaves the stored customer out: show them all.
+            {
+                const QSignalBlocker b(txt_aranan);
+                txt_aranan->clear();
+            }
             Data1->kaynak_ayarla(musteri_listesi_kaynagi());
-        } catch (const veritabani_hatasi&) {
+            satir = bul();
         }
-        satir = bul();
+        liste_satirina_git(std::max(satir, 0));
+        return true;
+    } catch (const veritabani_hatasi& h) {
+        Data1->bosalt(Data1->kaynak());
+        hata_goster(QStringLiteral("Müşteri listesi okunamadı.\n\n") + h.aciklama());
+        return false;
     }
-    liste_satirina_git(std::max(satir, 0));
 }
 
 void frm_prgpanel::musteri_arama()
 {
     try {
         Data1->kaynak_ayarla(musteri_arama_kaynagi(arama_alani(cm_aramakriter->currentText()), txt_aranan->text()));
-    } catch (const veritabani_hatasi&) {
-        // The list keeps its rows; the search text travels as a value, so
-        // only a broken database gets here.
+    } catch (const veritabani_hatasi& h) {
+        // The search text travels as a value, so only a broken database gets
+        // here; the list and the card stay as they were.
+        hata_goster(QStringLiteral("Müşteri araması yapılamadı.\n\n") + h.aciklama());
+        return;
     }
     liste_satirina_git(0);
     musteri_sec();
@@ -743,7 +756,10 @@ void frm_prgpanel::musteri_listesi_yenile()
 {
     try {
         Data1->yenile();
-    } catch (const veritabani_hatasi&) {
+    } catch (const veritabani_hatasi& h) {
+        // The old rows may hold a customer that is gone.
+        Data1->bosalt(Data1->kaynak());
+        hata_goster(QStringLiteral("Müşteri listesi okunamadı.\n\n") + h.aciklama());
     }
     liste_satirina_git(0);
 }
@@ -752,6 +768,10 @@ void frm_prgpanel::musteri_sec()
 {
     if (Data1->rowCount() < 1) {
         lock_islem_menu();
+        // The card keeps its customer; its movements and balance are read
+        // again, so nothing deleted meanwhile stays on screen.
+        if (musterino() >= 1)
+            hareket_bolumunu_oku(Data2->kaynak(), musterino());
         return;
     }
     const int satir = gecerli_satir(TDBGrid1);
@@ -795,7 +815,9 @@ void frm_prgpanel::musteri_basligi_siralama(int sutun)
     k.sirala(alan, sort_direction);
     try {
         Data1->kaynak_ayarla(k);
-    } catch (const veritabani_hatasi&) {
+    } catch (const veritabani_hatasi& h) {
+        // The list keeps its rows and order.
+        hata_goster(QStringLiteral("Müşteri listesi sıralanamadı.\n\n") + h.aciklama());
         return;
     }
     liste_satirina_git(0);
@@ -808,34 +830,78 @@ qint64 frm_prgpanel::musterino() const { return sayi_oku(lbl_musterino->text());
 
 void frm_prgpanel::musteri_hareket_listele(qint64 d_musterino)
 {
+    hareket_bolumunu_oku(hareket_listesi_kaynagi(d_musterino, siralama_oku()), d_musterino);
+}
+
+namespace {
+const QString hareket_hatasi_metni = QStringLiteral("Müşterinin hareketleri okunamadı.");
+const QString bakiye_hatasi_metni = QStringLiteral("Müşterinin bakiyesi hesaplanamadı.");
+} // namespace
+
+void frm_prgpanel::hareket_bolumunu_oku(kayit_kaynagi kaynak, qint64 no)
+{
+    // The listing runs even when the balance can't be computed, and the
+    // balance even when the listing fails; one message tells both.
+    QStringList hatalar;
+    QString hata;
+    if (!hareketleri_oku(kaynak.bos_mu() ? hareket_listesi_kaynagi(no, siralama_oku()) : kaynak, hata))
+        hatalar << hareket_hatasi_metni + u'\n' + hata;
+    if (!bakiye_oku(no, hata))
+        hatalar << bakiye_hatasi_metni + u'\n' + hata;
+    if (!hatalar.isEmpty())
+        hata_goster(hatalar.join(QStringLiteral("\n\n")));
+}
+
+bool frm_prgpanel::hareketleri_oku(kayit_kaynagi kaynak, QString& hata)
+{
     try {
-        Data2->kaynak_ayarla(hareket_listesi_kaynagi(d_musterino, siralama_oku()));
+        Data2->kaynak_ayarla(kaynak);
         satira_git(TDBGrid2, 0);
-    } catch (const veritabani_hatasi&) {
-        // The grid keeps its rows; the balance is still shown.
+        return true;
+    } catch (const veritabani_hatasi& h) {
+        // No rows of the customer shown before stay under this one's card.
+        Data2->bosalt(kaynak);
+        hata = h.aciklama();
+        return false;
     }
-    musteri_hareket_alt_toplam(QString::number(d_musterino));
+}
+
+bool frm_prgpanel::bakiye_oku(qint64 no, QString& hata)
+{
+    bakiye_musterino_ = no;
+    try {
+        const bakiye_sonucu b = musteri_bakiyesi(no);
+        const bakiye_metinleri m = bakiye_metinleri_yap(b);
+        lbl_alt_bakiye->setText(m.tutar);
+        lbl_alt_bakiyedurum->setText(m.durum);
+        lbl_alt_hesapdurumu->setText(m.cumle);
+        bakiye_ = b;
+        return true;
+    } catch (const veritabani_hatasi& h) {
+        // No figure rather than one of another customer.
+        bakiye_.reset();
+        lbl_alt_bakiye->clear();
+        lbl_alt_bakiyedurum->clear();
+        lbl_alt_hesapdurumu->setText(QStringLiteral("MÜŞTERİ BAKİYESİ HESAPLANAMADI."));
+        hata = h.aciklama();
+        return false;
+    }
 }
 
 void frm_prgpanel::musteri_hareket_alt_toplam(const QString& d_musterino)
 {
-    try {
-        const bakiye_metinleri m = bakiye_metinleri_yap(musteri_bakiyesi(sayi_oku(d_musterino)));
-        lbl_alt_bakiye->setText(m.tutar);
-        lbl_alt_bakiyedurum->setText(m.durum);
-        lbl_alt_hesapdurumu->setText(m.cumle);
-    } catch (const std::exception&) {
-        // The labels keep what they showed.
-    }
+    QString hata;
+    if (!bakiye_oku(sayi_oku(d_musterino), hata))
+        hata_goster(bakiye_hatasi_metni + QStringLiteral("\n\n") + hata);
 }
 
 void frm_prgpanel::hareketleri_yenile()
 {
-    try {
-        Data2->yenile();
-        satira_git(TDBGrid2, 0);
-    } catch (const veritabani_hatasi&) {
-    }
+    if (Data2->kaynak().bos_mu())
+        return;
+    QString hata;
+    if (!hareketleri_oku(Data2->kaynak(), hata))
+        hata_goster(hareket_hatasi_metni + QStringLiteral("\n\n") + hata);
 }
 
 bool frm_prgpanel::hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata)
@@ -867,7 +933,9 @@ void frm_prgpanel::hareket_basligi_siralama(int sutun)
     try {
         Data2->kaynak_ayarla(k);
         satira_git(TDBGrid2, 0);
-    } catch (const veritabani_hatasi&) {
+    } catch (const veritabani_hatasi& h) {
+        // The grid keeps the same customer's rows in their old order.
+        hata_goster(QStringLiteral("Hareketler sıralanamadı.\n\n") + h.aciklama());
     }
 }
 

@@ -2,7 +2,10 @@
 // The customer panel: customer search and list, the customer card, and the
 // selected customer's latest movements with the balance.
 #include "shell/common/kayit_kaynagi.h"
+#include "shell/common/para.h"
 #include "shell/common/ui/pencere.h"
+
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -66,20 +69,28 @@ public:
     void clear_textboxs();
     // Stores the card; false (after a message) when the database refused it.
     bool musteri_ekle();
+    // Loads the list's current customer. With an empty list the card keeps
+    // its customer, whose movements and balance are read again: after a
+    // delete, a reset or a deleted movement the panel shows what is stored.
     void musteri_sec();
     void musteri_arama();
+    // The customer's latest movements and its balance. A read that fails is
+    // reported; the grid then shows no rows and the labels no figure, never
+    // what they showed for the customer before.
     void musteri_hareket_listele(qint64 d_musterino);
     void musteri_hareket_alt_toplam(const QString& d_musterino);
     void islem_goster();
     void siralama_yaz(const QString& d_siralama);
 
     // What other windows do to the panel.
-    // Runs the movement grid's current query again (after a save).
+    // Runs the movement grid's current query again (after a save); a read
+    // that fails is reported and leaves the grid empty.
     void hareketleri_yenile();
     // Replaces the movement grid's query (the filter dialog); false with the
     // database's description when it is refused.
     bool hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata = nullptr);
-    // Runs the customer list's current query again (after a delete).
+    // Runs the customer list's current query again (after a delete); a read
+    // that fails is reported and leaves the list empty.
     void musteri_listesi_yenile();
     // The hidden customer number read as a number (0 when it does not read).
     qint64 musterino() const;
@@ -112,8 +123,17 @@ private:
 
     // Grid moves made by the program itself do not load the customer.
     void liste_satirina_git(int satir);
-    // After a store: the list again, standing on the stored customer.
-    void listede_musteriye_git(qint64 no);
+    // After a store: the list again, standing on the stored customer; false
+    // (after a message, with the list emptied) when the list can't be read.
+    bool listede_musteriye_git(qint64 no);
+
+    // The reads of the movement half. On failure they return false with the
+    // reason: the grid then shows no rows but keeps `kaynak` as its query,
+    // the labels show no figure.
+    bool hareketleri_oku(kayit_kaynagi kaynak, QString& hata);
+    bool bakiye_oku(qint64 no, QString& hata);
+    // Both for one customer, with one message for what failed.
+    void hareket_bolumunu_oku(kayit_kaynagi kaynak, qint64 no);
     void musteri_basligi_siralama(int sutun);
     void hareket_basligi_siralama(int sutun);
     void sirala_tiklandi();
@@ -126,4 +146,8 @@ private:
     bool duzenleme_ = false;
     bool liste_sessiz_ = false;
     qint64 kaydedilen_ = 0; // the customer the last store wrote
+    // The balance the labels show and whose it is (none: no figure shown,
+    // or the read failed).
+    std::optional<bakiye_sonucu> bakiye_;
+    qint64 bakiye_musterino_ = -1;
 };

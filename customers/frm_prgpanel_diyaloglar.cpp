@@ -34,12 +34,16 @@ void frm_prgpanel::sil_tiklandi()
 
 void frm_prgpanel::sifirla_tiklandi()
 {
-    // Only a balance above zero, as the panel shows it.
-    QString metin = lbl_alt_bakiye->text().trimmed();
-    if (metin.endsWith(QLatin1String(" TL")))
-        metin.chop(3);
-    const std::optional<para> bakiye = para::oku(metin);
-    if (!bakiye || *bakiye <= para())
+    // Decided from the balance itself, never from its label's text (which
+    // the regional formats may write in a way that no longer reads): only
+    // for the customer on the card, and only when its balance is above zero
+    // or could not be computed (its movements may be what breaks the sums).
+    const qint64 no = musterino();
+    if (no < 1)
+        return;
+    if (bakiye_musterino_ != no)
+        musteri_hareket_alt_toplam(QString::number(no));
+    if (bakiye_ && bakiye_->mutlak() <= para())
         return;
     silme_penceresi_ac(this)->sifirla_modu();
 }

@@ -216,7 +216,9 @@ bool frm_panel_ust::eventFilter(QObject* o, QEvent* e)
 
 QString frm_panel_ust::saat_metni_yap(const QDateTime& an)
 {
-    return uzun_tarih_metni(an.date()) + u' ' + saat_metni(an.time()).left(5);
+    // The date always has this pattern, whatever the regional long date
+    // holds; only the time follows the regional format.
+    return bicimle(an, QStringLiteral("dd MMMM yyyy dddd")) + u' ' + saat_metni(an.time()).left(5);
 }
 
 void frm_panel_ust::saat_guncelle() { lbl_datetime->setText(saat_metni_yap(simdi())); }

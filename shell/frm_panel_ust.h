@@ -31,8 +31,10 @@ public:
 
     // Sets the clock text again from the current time.
     void saat_guncelle();
-    // The clock text of a moment: the long date, a blank and the first five
-    // characters of the time, both in the regional formats.
+    // The clock text of a moment: the date as "dd MMMM yyyy dddd" with
+    // Turkish names (07 Mart 2024 Perşembe) whatever the regional long date,
+    // a blank and the first five characters of the time in the regional
+    // time format.
     static QString saat_metni_yap(const QDateTime& an);
     // Reads the company name from firmabilgileri into lbl_firmainfo (the
     // label is left as it was without a row or when the read fails).

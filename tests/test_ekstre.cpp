@@ -222,6 +222,15 @@ private Q_SLOTS:
                                        << "1.300,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Belge No=O'NE, ";
         QTest::newRow("teslim alan önek") << "teslimalan" << "AL" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
                                           << "2.100,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Teslim Alan=AL, ";
+        // Letter case does not count, by the Turkish rules (i/İ, ı/I).
+        QTest::newRow("belge küçük harfle") << "belgeno" << "o'ne" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
+                                            << "1.300,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Belge No=o'ne, ";
+        QTest::newRow("teslim alan i ile") << "teslimalan" << "ali" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
+                                           << "2.100,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Teslim Alan=ali, ";
+        QTest::newRow("teslim alan ı ile değil") << "teslimalan" << "alı" << QStringList{} << "0,00 TL" << "0,00 TL"
+                                                 << tum << tum << "RAPOR KRİTERLERİ: Teslim Alan=alı, ";
+        QTest::newRow("açıklama büyük harfle") << "aciklama" << "NOT" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
+                                               << "1.300,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Açıklama=NOT, ";
         QTest::newRow("ödeme çek") << "odemesekli" << "Çek" << QStringList{"B4"} << "0,00 TL" << "2.000,00 TL"
                                    << "900,00 TL (B)" << tum << "RAPOR KRİTERLERİ: Ödeme Şekli=Çek, ";
         QTest::newRow("tip ve belge") << "islemtipi+belgeno" << "TAHSİLAT" << QStringList{"123"} << "0,00 TL"

@@ -170,6 +170,22 @@ private Q_SLOTS:
         k.aciklama = QStringLiteral("%");
         QTest::newRow("joker karakter yok") << k << "musterino aciklama" << liste("X'9");
 
+        // Letter case does not count, by the Turkish rules (i/İ, ı/I).
+        k = {};
+        k.belgeno = QStringLiteral("a1");
+        QTest::newRow("belge no küçük harfle") << k << "musterino belgeno" << liste("A1 A1-5 A10");
+        k = {};
+        k.teslimalan = QStringLiteral("ALİ");
+        QTest::newRow("teslim alan İ ile") << k << "musterino teslimalan" << liste("A1 A1-5");
+        k.teslimalan = QStringLiteral("ALI");
+        QTest::newRow("teslim alan I ile değil") << k << "musterino teslimalan" << QStringList();
+        k = {};
+        k.teslimyeri = QStringLiteral("şube");
+        QTest::newRow("teslim yeri ş ile") << k << "musterino teslimyeri" << liste("X'9");
+        k = {};
+        k.aciklama = QStringLiteral("O'BRİEN Ö");
+        QTest::newRow("açıklama büyük harfle") << k << "musterino aciklama" << liste("A10");
+
         k = {};
         k.islemtipi = QStringLiteral("TAHSİLAT");
         QTest::newRow("işlem tipi türkçe harfle") << k << "musterino islemtipi" << liste("A10");

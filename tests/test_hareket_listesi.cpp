@@ -1,6 +1,7 @@
 // The panel's movement list: the stored sort order (Data/Order.conf), the
 // 50-row listing, the balance labels, the sort panel and the header sort.
 #include "customers/core/hareket_listesi.h"
+#include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
 #include "shell/acicilar.h"
 #include "shell/common/sorgu_modeli.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -339,6 +341,69 @@ private Q_SLOTS:
         QCOMPARE(p->Data2->rowCount(), 0);
         Q_EMIT h->sectionClicked(0);
         QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
+    }
+
+    // Reads that fail while another customer is selected: reported in one
+    // message, and the new card never shows the previous customer's
+    // movements or balance; the next refresh runs the new customer's query.
+    void okuma_hatasi_data()
+    {
+        QTest::addColumn<bool>("tasma"); // else: the movements can't be read
+        QTest::addColumn<int>("satir");  // rows shown for the new customer
+        QTest::addColumn<QStringList>("mesajda");
+        QTest::newRow("hareketler okunamaz")
+            << false << 0
+            << QStringList{"Müşterinin hareketleri okunamadı.", "Müşterinin bakiyesi hesaplanamadı.", "hareketler"};
+        QTest::newRow("toplam taşar") << true << 2
+                                      << QStringList{"Müşterinin bakiyesi hesaplanamadı.",
+                                                     "922.337.203.685.477,5807 TL", "integer overflow"};
+    }
+    void okuma_hatasi()
+    {
+        QFETCH(bool, tasma);
+        QFETCH(int, satir);
+        QFETCH(QStringList, mesajda);
+        test_ortami o;
+        const qint64 a = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        const qint64 b = o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("BURAK"));
+        o.hareket_ekle(a, QStringLiteral("TAHSİLAT"), QVariant(), 184058600LL);
+        if (tasma) {
+            // Two sales of 922.337.203.685.477 TL: each fits, their sum does not.
+            for (int i = 0; i < 2; ++i)
+                o.hareket_ekle(b, QStringLiteral("SATIŞ"), 9223372036854770000LL, QVariant());
+        } else {
+            o.hareket_ekle(b, QStringLiteral("SATIŞ"), 5000000LL, QVariant());
+        }
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->musterino(), a);
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("18.405,86"));
+        QCOMPARE(p->Data2->rowCount(), 1);
+        if (!tasma)
+            o.okuma_engelle(QStringLiteral("hareketler"));
+
+        satira_git(p->TDBGrid1, 1);
+        QCOMPARE(p->musterino(), b);
+        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("BURAK"));
+        QCOMPARE(izgara_alani(p, QStringLiteral("musterino")), QStringList(satir, QString::number(b)));
+        QVERIFY(p->lbl_alt_bakiye->text().isEmpty());
+        QVERIFY(p->lbl_alt_bakiyedurum->text().isEmpty());
+        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ BAKİYESİ HESAPLANAMADI."));
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        for (const QString& m : mesajda)
+            QVERIFY2(o.son_mesaj().contains(m), qPrintable(o.son_mesaj()));
+        goruntu_kaydet(p, QStringLiteral("panel_okuma_hatasi_") + QTest::currentDataTag());
+
+        // A balance that can't be computed is no zero: the reset still opens.
+        p->ZemkoXPButton1->click();
+        QVERIFY(frm_musterisil::yuklu());
+        frm_musterisil::ornek()->ZemkoXPButton2->click();
+        QVERIFY(p->isEnabled());
+
+        // Readable again: a refresh (as after a save) lists the new customer.
+        o.okuma_serbest();
+        p->hareketleri_yenile();
+        QCOMPARE(izgara_alani(p, QStringLiteral("musterino")), QStringList(tasma ? 2 : 1, QString::number(b)));
     }
 
     // Listing and balance of a customer with 100,000 movements stay far

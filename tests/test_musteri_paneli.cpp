@@ -577,6 +577,48 @@ private Q_SLOTS:
         QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
     }
 
+    // Reads of the list or of the code counter that fail are reported; the
+    // list and the card stay as they were, no code is made up.
+    void liste_okunamazsa_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("arama") << "arama" << "musterikart" << "Müşteri araması yapılamadı.";
+        QTest::newRow("başlık sıralaması") << "siralama" << "musterikart" << "Müşteri listesi sıralanamadı.";
+        QTest::newRow("kod sayacı") << "ekle" << "son_musterino" << "Müşteri numarası sayacı okunamadığı";
+    }
+    void liste_okunamazsa()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QString, tablo);
+        QFETCH(QString, mesaj);
+        test_ortami o;
+        const qint64 a = o.musteri_ekle(QStringLiteral("M1"), QStringLiteral("ALİ"));
+        o.musteri_ekle(QStringLiteral("M2"), QStringLiteral("BURAK"));
+        o.sql(QStringLiteral("insert into son_musterino (musterino) values (2)"));
+        frm_prgpanel* p = panel_ac();
+        o.okuma_engelle(tablo);
+        if (islem == QLatin1String("arama"))
+            yaz(p->txt_aranan, QStringLiteral("b"));
+        else if (islem == QLatin1String("siralama"))
+            Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1);
+        else
+            p->button_yeni->click();
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().contains(mesaj), qPrintable(o.son_mesaj()));
+        QVERIFY2(o.son_mesaj().contains(tablo), qPrintable(o.son_mesaj()));
+        if (islem == QLatin1String("ekle")) {
+            QVERIFY(p->duzenleniyor());
+            QVERIFY(p->txt_bilgi[0]->text().isEmpty());
+        } else {
+            QCOMPARE(liste_kodlari(p), (QStringList{"M1", "M2"}));
+            QCOMPARE(p->musterino(), a);
+            QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
+        }
+    }
+
     // From the menu road: the panel opens once and comes to the front again.
     void tek_ornek_ve_acici()
     {

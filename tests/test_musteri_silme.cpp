@@ -3,6 +3,8 @@
 #include "customers/core/musteri_silme.h"
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
+#include "movements/frm_islem.h"
+#include "shell/common/bolgesel.h"
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
 #include "shell/common/ui/izgara.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +292,113 @@ private Q_SLOTS:
             w->kapat();
         }
         QVERIFY(!frm_musterisil::yuklu());
+        QVERIFY(p->isEnabled());
+    }
+
+    // A search that finds nobody keeps the customer on the card. A reset of
+    // it, or a movement deleted from its entry window, must leave the panel
+    // showing what is stored, so that saving a movement opened from the grid
+    // can't bring a deleted one back.
+    void bulunamayan_aramada_data()
+    {
+        QTest::addColumn<bool>("sifirla"); // else: the newest movement deleted in its entry window
+        QTest::addColumn<int>("kalan");
+        QTest::addColumn<QString>("bakiye");
+        QTest::newRow("hesabı sıfırla") << true << 0 << "0,00";
+        QTest::newRow("hareketi sil") << false << 2 << "200,00";
+    }
+    void bulunamayan_aramada()
+    {
+        QFETCH(bool, sifirla);
+        QFETCH(int, kalan);
+        QFETCH(QString, bakiye);
+        frm_prgpanel* p = panel_ac();
+        p->txt_aranan->setText(QStringLiteral("XYZ"));
+        QCOMPARE(p->Data1->rowCount(), 0);
+        QCOMPARE(p->musterino(), a);
+        QCOMPARE(p->Data2->rowCount(), 3);
+        if (sifirla) {
+            onayla_ve_bekle(ac(p->ZemkoXPButton1));
+        } else {
+            Q_EMIT p->TDBGrid2->doubleClicked(p->Data2->index(0, 0));
+            QVERIFY(frm_islem::yuklu(islem_turu::satis));
+            ortam->yanitlar.push_back(QMessageBox::Yes);
+            frm_islem::ornek(islem_turu::satis)->button_sil->click();
+            QVERIFY(!frm_islem::yuklu(islem_turu::satis));
+        }
+        QVERIFY(p->isEnabled());
+        QCOMPARE(hareket_sayisi(a), kalan);
+
+        // Whatever the grid still offers is opened and saved as it stands.
+        if (p->Data2->rowCount() > 0) {
+            Q_EMIT p->TDBGrid2->doubleClicked(p->Data2->index(0, 0));
+            QVERIFY(frm_islem::yuklu(islem_turu::satis));
+            frm_islem::ornek(islem_turu::satis)->ZemkoXPButton1->click();
+            QVERIFY(!frm_islem::yuklu(islem_turu::satis));
+        }
+        QCOMPARE(hareket_sayisi(a), kalan);
+        for (const mesaj_kaydi& m : std::as_const(ortam->mesajlar))
+            QVERIFY2(m.simge == mesaj_simgesi::soru, qPrintable(m.metin));
+
+        QCOMPARE(p->musterino(), a);
+        QCOMPARE(p->txt_bilgi[0]->text(), QStringLiteral("M00001"));
+        QCOMPARE(p->Data2->rowCount(), kalan);
+        QCOMPARE(p->lbl_alt_bakiye->text(), bakiye);
+        QCOMPARE(p->lbl_alt_bakiyedurum->text(), QStringLiteral("(B)"));
+        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ %1 TL BORÇLUDUR.").arg(bakiye));
+    }
+
+    // The list can't be read again after a delete: that is reported, and the
+    // deleted customer does not come back onto the card from the old rows.
+    void silinince_liste_okunamaz()
+    {
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->Data1->rowCount(), 2);
+        ortam->okuma_engelle(QStringLiteral("musterikart"), QStringLiteral("adisoyadi"));
+        onayla_ve_bekle(ac(p->button_sil));
+        QVERIFY(!musteri_var(a));
+        QCOMPARE(ortam->mesajlar.size(), 1);
+        QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
+        QVERIFY(ortam->son_mesaj().startsWith(QStringLiteral("Müşteri listesi okunamadı.")));
+        QVERIFY2(ortam->son_mesaj().contains(QStringLiteral("adisoyadi")), qPrintable(ortam->son_mesaj()));
+        QVERIFY(p->isEnabled());
+        QCOMPARE(p->Data1->rowCount(), 0);
+        QCOMPARE(p->musterino(), 0);
+        QVERIFY(p->txt_bilgi[0]->text().isEmpty());
+        QCOMPARE(p->Data2->rowCount(), 0);
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
+        QVERIFY(!p->button_islem_alis->isEnabled());
+
+        // Once it reads again, the list holds the customer that is left.
+        ortam->okuma_serbest();
+        p->musteri_listesi_yenile();
+        p->musteri_sec();
+        QCOMPARE(p->Data1->rowCount(), 1);
+        QCOMPARE(p->musterino(), b);
+    }
+
+    // The reset decides from the balance, not from its label: after the
+    // regional formats change, the shown 300,00 no longer reads as an amount,
+    // yet the reset opens; a zero balance still opens nothing.
+    void sifirla_bolgesel_bicim_degisince()
+    {
+        frm_prgpanel* p = panel_ac();
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
+        {
+            QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            s.setValue(QLatin1String(bolgesel_anahtar_ondalik), QStringLiteral("."));
+            s.setValue(QLatin1String(bolgesel_anahtar_binlik), QStringLiteral(","));
+        }
+        bolgesel_yeniden_oku();
+        frm_musterisil* w = ac(p->ZemkoXPButton1);
+        QVERIFY(w);
+        QCOMPARE(w->lbl_mode->text(), QStringLiteral("Sıfırla"));
+        w->ZemkoXPButton2->click();
+
+        musteri_hesabini_sil(a, silme_modu::sifirla);
+        p->musteri_sec();
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0.00"));
+        QVERIFY(!ac(p->ZemkoXPButton1));
         QVERIFY(p->isEnabled());
     }
 

@@ -47,7 +47,9 @@ private Q_SLOTS:
         // Without the leading zero the first five characters take the separator.
         QTest::newRow("saat sıfırsız") << "" << "H:mm:ss" << QDateTime(QDate(2024, 3, 7), QTime(9, 5, 7))
                                        << "07 Mart 2024 Perşembe 9:05:";
-        QTest::newRow("başka uzun tarih") << "d MMMM yyyy" << "" << an << "7 Mart 2024 14:05";
+        // The date keeps its own pattern whatever the regional long date holds.
+        QTest::newRow("başka uzun tarih") << "d MMMM yyyy" << "" << an << "07 Mart 2024 Perşembe 14:05";
+        QTest::newRow("gün adı başta") << "dddd, d.M.yy" << "" << an << "07 Mart 2024 Perşembe 14:05";
     }
     void saat_metni()
     {
@@ -78,9 +80,11 @@ private Q_SLOTS:
         Q_EMIT p->Timer1->timeout({});
         QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07 Mart 2024 Perşembe 14:06"));
 
-        bicimleri_yaz(o.klasor() + QStringLiteral("/bolgesel.ini"), QStringLiteral("dd.MM.yyyy"), QString());
+        // A new time format shows at once; the long date has no say.
+        bicimleri_yaz(o.klasor() + QStringLiteral("/bolgesel.ini"), QStringLiteral("dd.MM.yyyy"),
+                      QStringLiteral("hh:mm:ss tt"));
         Q_EMIT bolgesel_izleyici::ornek()->degisti();
-        QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07.03.2024 14:06"));
+        QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07 Mart 2024 Perşembe 02:06"));
     }
 
     // At the top left of the client area, as wide as it, without a title strip.

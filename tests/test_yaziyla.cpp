@@ -37,8 +37,9 @@ private Q_SLOTS:
         QTest::newRow("0,005 yukarı") << 50LL << "bir YKR";
         QTest::newRow("999,995 bine çıkar") << 9999950LL << "bin TL";
         QTest::newRow("-0,005 sıfırdan uzağa") << -50LL << "eksibir YKR";
-        // Rounding to zero leaves no sign behind.
-        QTest::newRow("-0,004") << -40LL << "sıfır";
+        // The sign is remembered before the rounding: "eksi" stays.
+        QTest::newRow("-0,004") << -40LL << "eksisıfır";
+        QTest::newRow("-0,0001") << -1LL << "eksisıfır";
         QTest::newRow("en büyük iki ondalıklı")
             << 9223372036854775700LL
             << "dokuzyüzyirmiikitrilyonüçyüzotuzyedimilyarikiyüzüçmilyonaltıyüzseksenbeşbindörtyüzyetmişyedi TL, "

@@ -1,6 +1,7 @@
 #include "customers/core/hareket_filtresi.h"
 
 #include "shell/common/bolgesel.h"
+#include "shell/common/turkce_kosul.h"
 
 bool hareket_kriterleri::bos_mu() const
 {
@@ -25,8 +26,10 @@ kayit_kaynagi hareket_filtresi(qint64 musterino, const hareket_kriterleri& k)
 {
     kayit_kaynagi s = musteri_tum_hareketleri(musterino);
     const auto onek = [&s](const QString& alan, const std::optional<QString>& metin) {
-        if (metin)
-            s.kosul(onek_kosulu(alan), onek_degerleri(metin_degeri(*metin)));
+        if (metin) {
+            const turkce_kosul t = turkce_onek_kosulu(alan, *metin);
+            s.kosul(t.sql, t.degerler);
+        }
     };
     if (k.tarih)
         s.kosul(QStringLiteral("tarih>=? and tarih<=?"), {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});

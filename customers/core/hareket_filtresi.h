@@ -1,7 +1,8 @@
 #pragma once
 // The movement filter: the criteria of the filter dialog turned into a record
 // source for the panel's movement grid. The typed texts travel only as bound
-// values, so any character (an apostrophe too) simply matches.
+// values, so any character (an apostrophe too) simply matches; letter case
+// does not count, by the Turkish rules (turkce_kosul.h).
 #include "shell/common/kayit_kaynagi.h"
 
 #include <QDate>

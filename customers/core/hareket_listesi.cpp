@@ -104,12 +104,28 @@ kayit_kaynagi hareket_listesi_kaynagi(qint64 musterino, const QString& siralama)
 
 bakiye_sonucu musteri_bakiyesi(qint64 musterino)
 {
-    QSqlQuery q = sorgu_calistir(
-        QStringLiteral("select coalesce(sum(borc),0), coalesce(sum(alacak),0) from hareketler where musterino=?"),
-        {musterino});
-    if (!q.next())
-        return bakiye_hesapla(para(), para());
-    return bakiye_hesapla(para::veritabanindan(q.value(0)), para::veritabanindan(q.value(1)));
+    const QString tasma = QStringLiteral("Müşterinin hareketlerinin toplamı, programın tutabileceği en büyük tutarı "
+                                         "(922.337.203.685.477,5807 TL) aşıyor.");
+    try {
+        QSqlQuery q = sorgu_calistir(
+            QStringLiteral("select coalesce(sum(borc),0), coalesce(sum(alacak),0) from hareketler where musterino=?"),
+            {musterino});
+        if (!q.next()) {
+            // A step that fails is no "no row": only a clean end is.
+            if (q.lastError().isValid())
+                throw veritabani_hatasi(q.lastError().databaseText().isEmpty() ? q.lastError().text()
+                                                                               : q.lastError().databaseText());
+            return bakiye_hesapla(para(), para());
+        }
+        return bakiye_hesapla(para::veritabanindan(q.value(0)), para::veritabanindan(q.value(1)));
+    } catch (const veritabani_hatasi& h) {
+        // SQLite's sum() stops with "integer overflow" beyond 64 bits.
+        if (h.aciklama().contains(QLatin1String("integer overflow")))
+            throw veritabani_hatasi(tasma + QStringLiteral(" (") + h.aciklama() + u')');
+        throw;
+    } catch (const std::overflow_error&) {
+        throw veritabani_hatasi(tasma);
+    }
 }
 
 bakiye_metinleri bakiye_metinleri_yap(const bakiye_sonucu& b)

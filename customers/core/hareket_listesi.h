@@ -42,7 +42,8 @@ QString siralama_yonu(const QString& oge);
 kayit_kaynagi hareket_listesi_kaynagi(qint64 musterino, const QString& siralama);
 
 // The balance of one customer from one indexed aggregate. Throws
-// veritabani_hatasi.
+// veritabani_hatasi when the sums can't be read, also when they exceed the
+// money type (said in Turkish).
 bakiye_sonucu musteri_bakiyesi(qint64 musterino);
 
 // The three balance texts of the panel: the amount without sign ("1.250,25"),

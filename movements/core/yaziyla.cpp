@@ -89,7 +89,9 @@ QString tutar_yaziyla(para tutar)
             metin += QStringLiteral(", ");
         metin += sayi_yaziyla(kurus) + QStringLiteral(" YKR");
     }
+    // An amount that rounds to zero is "sıfır"; a negative one keeps its sign
+    // word in front, as every negative amount does ("eksisıfır").
     if (metin.isEmpty())
-        return sifir_metni;
+        metin = sifir_metni;
     return eksi ? eksi_metni + metin : metin;
 }

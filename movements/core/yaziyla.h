@@ -8,7 +8,8 @@
 
 // A money amount as lira and kuruş in words, rounded to two decimals (a half
 // away from zero): "binikiyüzelli TL", "bir TL, bir YKR", "elli YKR",
-// "sıfır", "eksiyirmi TL".
+// "sıfır", "eksiyirmi TL"; a negative amount that rounds to zero keeps its
+// sign: "eksisıfır".
 QString tutar_yaziyla(para tutar);
 
 // A whole number in words; "sıfır" for zero, "eksi" in front below zero, and

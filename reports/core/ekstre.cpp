@@ -3,26 +3,29 @@
 #include "reports/core/rapor_siralama.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/metin.h"
+#include "shell/common/turkce_kosul.h"
 #include "shell/common/veritabani.h"
 
 namespace {
+void kosul_ekle(kayit_kaynagi& s, const turkce_kosul& k) { s.kosul(k.sql, k.degerler); }
+
 void kosullari_ekle(kayit_kaynagi& s, const ekstre_kriterleri& k)
 {
     s.kosul(QStringLiteral("musterino=?"), {k.musterino});
     if (k.tarih)
         s.kosul(QStringLiteral("tarih>=? and tarih<=?"), {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});
     if (k.belgeno)
-        s.kosul(QStringLiteral("belgeno=?"), {*k.belgeno});
+        kosul_ekle(s, turkce_esit_kosulu(QStringLiteral("belgeno"), *k.belgeno));
     if (k.islemtipi)
         s.kosul(QStringLiteral("islemtipi=?"), {*k.islemtipi});
     if (k.odemesekli)
         s.kosul(QStringLiteral("odemesekli=?"), {*k.odemesekli});
     if (k.teslimalan)
-        s.kosul(onek_kosulu(QStringLiteral("teslimalan")), onek_degerleri(*k.teslimalan));
+        kosul_ekle(s, turkce_onek_kosulu(QStringLiteral("teslimalan"), *k.teslimalan));
     if (k.teslimyeri)
-        s.kosul(onek_kosulu(QStringLiteral("teslimyeri")), onek_degerleri(*k.teslimyeri));
+        kosul_ekle(s, turkce_onek_kosulu(QStringLiteral("teslimyeri"), *k.teslimyeri));
     if (k.aciklama)
-        s.kosul(QStringLiteral("aciklama=?"), {*k.aciklama});
+        kosul_ekle(s, turkce_esit_kosulu(QStringLiteral("aciklama"), *k.aciklama));
 }
 
 std::pair<para, para> toplamlar(const kayit_kaynagi& s)

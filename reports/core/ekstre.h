@@ -1,6 +1,7 @@
 #pragma once
 // The customer statement: the ticked criteria and the chosen order turned
-// into the grid's record source (bound values only), the criteria line, and
+// into the grid's record source (bound values only; typed texts match without
+// regard to letter case, by the Turkish rules), the criteria line, and
 // the totals with the balance carried forward; and the customer finder's
 // search source.
 #include "shell/common/kayit_kaynagi.h"

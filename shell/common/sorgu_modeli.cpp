@@ -336,6 +336,13 @@ void sorgu_modeli::clear()
     endResetModel();
 }
 
+void sorgu_modeli::bosalt(const kayit_kaynagi& kaynak)
+{
+    kayit_kaynagi k = kaynak; // may be this model's own source
+    clear();
+    plan_.kaynak = std::move(k);
+}
+
 // ---------------------------------------------------------------- reading
 
 void sorgu_modeli::sutun_ekle(const QString& alan, const QString& baslik, sutun_bicimi bicim)

@@ -36,6 +36,10 @@ public:
     void kaynak_ayarla(const kayit_kaynagi& kaynak);
     // Runs the current source again (keeps it when it is empty).
     void yenile();
+    // Shows no rows and holds `kaynak` as the source without running it (a
+    // read that failed: the previous rows must not stay, and a refresh or a
+    // new order runs the intended query).
+    void bosalt(const kayit_kaynagi& kaynak);
     const kayit_kaynagi& kaynak() const { return plan_.kaynak; }
     // Lets go of the rows and the source: the grid is empty.
     void clear();

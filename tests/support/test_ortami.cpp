@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -73,6 +74,7 @@ test_ortami::test_ortami(bool vt_ac)
 test_ortami::~test_ortami()
 {
     pencereleri_kapat();
+    okuma_serbest();
     if (mdi_) {
         if (mdi_alani() == mdi_.get())
             mdi_alani_ayarla(nullptr);
@@ -113,6 +115,25 @@ qint64 test_ortami::hareket_ekle(qint64 musterino, const QString& islemtipi, con
         {musterino, tarih_iso, saat, zaman, belgeno.isNull() ? QStringLiteral("") : belgeno, tarihsaat, islemtipi,
          odemesekli, borc, alacak});
     return q.lastInsertId().toLongLong();
+}
+
+void test_ortami::okuma_engelle(const QString& tablo, const QString& alan)
+{
+    engelli_tablo_ = tablo.toUtf8();
+    engelli_alan_ = alan.toUtf8();
+    auto yetki = [](void* v, int islem, const char* tablo_adi, const char* alan_adi, const char*, const char*) {
+        const auto* o = static_cast<const test_ortami*>(v);
+        const bool engelli = islem == SQLITE_READ && tablo_adi && o->engelli_tablo_ == tablo_adi
+                             && (o->engelli_alan_.isEmpty() || (alan_adi && o->engelli_alan_ == alan_adi));
+        return engelli ? SQLITE_DENY : SQLITE_OK;
+    };
+    sqlite3_set_authorizer(vt_tutamaci(), yetki, this);
+}
+
+void test_ortami::okuma_serbest()
+{
+    if (sqlite3* h = vt_tutamaci())
+        sqlite3_set_authorizer(h, nullptr, nullptr);
 }
 
 void test_ortami::pencereleri_kapat()

@@ -48,7 +48,15 @@ public:
     // Closes every loaded window (their unload steps run).
     void pencereleri_kapat();
 
+    // Makes the connection refuse every read of `tablo` (of its column `alan`
+    // only, when given) until okuma_serbest(): a statement that reads it
+    // fails to prepare, "access to ... is prohibited", as an unreadable table
+    // does. Writes that read nothing of it still run.
+    void okuma_engelle(const QString& tablo, const QString& alan = {});
+    void okuma_serbest();
+
 private:
+    QByteArray engelli_tablo_, engelli_alan_;
     QTemporaryDir dizin_;
     std::unique_ptr<QMdiArea> mdi_;
 };
