@@ -263,7 +263,14 @@ private Q_SLOTS:
         for (const char* s : {"hareketno desc", "tarihsaat asc", "belgeno desc", "odemesekli asc"})
             kaynaklar << hareket_listesi_kaynagi(1, QString::fromLatin1(s));
         for (const kayit_kaynagi& k : kaynaklar) {
-            QSqlQuery q = sorgu_calistir(QStringLiteral("explain query plan ") + k.sql(), k.degerler);
+            // As the grid reads a page: the limit a bound value.
+            QString sql = k.sql();
+            QVariantList d = k.degerler;
+            if (k.sinir == 0) {
+                sql += QStringLiteral(" limit ?");
+                d << sorgu_modeli::sayfa_boyu;
+            }
+            QSqlQuery q = sorgu_calistir(QStringLiteral("explain query plan ") + sql, d);
             QStringList plan;
             while (q.next())
                 plan << q.value(3).toString();

@@ -29,7 +29,8 @@ sorgu_modeli::sorgu_modeli(QObject* ust) : QAbstractTableModel(ust) {}
 
 // ------------------------------------------------------------------ SQL
 
-QString sorgu_modeli::plan::sorgu(const QStringList& ek_kosullar, int siradan, bool ters, int limit, qint64 atla) const
+sorgu_modeli::deyim sorgu_modeli::plan::sorgu(const QStringList& ek_kosullar, const QVariantList& ek_degerler,
+                                             int siradan, bool ters, int limit, qint64 atla) const
 {
     QString s;
     if (anahtarli) {
@@ -52,16 +53,23 @@ QString sorgu_modeli::plan::sorgu(const QStringList& ek_kosullar, int siradan, b
             t.azalan = !t.azalan;
     if (!sira.isEmpty())
         s += QStringLiteral(" order by ") + siralama_sql(sira);
-    if (limit > 0)
-        s += QStringLiteral(" limit %1").arg(limit);
-    if (atla > 0)
-        s += QStringLiteral(" offset %1").arg(atla);
-    return s;
+    QVariantList d = kaynak.degerler;
+    d << ek_degerler;
+    // The limit and the offset are bound values: a literal limit makes
+    // SQLite's planner prefer sorting the rows over reading them in an
+    // index's order, which for a large result costs far more.
+    s += QStringLiteral(" limit ?");
+    d << qint64(limit);
+    if (atla > 0) {
+        s += QStringLiteral(" offset ?");
+        d << atla;
+    }
+    return {s, d};
 }
 
-bool sorgu_modeli::oku(const QString& sql, const QVariantList& degerler, okunan& o) const
+bool sorgu_modeli::oku(const deyim& d, okunan& o) const
 {
-    satir_okuyucu r(sql, degerler);
+    satir_okuyucu r(d.sql, d.degerler);
     const int n = r.sutun_sayisi();
     while (r.sonraki()) {
         for (int i = 0; i < n; ++i)
@@ -126,9 +134,7 @@ bool sorgu_modeli::anahtarla_oku(const QVariantList& anahtar, bool ters, int ade
     for (const bolum& b : sonraki_bolumler(anahtar, ters)) {
         if (o.satir >= adet)
             break;
-        QVariantList d = kaynak_.degerler;
-        d << b.degerler;
-        if (!oku(sorgu(b.kosullar, b.siradan, ters, adet - o.satir, 0), d, o))
+        if (!oku(sorgu(b.kosullar, b.degerler, b.siradan, ters, adet - o.satir, 0), o))
             return false;
     }
     return true;
@@ -176,7 +182,7 @@ bool sorgu_modeli::sayfa_oku(int no, okunan& o) const
                 std::swap(x.hucreler[qsizetype(a) * sutun_sayisi_ + c], x.hucreler[qsizetype(z) * sutun_sayisi_ + c]);
     };
     if (no == 0 || !plan_.anahtarli)
-        return oku(sorgu({}, 0, false, adet, qint64(no) * sayfa_boyu), kaynak_.degerler, o);
+        return oku(sorgu({}, {}, 0, false, adet, qint64(no) * sayfa_boyu), o);
     if (son_anahtar_.contains(no - 1))
         return anahtarla_oku(son_anahtar_.value(no - 1), false, adet, o);
     if (ilk_anahtar_.contains(no + 1)) {
@@ -207,8 +213,8 @@ bool sorgu_modeli::sayfa_oku(int no, okunan& o) const
     const qint64 bastan = qint64(no) * sayfa_boyu;
     const qint64 sondan = qint64(satir_sayisi_) - bastan - adet;
     if (bastan <= sondan)
-        return oku(sorgu({}, 0, false, adet, bastan), kaynak_.degerler, o);
-    if (!oku(sorgu({}, 0, true, adet, sondan), kaynak_.degerler, o))
+        return oku(sorgu({}, {}, 0, false, adet, bastan), o);
+    if (!oku(sorgu({}, {}, 0, true, adet, sondan), o))
         return false;
     tersine_cevir(o);
     return true;
@@ -254,11 +260,12 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
     QStringList adlar;
     {
         // A source with a limit (the panel's listing) is read whole at once.
-        const QString sql = kaynak.sinir > 0 ? kaynak.kosullu_secim() + QStringLiteral(" order by ")
-                                                   + siralama_sql(yeni.terimler)
-                                                   + QStringLiteral(" limit %1").arg(kaynak.sinir)
-                                             : yeni.sorgu({}, 0, false, sayfa_boyu, 0);
-        satir_okuyucu r(sql, kaynak.degerler);
+        const deyim d = kaynak.sinir > 0 ? deyim{kaynak.kosullu_secim() + QStringLiteral(" order by ")
+                                                     + siralama_sql(yeni.terimler)
+                                                     + QStringLiteral(" limit %1").arg(kaynak.sinir),
+                                                 kaynak.degerler}
+                                         : yeni.sorgu({}, {}, 0, false, sayfa_boyu, 0);
+        satir_okuyucu r(d.sql, d.degerler);
         const int n = r.sutun_sayisi();
         for (int i = 0; i < n; ++i)
             adlar << r.sutun_adi(i);
@@ -383,9 +390,7 @@ int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan) const
         return -1;
     }
     okunan o;
-    QVariantList d = kaynak_.degerler;
-    d << aranan;
-    if (!oku(sorgu({alan + QStringLiteral("=?")}, 0, false, 1, 0), d, o) || o.satir == 0)
+    if (!oku(sorgu({alan + QStringLiteral("=?")}, {aranan}, 0, false, 1, 0), o) || o.satir == 0)
         return -1;
     qint64 once = 0;
     for (const bolum& b : sonraki_bolumler(anahtar_degerleri(o.hucreler, 0), true)) {

@@ -95,18 +95,27 @@ private:
 
     // How a source is read: its order's terms and whether pages are found by
     // the order's values, which then lead every row read.
+    // A statement with its values.
+    struct deyim {
+        QString sql;
+        QVariantList degerler;
+    };
     struct plan {
         kayit_kaynagi kaynak;
         QList<siralama_terimi> terimler;
         bool anahtarli = false;
-        QString sorgu(const QStringList& ek_kosullar, int siradan, bool ters, int limit, qint64 atla) const;
+        // The source's rows with more conditions, in the order from term
+        // `siradan` on (reversed when `ters`), `limit` of them after `atla`.
+        deyim sorgu(const QStringList& ek_kosullar, const QVariantList& ek_degerler, int siradan, bool ters, int limit,
+                    qint64 atla) const;
     };
 
-    QString sorgu(const QStringList& ek_kosullar, int siradan, bool ters, int limit, qint64 atla) const
+    deyim sorgu(const QStringList& ek_kosullar, const QVariantList& ek_degerler, int siradan, bool ters, int limit,
+                qint64 atla) const
     {
-        return plan_.sorgu(ek_kosullar, siradan, ters, limit, atla);
+        return plan_.sorgu(ek_kosullar, ek_degerler, siradan, ters, limit, atla);
     }
-    bool oku(const QString& sql, const QVariantList& degerler, okunan& o) const;
+    bool oku(const deyim& d, okunan& o) const;
     QList<bolum> sonraki_bolumler(const QVariantList& anahtar, bool ters) const;
     bool anahtarla_oku(const QVariantList& anahtar, bool ters, int adet, okunan& o) const;
     const sayfa* sayfa_getir(int no) const;
