@@ -5,23 +5,29 @@
 #include "olcum.h"
 #include "uretim.h"
 
+#include "customers/core/musteri_karti.h"
 #include "customers/frm_prgpanel.h"
 #include "platform/dosya.h"
 #include "reports/frm_hesap_durum.h"
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/frm_musteriekstresi.h"
+#include "reports/core/hareket_raporu.h"
 #include "reports/rapor_penceresi.h"
 #include "shell/common/ayarlar.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/saat.h"
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/turkce_kosul.h"
+#include "shell/common/turkce_siralama.h"
 #include "shell/common/ui/mesaj.h"
 #include "shell/common/ui/pencere.h"
 #include "shell/common/ui/program.h"
 #include "shell/common/ui/tema.h"
 #include "shell/common/veritabani.h"
+#include "shell/core/gunluk_yedek.h"
+#include "shell/core/yedekleme.h"
 #include "shell/frm_anamenu.h"
+#include "movements/core/hareket.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +37,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -46,9 +55,8 @@
 
 namespace {
 
-// The number of rows a grid's model holds right after its query is set: the
-// first chunk QSqlQueryModel fetches before the grid is scrolled.
-int ilk_ekran_satiri = 0;
+// The rows a grid's model reads with its first page.
+constexpr int ilk_ekran_satiri = sorgu_modeli::sayfa_boyu;
 
 struct secenekler {
     uretim_ayarlari uretim;
@@ -118,10 +126,79 @@ void kapat_hepsini(QMdiArea* mdi)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Steps the rows of a model's first chunk as the raw side does.
+// Steps the rows of a model's first page as the raw side does.
 std::int64_t ilk_ekran(ham_vt& h, const char* sql, std::initializer_list<ham_deger> d)
 {
     return h.adim(sql, d, ilk_ekran_satiri);
+}
+
+// A source's first page in its full order, the limit a bound value as the
+// program binds it (a literal limit turns SQLite's planner to sorting).
+QString ilk_sayfa_sql(const kayit_kaynagi& k, bool ters = false)
+{
+    QList<siralama_terimi> t = k.siralama_terimleri();
+    if (ters)
+        for (siralama_terimi& x : t)
+            x.azalan = !x.azalan;
+    return k.kosullu_secim() + QStringLiteral(" order by ") + siralama_sql(t) + QStringLiteral(" limit ?");
+}
+QVariantList ilk_sayfa_degerleri(const kayit_kaynagi& k) { return QVariantList(k.degerler) << ilk_ekran_satiri; }
+
+// A source's first page and, when it is full, its row count, as the raw side
+// reads them: the same statement text the program runs for the source.
+void ham_ilk_ekran(ham_vt& h, const kayit_kaynagi& k)
+{
+    if (h.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k)) >= ilk_ekran_satiri)
+        h.sayi(QStringLiteral("select count(*) from (") + k.kosullu_secim() + u')', k.degerler);
+}
+
+// A click on a grid's column header, until the grid has painted its rows.
+void baslik_tikla(QTableView* izgara, int sutun)
+{
+    Q_EMIT izgara->horizontalHeader()->sectionClicked(sutun);
+    izgara->viewport()->repaint();
+}
+
+void tus(QWidget* w, int tus_kodu, Qt::KeyboardModifiers k = Qt::NoModifier)
+{
+    QKeyEvent e(QEvent::KeyPress, tus_kodu, k);
+    QApplication::sendEvent(w, &e);
+}
+
+// The indexes of a book against the shipped database's: the missing ones are
+// made, the ones the program no longer has are dropped (an older book is
+// brought to the current schema). Returns what was done, one line each.
+QStringList dizinleri_esitle(const QString& kitap, const QString& sevk)
+{
+    QStringList yapilan;
+    ham_vt s, k;
+    s.ac(sevk);
+    k.ac(kitap);
+    auto dizinler = [](ham_vt& h) {
+        QHash<QString, QString> d;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h.tutamac(), "select name, sql from sqlite_schema where type='index' and sql is not null", -1,
+                           &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            d.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+        sqlite3_finalize(st);
+        return d;
+    };
+    const QHash<QString, QString> olmali = dizinler(s), olan = dizinler(k);
+    for (auto it = olan.cbegin(); it != olan.cend(); ++it)
+        if (!olmali.contains(it.key())) {
+            k.calistir(QStringLiteral("drop index %1").arg(it.key()).toUtf8().constData());
+            yapilan << QStringLiteral("dropped %1").arg(it.key());
+        }
+    for (auto it = olmali.cbegin(); it != olmali.cend(); ++it)
+        if (!olan.contains(it.key())) {
+            QElapsedTimer t;
+            t.start();
+            k.calistir(it.value().toUtf8().constData());
+            yapilan << QStringLiteral("made %1 in %2 s").arg(it.key()).arg(double(t.nsecsElapsed()) / 1e9, 0, 'f', 1);
+        }
+    return yapilan;
 }
 
 // The balance rule in integer arithmetic: rounded to hundredths, half to even.
@@ -250,6 +327,14 @@ int main(int argc, char* argv[])
         }
     } else {
         std::printf("reusing the book in %s\n", qPrintable(sec.vt));
+        veritabani_kapat();
+        const QStringList esit = dizinleri_esitle(vt_yolu, kaynak + QStringLiteral("/Data/Tarsolin.ksd"));
+        for (const QString& s : esit)
+            std::printf("  index of an older book: %s\n", qPrintable(s));
+        if (auto h = veritabani_ac()) {
+            std::fprintf(stderr, "database: %s\n", qPrintable(*h));
+            return 1;
+        }
     }
 
     ham_vt ham;
@@ -270,34 +355,42 @@ int main(int argc, char* argv[])
                 "small customer %lld (%lld movements)\n",
                 (long long)musteri_adedi, (long long)hareket_adedi, double(vt_boyu) / 1048576.0, (long long)buyuk,
                 (long long)buyuk_adet, (long long)kucuk, (long long)kucuk_adet);
-    {
-        sorgu_modeli m;
-        m.kaynak_ayarla([] {
-            kayit_kaynagi k;
-            k.secim = QStringLiteral("select * from hareketler");
-            return k;
-        }());
-        ilk_ekran_satiri = m.rowCount();
-        std::printf("first screen of a grid: %d rows (the model's first fetch)\n", ilk_ekran_satiri);
-    }
-    std::printf("median of %d runs after one warm-up run; raw SQLite: sqlite3 C API on the same file, same "
-                "cache_size, each query prepared, stepped and finalized\n\n",
+    std::printf("first screen of a grid: %d rows (the model's first page) and the row count when the page is full\n",
+                ilk_ekran_satiri);
+    std::printf("median of %d runs after one first run; cold = that first run right after the database was opened "
+                "(SQLite's cache empty, the file in the system's cache); raw SQLite: sqlite3 C API on the same file, "
+                "same cache_size, each query prepared, stepped and finalized\n\n",
                 sec.tekrar);
     std::fflush(stdout);
 
     std::vector<olcum_satiri> sonuc;
+    sonuc.reserve(256);
+    // `soguk_program` / `soguk_ham`, when given, open the database afresh
+    // before the first run, which is then reported as the cold first use.
     auto olc = [&](const QString& ad, const std::function<void()>& program, const std::function<void()>& ham_is,
-                   const std::function<void()>& hazirla = {}, double oran_hedefi = 1.5, bool sure_siniri = true) {
+                   const std::function<void()>& hazirla = {}, double oran_hedefi = 1.5, double sinir_ms = 100,
+                   const std::function<void()>& soguk_program = {}, const std::function<void()>& soguk_ham = {}) {
         olcum_satiri s;
         s.ad = ad;
         s.oran_hedefi = oran_hedefi;
-        s.sure_siniri = sure_siniri;
-        s.program_ms = medyan_ms(sec.tekrar, program, hazirla);
-        s.ham_ms = medyan_ms(sec.tekrar, ham_is, hazirla);
-        std::fprintf(stderr, "  %-52s %9.2f ms %9.2f ms\n", qPrintable(ad), s.program_ms, s.ham_ms);
+        s.sinir_ms = sinir_ms;
+        const sureler p = olc_sureler(sec.tekrar, program, hazirla, soguk_program);
+        s.program_ms = p.medyan_ms;
+        if (soguk_program)
+            s.soguk_ms = p.ilk_ms;
+        s.ham_ms = olc_sureler(sec.tekrar, ham_is, hazirla, soguk_ham).medyan_ms;
+        std::fprintf(stderr, "  %-62s %9.2f ms %9.2f ms%s\n", qPrintable(ad), s.program_ms, s.ham_ms,
+                     soguk_program ? qPrintable(QStringLiteral(" (cold %1 ms)").arg(p.ilk_ms, 0, 'f', 2)) : "");
         sonuc.push_back(s);
         return &sonuc.back();
     };
+    // The program's database opened afresh (no window holds it then).
+    auto vt_yeniden_ac = [&] {
+        kapat_hepsini(mdi.get());
+        if (auto h = veritabani_ac())
+            throw std::runtime_error(h->toStdString());
+    };
+    auto ham_yeniden_ac = [&] { ham.ac(vt_yolu); };
 
     // ------------------------------------------------------------ opening the database
     olc(QStringLiteral("open the program's database"),
@@ -314,54 +407,60 @@ int main(int argc, char* argv[])
         });
 
     // ------------------------------------------------------------ customer panel
+    // Selecting a small customer and a keystroke are widget work around a
+    // query of well under a millisecond: measured against one frame (16 ms).
     frm_prgpanel* panel = frm_prgpanel::ornek();
     goster(panel);
-    auto panel_sec = [&](qint64 no, const QString& ad) {
+    auto panel_sec = [&](qint64 no, const QString& ad, double oran, double sinir) {
         const int satir = satir_bul(panel->Data1, no);
         const int diger = satir == 0 ? 1 : 0;
         olc(ad, [&] { panel->TDBGrid1->setCurrentIndex(panel->Data1->index(satir, 0)); },
             [&] { ham_musteri_sec(ham, no); },
-            [&] { panel->TDBGrid1->setCurrentIndex(panel->Data1->index(diger, 0)); });
+            [&] { panel->TDBGrid1->setCurrentIndex(panel->Data1->index(diger, 0)); }, oran, sinir);
         panel->TDBGrid1->setCurrentIndex(panel->Data1->index(satir, 0));
         if (panel->musterino() != no)
             std::fprintf(stderr, "warning: the panel shows customer %lld, not %lld\n", panel->musterino(), (long long)no);
     };
-    panel_sec(kucuk, QStringLiteral("select a customer (%1 movements)").arg(kucuk_adet));
-    panel_sec(buyuk, QStringLiteral("select a customer (%1 movements)").arg(buyuk_adet));
+    panel_sec(kucuk, QStringLiteral("select a customer (%1 movements)").arg(kucuk_adet), 0, 16);
+    panel_sec(buyuk, QStringLiteral("select a customer (%1 movements)").arg(buyuk_adet), 1.5, 100);
 
     {
         const QString harf = QStringLiteral("M");
-        const std::string alt = harf.toStdString(), ust = (harf + QString::fromUcs4(U"\U0010FFFF")).toStdString();
+        kayit_kaynagi arama = musteri_arama_kaynagi(QStringLiteral("adisoyadi"), harf);
         olc(QStringLiteral("search keystroke \"%1\" over %2 customers").arg(harf).arg(musteri_adedi),
             [&] { panel->txt_aranan->setText(harf); },
             [&] {
-                // The matches' first chunk, then the first match's card, listing and balance.
-                sqlite3_stmt* s = nullptr;
-                sqlite3_prepare_v2(ham.tutamac(), "select musterino from musterikart where (adisoyadi >= ? and adisoyadi < ?)",
-                                   -1, &s, nullptr);
-                sqlite3_bind_text(s, 1, alt.data(), int(alt.size()), SQLITE_STATIC);
-                sqlite3_bind_text(s, 2, ust.data(), int(ust.size()), SQLITE_STATIC);
-                std::int64_t ilk = 0;
-                if (sqlite3_step(s) == SQLITE_ROW)
-                    ilk = sqlite3_column_int64(s, 0);
-                sqlite3_finalize(s);
-                ham.adim("select * from musterikart where (adisoyadi >= ? and adisoyadi < ?)", {alt, ust},
-                         ilk_ekran_satiri);
-                ham.adim("select * from hareketler where musterino=? order by hareketno desc limit 50", {ilk});
-                ham.iki_sayi("select coalesce(sum(borc),0), coalesce(sum(alacak),0) from hareketler where musterino=?",
-                             {ilk});
+                // The matches' first page and count, then the first match's
+                // card, listing and balance.
+                ham_ilk_ekran(ham, arama);
+                const QString ilk_sql = arama.kosullu_secim() + QStringLiteral(" order by ")
+                                        + siralama_sql(arama.siralama_terimleri()) + QStringLiteral(" limit 1");
+                const std::int64_t ilk = ham.sayi(QStringLiteral("select musterino from (%1)").arg(ilk_sql), arama.degerler);
+                ham_musteri_sec(ham, ilk);
             },
             [&] {
                 const QSignalBlocker b(panel->txt_aranan);
                 panel->txt_aranan->clear();
-            });
+            },
+            0, 16,
+            [&] {
+                vt_yeniden_ac();
+                panel = frm_prgpanel::ornek();
+                goster(panel);
+                const QSignalBlocker b(panel->txt_aranan);
+                panel->txt_aranan->clear();
+            },
+            ham_yeniden_ac)
+            ->not_ = QStringLiteral("frame budget");
     }
     kapat_hepsini(mdi.get());
 
     // ------------------------------------------------------------ statement
-    frm_musteriekstresi* ekstre = frm_musteriekstresi::ornek();
-    goster(ekstre);
-    {
+    frm_musteriekstresi* ekstre = nullptr;
+    const QDate ekstre_bas(2024, 1, 1), ekstre_son(2024, 12, 31);
+    auto ekstre_ac = [&](bool tarihli) {
+        ekstre = frm_musteriekstresi::ornek();
+        goster(ekstre);
         QSqlQuery q = sorgu_calistir(QStringLiteral("select musterikodu, firmaadi, adisoyadi from musterikart where musterino=?"),
                                      {qint64(buyuk)});
         q.next();
@@ -369,25 +468,31 @@ int main(int argc, char* argv[])
         ekstre->txt_firmaadi->setText(q.value(1).toString());
         ekstre->txt_adisoyadi->setText(q.value(2).toString());
         ekstre->musterino_ayarla(QString::number(buyuk));
-    }
-    const QDate ekstre_bas(2024, 1, 1), ekstre_son(2024, 12, 31);
-    ekstre->Check1->setChecked(true);
-    ekstre->DTPicker1->setDate(ekstre_bas);
-    ekstre->DTPicker2->setDate(ekstre_son);
+        ekstre->Check1->setChecked(tarihli);
+        ekstre->DTPicker1->setDate(ekstre_bas);
+        ekstre->DTPicker2->setDate(ekstre_son);
+    };
+    ekstre_ac(true);
     {
+        ekstre_kriterleri ek;
+        ek.musterino = buyuk;
+        ek.tarih = ekstre_kriterleri::tarih_araligi{ekstre_bas, ekstre_son};
+        const kayit_kaynagi k = ekstre_kaynagi(ek);
         const std::string b = ekstre_bas.toString(Qt::ISODate).toStdString(),
                           s = ekstre_son.toString(Qt::ISODate).toStdString();
         olc(QStringLiteral("statement, largest customer, 2024: first screen + totals"), [&] { ekstre->raporla(); },
             [&] {
-                ilk_ekran(ham, "select * from hareketler where musterino=? and tarih>=? and tarih<=? order by hareketno asc",
-                          {buyuk, b, s});
+                ham_ilk_ekran(ham, k);
                 ham.iki_sayi("select sum(borc), sum(alacak) from hareketler where musterino=? and tarih>=? and tarih<=?",
                              {buyuk, b, s});
                 ham.iki_sayi("select sum(borc), sum(alacak) from hareketler where musterino=?", {buyuk});
-            });
-        std::printf("statement plan: %s\n",
-                    qPrintable(plan(ham, QStringLiteral("select * from hareketler where musterino=1 and tarih>='a' "
-                                                        "and tarih<='b' order by hareketno asc"))));
+            },
+            {}, 1.5, 100, [&] {
+                vt_yeniden_ac();
+                ekstre_ac(true);
+            },
+            ham_yeniden_ac);
+        std::printf("statement plan: %s\n", qPrintable(plan(ham, k.sql())));
     }
 
     // ------------------------------------------------------------ HTML export
@@ -412,17 +517,33 @@ int main(int argc, char* argv[])
                         baytlar = f.readAll();
                 }
             },
-            2.0, false)
+            2.0, 0)
             ->not_ = QStringLiteral("baseline: the same rows stepped + the same bytes written");
-        // Where the export's time goes: building the page's bytes.
-        QElapsedTimer t;
-        t.start();
-        const QByteArray sayfa = sayfa_baytlari(ekstre->sayfa(), ekstre->Data1->kaynak(), bugun());
-        const double sayfa_ms = double(t.nsecsElapsed()) / 1e6;
-        std::printf("export breakdown (one run): page bytes %.0f ms (%lld bytes)\n", sayfa_ms,
-                    (long long)sayfa.size());
         std::printf("export: %.1f MB written, %lld messages shown (the success message)\n",
                     double(QFileInfo(disa_aktarma_yolu).size()) / 1048576.0, (long long)(mesajlar.size() - onceki));
+    }
+
+    // ------------------------------------------------------------ statement header sorts
+    // Every column of the statement of the largest customer (all its
+    // movements): the click until the grid has painted its first screen.
+    {
+        const QStringList alanlar = {"tarih", "saat", "belgeno", "islemtipi", "odemesekli", "borc", "alacak", "aciklama"};
+        ekstre_kriterleri ek;
+        ek.musterino = buyuk;
+        for (int c = 0; c < alanlar.size(); ++c) {
+            bool azalan = true;
+            olc(QStringLiteral("statement header sort: %1").arg(ekstre->Data1->headerData(c, Qt::Horizontal).toString()),
+                [&] { baslik_tikla(ekstre->TDBGrid1, c); },
+                [&] {
+                    ham_ilk_ekran(ham, [&] {
+                        kayit_kaynagi k = ekstre_kaynagi(ek);
+                        k.sirala(alanlar[c], azalan ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+                        return k;
+                    }());
+                    azalan = !azalan;
+                },
+                {}, 0, 300);
+        }
     }
     kapat_hepsini(mdi.get());
 
@@ -436,8 +557,9 @@ int main(int argc, char* argv[])
         olc(QStringLiteral("balance report, %1").arg(tumu ? QStringLiteral("all customers") : gun),
             [&] { durum->hesap_durum(); },
             [&] {
-                // Every kept customer's balance (the totals need them all); the
-                // grid would show the first chunk of them.
+                // Every kept customer's balance (the totals need them all):
+                // all customers from one grouped pass over the movements, one
+                // weekday's customers from an indexed sum each.
                 const char* sql_tumu =
                     "select m.musterino, m.musterikodu, m.firmaadi, m.adisoyadi, m.telefon1, m.telefon2, m.faks,"
                     " coalesce(t.fark,0) from musterikart m left join (select musterino,"
@@ -445,9 +567,8 @@ int main(int argc, char* argv[])
                     " on t.musterino=m.musterino order by m.musterino";
                 const char* sql_gun =
                     "select m.musterino, m.musterikodu, m.firmaadi, m.adisoyadi, m.telefon1, m.telefon2, m.faks,"
-                    " coalesce(t.fark,0) from musterikart m left join (select musterino,"
-                    " coalesce(sum(borc),0)-coalesce(sum(alacak),0) fark from hareketler group by musterino) t"
-                    " on t.musterino=m.musterino where m.odemegunu=? order by m.musterino";
+                    " (select coalesce(sum(borc),0)-coalesce(sum(alacak),0) from hareketler h"
+                    " where h.musterino=m.musterino) from musterikart m where m.odemegunu=? order by m.musterino";
                 sqlite3_stmt* s = nullptr;
                 sqlite3_prepare_v2(ham.tutamac(), tumu ? sql_tumu : sql_gun, -1, &s, nullptr);
                 if (!tumu)
@@ -468,19 +589,110 @@ int main(int argc, char* argv[])
     // ------------------------------------------------------------ movement report
     frm_musteri_hareket_raporu* rapor = frm_musteri_hareket_raporu::ornek();
     goster(rapor);
+    const kayit_kaynagi rapor_kaynagi = hareket_raporu_kaynagi({});
     olc(QStringLiteral("movement report, all movements: first screen + totals"), [&] { rapor->raporla(); },
         [&] {
-            ilk_ekran(ham,
-                      "select musterikart.adisoyadi as musteri_adisoyadi, musterikart.musterikodu as musteri_kodu,"
-                      " musterikart.firmaadi as musteri_firmaadi, hareketler.* from musterikart inner join hareketler"
-                      " on musterikart.musterino = hareketler.musterino order by hareketler.hareketno asc",
-                      {});
+            ham_ilk_ekran(ham, rapor_kaynagi);
             ham.iki_sayi("select sum(borc), sum(alacak) from hareketler");
-        });
-    std::printf("movement report plan: %s\n",
-                qPrintable(plan(ham, hareket_raporu_kaynagi({}).sql())));
+        },
+        {}, 1.5, 100,
+        [&] {
+            vt_yeniden_ac();
+            rapor = frm_musteri_hareket_raporu::ornek();
+            goster(rapor);
+        },
+        ham_yeniden_ac);
+    std::printf("movement report plan: %s\n", qPrintable(plan(ham, rapor_kaynagi.sql())));
     std::printf("movement totals plan: %s\n",
                 qPrintable(plan(ham, QStringLiteral("select sum(borc), sum(alacak) from hareketler"))));
+
+    // Every header sort: the click until the grid has painted its first
+    // screen (the count of the unchanged rows is kept).
+    const int rapor_satiri = rapor->Data1->rowCount();
+    {
+        const QStringList alanlar = {"musteri_kodu", "musteri_adisoyadi", "musteri_firmaadi", "tarih", "saat", "belgeno",
+                                     "islemtipi", "odemesekli", "borc", "alacak", "aciklama"};
+        for (int c = 0; c < alanlar.size(); ++c) {
+            bool azalan = true;
+            olc(QStringLiteral("movement report header sort: %1").arg(rapor->Data1->headerData(c, Qt::Horizontal).toString()),
+                [&] { baslik_tikla(rapor->TDBGrid1, c); },
+                [&] {
+                    kayit_kaynagi k = rapor_kaynagi;
+                    k.sirala(hareket_raporu_siralama_alani(alanlar[c]), azalan ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+                    ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k));
+                    azalan = !azalan;
+                },
+                {}, 0, 300);
+        }
+    }
+
+    // Scrolling: the last row in one Ctrl+End, a jump to the middle with the
+    // scroll bar, each from a freshly run report (nothing of it in memory).
+    auto rapor_hazir = [&](int siralanan_sutun) {
+        rapor->raporla();
+        if (siralanan_sutun >= 0) {
+            rapor->sort_direction.clear();
+            baslik_tikla(rapor->TDBGrid1, siralanan_sutun);
+        }
+        rapor->TDBGrid1->setFocus();
+        rapor->TDBGrid1->viewport()->repaint();
+    };
+    for (int sutun : {-1, 10}) {
+        kayit_kaynagi k = rapor_kaynagi;
+        if (sutun >= 0)
+            k.sirala(QStringLiteral("hareketler.aciklama"), QStringLiteral("ASC"));
+        const QString son_sql = ilk_sayfa_sql(k, true);
+        olc(QStringLiteral("movement report: Ctrl+End to row %1%2")
+                .arg(rapor_satiri)
+                .arg(sutun >= 0 ? QStringLiteral(", sorted by Açıklama") : QString()),
+            [&] {
+                tus(rapor->TDBGrid1, Qt::Key_End, Qt::ControlModifier);
+                rapor->TDBGrid1->viewport()->repaint();
+            },
+            [&] { ham.adim(son_sql, ilk_sayfa_degerleri(k)); }, [&] { rapor_hazir(sutun); }, 0, 300);
+    }
+    {
+        const QString orta_sql = ilk_sayfa_sql(rapor_kaynagi) + QStringLiteral(" offset %1").arg(rapor_satiri / 2);
+        olc(QStringLiteral("movement report: scroll bar to the middle"),
+            [&] {
+                QScrollBar* b = rapor->TDBGrid1->verticalScrollBar();
+                b->setValue(b->maximum() / 2);
+                rapor->TDBGrid1->viewport()->repaint();
+            },
+            [&] { ham.adim(orta_sql, ilk_sayfa_degerleri(rapor_kaynagi)); }, [&] { rapor_hazir(-1); }, 0, 300)
+            ->not_ = QStringLiteral("far from every page read: rows counted from the nearer end");
+    }
+    // From the first row to the last a model page at a time, as a held-down
+    // Page Down would: the longest step, and the memory it leaves.
+    double kaydirma_tepe_mb = 0, kaydirma_rss_mb = 0;
+    {
+        rapor_hazir(-1);
+        QScrollBar* b = rapor->TDBGrid1->verticalScrollBar();
+        double en_uzun = 0, toplam = 0;
+        int adim = 0;
+        QElapsedTimer t;
+        for (int v = 0; v <= b->maximum(); v += ilk_ekran_satiri, ++adim) {
+            t.start();
+            b->setValue(v);
+            rapor->TDBGrid1->viewport()->repaint();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            en_uzun = std::max(en_uzun, ms);
+            toplam += ms;
+        }
+        kaydirma_rss_mb = rss_mb();
+        kaydirma_tepe_mb = tepe_rss_mb();
+        olcum_satiri s;
+        s.ad = QStringLiteral("movement report: scroll end to end, longest of %1 steps").arg(adim);
+        s.program_ms = en_uzun;
+        s.oran_hedefi = 0;
+        s.sinir_ms = 100;
+        s.not_ = QStringLiteral("%1 s in all").arg(toplam / 1000, 0, 'f', 1);
+        sonuc.push_back(s);
+        std::printf("scroll end to end: %d steps, %.1f s, longest step %.1f ms; rows in memory %d; RSS %.0f MB, peak "
+                    "%.0f MB\n",
+                    adim, toplam / 1000, en_uzun, rapor->Data1->bellekteki_satir_sayisi(), kaydirma_rss_mb,
+                    kaydirma_tepe_mb);
+    }
     kapat_hepsini(mdi.get());
 
     // ------------------------------------------------------------ text criterion
@@ -495,12 +707,6 @@ int main(int argc, char* argv[])
         kayit_kaynagi toplam;
         toplam.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
         toplam.kosul(not_kosulu.sql, not_kosulu.degerler);
-        const QByteArray kaynak_sql = kaynak.sql().toUtf8(), toplam_sql = toplam.sql().toUtf8();
-        // "AYL_K%", then place 4 holds I or ı.
-        const ham_deger desen = metin(not_kosulu.degerler.value(0).toString()),
-                        sira = std::int64_t(not_kosulu.degerler.value(1).toLongLong()),
-                        buyuk = metin(not_kosulu.degerler.value(2).toString()),
-                        kucuk = metin(not_kosulu.degerler.value(3).toString());
         olc(QStringLiteral("movement report, note \"aylık\": first screen + totals"),
             [&] {
                 sorgu_modeli m;
@@ -509,8 +715,8 @@ int main(int argc, char* argv[])
                 q.next();
             },
             [&] {
-                ilk_ekran(ham, kaynak_sql.constData(), {desen, sira, buyuk, kucuk});
-                ham.iki_sayi(toplam_sql.constData(), {desen, sira, buyuk, kucuk});
+                ham_ilk_ekran(ham, kaynak);
+                ham.adim(toplam.sql(), toplam.degerler);
             });
         std::printf("note criterion: %s\n", qPrintable(not_kosulu.sql));
     }
@@ -519,57 +725,213 @@ int main(int argc, char* argv[])
     // The main window's own steps without its timers: construction, the load
     // step (database, company name), then what its first timer runs (the
     // password check, which opens the top panel and the customer panel with
-    // its list and first customer).
+    // its list and first customer). Widget work: measured against one frame.
     mdi_alani_ayarla(nullptr);
-    olc(QStringLiteral("main window start-up (panel with first customer)"),
-        [&] {
-            frm_anamenu* ana = frm_anamenu::ornek();
-            ana->show();
-            if (!ana->yukle())
-                throw std::runtime_error("main window load failed");
-            ana->Timer1->stop();
-            ana->sifre_sor_kontrol();
-            if (ana->Timer2->isActive()) {
-                ana->Timer2->stop();
-                frm_prgpanel::ornek();
-            }
-        },
-        [&] {
-            ham.ac(vt_yolu);
-            for (const QString& t : program_tablolari())
-                ham.adim(QStringLiteral("select * from %1 limit 0").arg(t).toUtf8().constData());
-            ham.calistir("PRAGMA journal_mode=DELETE");
-            ham.calistir("PRAGMA synchronous=FULL");
-            ham.adim("select * from firmabilgileri limit 1");
-            ham.adim("select firmaadi from firmabilgileri limit 1");
-            ham.adim("select sifresor from sifreleme limit 1");
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(ham.tutamac(), "select musterino from musterikart order by adisoyadi limit 1", -1, &s,
-                               nullptr);
-            std::int64_t ilk = 0;
-            if (sqlite3_step(s) == SQLITE_ROW)
-                ilk = sqlite3_column_int64(s, 0);
-            sqlite3_finalize(s);
-            ilk_ekran(ham, "select * from musterikart order by adisoyadi", {});
-            ham_musteri_sec(ham, ilk);
-        },
-        [&] {
-            if (frm_anamenu::yuklu()) {
+    {
+        const kayit_kaynagi liste = musteri_listesi_kaynagi();
+        olc(QStringLiteral("main window start-up (panel with first customer)"),
+            [&] {
                 frm_anamenu* ana = frm_anamenu::ornek();
-                kapat_hepsini(ana->mdi());
-                delete ana;
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        });
+                ana->show();
+                if (!ana->yukle())
+                    throw std::runtime_error("main window load failed");
+                ana->Timer1->stop();
+                ana->sifre_sor_kontrol();
+                if (ana->Timer2->isActive()) {
+                    ana->Timer2->stop();
+                    frm_prgpanel::ornek();
+                }
+            },
+            [&] {
+                ham.ac(vt_yolu);
+                for (const QString& t : program_tablolari())
+                    ham.adim(QStringLiteral("select * from %1 limit 0").arg(t).toUtf8().constData());
+                ham.calistir("PRAGMA journal_mode=DELETE");
+                ham.calistir("PRAGMA synchronous=FULL");
+                ham.adim("select * from firmabilgileri limit 1");
+                ham.adim("select firmaadi from firmabilgileri limit 1");
+                ham.adim("select sifresor from sifreleme limit 1");
+                ham_ilk_ekran(ham, liste);
+                const std::int64_t ilk = ham.sayi(QStringLiteral("select musterino from musterikart order by ")
+                                                  + siralama_sql(liste.siralama_terimleri()) + QStringLiteral(" limit 1"));
+                ham_musteri_sec(ham, ilk);
+            },
+            [&] {
+                if (frm_anamenu::yuklu()) {
+                    frm_anamenu* ana = frm_anamenu::ornek();
+                    kapat_hepsini(ana->mdi());
+                    delete ana;
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
+            },
+            0, 16)
+            ->not_ = QStringLiteral("frame budget");
+    }
     if (frm_anamenu::yuklu()) {
         kapat_hepsini(frm_anamenu::ornek()->mdi());
         delete frm_anamenu::ornek();
+    }
+    mdi_alani_ayarla(mdi.get());
+
+    // ------------------------------------------------------------ Turkish order, two ways
+    // The same sorts through the collation registered on the connection and
+    // through the key expression, with and without its index (raw side, so
+    // that nothing but the order differs).
+    QStringList turkce_satirlari;
+    {
+        // A first screen's limit goes in as a bound value, as the program's.
+        auto sure = [&](QString sql, QVariantList d = {}) {
+            if (sql.endsWith(QLatin1String(" limit 128"))) {
+                sql.chop(3);
+                sql += u'?';
+                d << ilk_ekran_satiri;
+            }
+            return olc_sureler(sec.tekrar, [&] { ham.adim(sql, d); }).medyan_ms;
+        };
+        auto satir = [&](const QString& ad, double harmanlama, double anahtar, const QString& anahtar_notu) {
+            const QString s = QStringLiteral("| %1 | %2 | %3 (%4) |")
+                                  .arg(ad, QString::number(harmanlama, 'f', 1), QString::number(anahtar, 'f', 1), anahtar_notu);
+            turkce_satirlari << s;
+            std::printf("%s\n", qPrintable(s));
+        };
+        const QString ad_anahtari = turkce_anahtar_ifadesi(QStringLiteral("adisoyadi"));
+        std::printf("\nTurkish order (ms): collation | key expression\n");
+        satir(QStringLiteral("%1 customers by name, every row").arg(musteri_adedi),
+              sure(QStringLiteral("select * from musterikart order by adisoyadi collate turkce, musterino")),
+              sure(QStringLiteral("select * from musterikart order by +%1, musterino").arg(ad_anahtari)),
+              QStringLiteral("computed per row"));
+        satir(QStringLiteral("%1 customers by name, first screen").arg(musteri_adedi),
+              sure(QStringLiteral("select * from musterikart order by adisoyadi collate turkce, musterino limit 128")),
+              sure(QStringLiteral("select * from musterikart order by %1, musterino limit 128").arg(ad_anahtari)),
+              QStringLiteral("index"));
+        const QString r = rapor_kaynagi.kosullu_secim();
+        const QString not_anahtari = turkce_anahtar_ifadesi(QStringLiteral("hareketler.aciklama"));
+        satir(QStringLiteral("movement report by Açıklama, first screen"),
+              sure(r + QStringLiteral(" order by hareketler.aciklama collate turkce desc, hareketler.hareketno desc limit 128")),
+              sure(r + QStringLiteral(" order by %1 desc, hareketler.hareketno desc limit 128").arg(not_anahtari)),
+              QStringLiteral("index"));
+        satir(QStringLiteral("statement of the largest customer by Açıklama, first screen"),
+              sure(QStringLiteral("select * from hareketler where musterino=? order by aciklama collate turkce desc, "
+                                  "hareketno desc limit 128"),
+                   {qint64(buyuk)}),
+              sure(QStringLiteral("select * from hareketler where musterino=? order by %1 desc, hareketno desc limit 128")
+                       .arg(turkce_anahtar_ifadesi(QStringLiteral("aciklama"))),
+                   {qint64(buyuk)}),
+              QStringLiteral("computed per row"));
+    }
+
+    // ------------------------------------------------------------ backups
+    // The copies as the program makes them, with the longest stall of the
+    // event loop (a 1 ms heartbeat) while each runs.
+    {
+        double toplam = 0;
+        const double durma = en_uzun_durma_ms(
+            [&] {
+                QFile::remove(gunluk_yedek_dosyasi(program_klasoru(), bugun()));
+                if (!gunun_yedegini_al())
+                    std::fprintf(stderr, "warning: the daily backup was not made\n");
+            },
+            [] { return true; }, &toplam);
+        olcum_satiri s;
+        s.ad = QStringLiteral("daily backup: longest stall");
+        s.program_ms = durma;
+        s.oran_hedefi = 0;
+        s.sinir_ms = 100;
+        s.not_ = QStringLiteral("%1 ms in all").arg(toplam, 0, 'f', 0);
+        sonuc.push_back(s);
+        const QString klasor_ = klasor + QStringLiteral("/elle");
+        const double durma2 = en_uzun_durma_ms(
+            [&] {
+                QDir(klasor_).removeRecursively();
+                QString h;
+                if (!elle_yedek_al(vt_yolu, klasor_, yedek_dosyasi(klasor_, bugun()), &h))
+                    std::fprintf(stderr, "warning: the manual backup failed: %s\n", qPrintable(h));
+            },
+            [] { return true; }, &toplam);
+        s.ad = QStringLiteral("manual backup: longest stall");
+        s.program_ms = durma2;
+        s.not_ = QStringLiteral("%1 ms in all").arg(toplam, 0, 'f', 0);
+        sonuc.push_back(s);
+    }
+
+    // ------------------------------------------------------------ memory
+    std::printf("\nmemory: RSS after scrolling the movement report end to end %.0f MB (peak so far %.0f MB); peak of "
+                "the whole run %.0f MB\n",
+                kaydirma_rss_mb, kaydirma_tepe_mb, tepe_rss_mb());
+
+    // ------------------------------------------------------------ indexes
+    // What each index of the movements costs: its size, and the time one
+    // movement's insert spends on it (20,000 movements in one transaction
+    // with and without the index, on this temporary copy of the book).
+    QStringList dizin_satirlari;
+    {
+        kapat_hepsini(mdi.get());
+        veritabani_kapat();
+        ham.ac(vt_yolu);
+        QList<std::pair<QString, QString>> dizinler;
+        {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(ham.tutamac(),
+                               "select s.name, s.sql, (select sum(pgsize) from dbstat d where d.name = s.name)"
+                               " from sqlite_schema s where s.type='index' and s.tbl_name='hareketler' and s.sql is not null"
+                               " order by s.name",
+                               -1, &st, nullptr);
+            std::printf("\nindexes of hareketler: | name | MB | us an insert spends on it | (the file %.0f MB)\n",
+                        double(QFileInfo(vt_yolu).size()) / 1048576.0);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QString ad = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                dizinler << std::pair{ad, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))};
+                dizin_satirlari << QStringLiteral("| %1 | %2 |").arg(ad).arg(double(sqlite3_column_int64(st, 2)) / 1048576.0, 0, 'f', 1);
+            }
+            sqlite3_finalize(st);
+        }
+        const int adet = 20000;
+        const QByteArray ekleme =
+            QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, belgeno, tarihsaat, islemtipi, "
+                           "odemesekli, teslimalan, teslimyeri, aciklama, borc, alacak, toplamtutar, odenentutar) "
+                           "select musterino, tarih, saat, zaman, belgeno, tarihsaat, islemtipi, odemesekli, teslimalan, "
+                           "teslimyeri, aciklama, borc, alacak, toplamtutar, odenentutar from hareketler "
+                           "where hareketno % 50 = 7 limit %1")
+                .arg(adet)
+                .toUtf8();
+        // Microseconds a movement, the indexes named dropped first; all of it
+        // rolled back.
+        auto ekle = [&](const QString& dusen) {
+            ham.calistir("begin");
+            if (!dusen.isEmpty())
+                ham.calistir(QStringLiteral("drop index %1").arg(dusen).toUtf8().constData());
+            QElapsedTimer t;
+            t.start();
+            ham.calistir(ekleme.constData());
+            const double us = double(t.nsecsElapsed()) / 1e3 / adet;
+            ham.calistir("rollback");
+            return us;
+        };
+        ekle({});
+        const double hepsi = std::min({ekle({}), ekle({}), ekle({})});
+        std::printf("  insert of %d movements in one transaction with every index: %.1f us a movement\n", adet, hepsi);
+        for (int i = 0; i < dizinler.size(); ++i) {
+            const double onsuz = std::min(ekle(dizinler[i].first), ekle(dizinler[i].first));
+            dizin_satirlari[i] += QStringLiteral(" %1 |").arg(hepsi - onsuz, 0, 'f', 1);
+        }
+        for (const QString& s : dizin_satirlari)
+            std::printf("  %s\n", qPrintable(s));
+        ham.kapat();
     }
 
     // ------------------------------------------------------------ result
     std::printf("\n");
     QString md;
     tablo_yaz(sonuc, sec.markdown.isEmpty() ? nullptr : &md);
+    if (!sec.markdown.isEmpty()) {
+        md += QStringLiteral("\nTurkish order, ms (raw side): | sort | collation | key expression |\n|---|---:|---:|\n")
+              + turkce_satirlari.join(u'\n')
+              + QStringLiteral("\n\nIndexes of the movements: | index | MB | us an insert spends on it |\n|---|---:|---:|\n")
+              + dizin_satirlari.join(u'\n') + u'\n';
+        md += QStringLiteral("\nMemory: RSS after scrolling the movement report end to end %1 MB, peak %2 MB.\n")
+                  .arg(kaydirma_rss_mb, 0, 'f', 0)
+                  .arg(kaydirma_tepe_mb, 0, 'f', 0);
+    }
     if (!sec.markdown.isEmpty()) {
         QFile f(sec.markdown);
         if (f.open(QIODevice::WriteOnly))
@@ -584,7 +946,6 @@ int main(int argc, char* argv[])
     }
     mdi_alani_ayarla(nullptr);
     mdi.reset();
-    ham.kapat();
     veritabani_kapat();
     mesaj_yanitlayici_ayarla({});
     kayit_diyalogu_ayarla({});
