@@ -29,15 +29,17 @@ QString hesap_sorgusu(hesap_durum_turu tur, bool gune_gore)
                         " coalesce(t.fark,0) as fark from musterikart m left join"
                         " (select musterino, coalesce(sum(borc),0) - coalesce(sum(alacak),0) as fark"
                         " from hareketler group by musterino) t on t.musterino = m.musterino");
+    // The day's sums are made once each: without "materialized" SQLite
+    // would copy the subquery into every use of the difference below.
     QString sql = QStringLiteral(
-        "with farklar as (%1),"
+        "with farklar as %1(%2),"
         " kalanlar as (select *, abs(fark) / 100 as q, abs(fark) % 100 as r from farklar),"
         " bakiyeler as (select *, (q + (r > 50 or (r = 50 and q % 2 = 1))) * 100 as mutlak from kalanlar)"
         " insert into hesapdurumlari"
         " (musterino, musterikodu, firmaadi, adisoyadi, telefon1, telefon2, faks, bakiye, bakiyetipi)"
         " select musterino, musterikodu, firmaadi, adisoyadi, telefon1, telefon2, faks, mutlak,"
         " case when fark < 0 and mutlak > 0 then ? else ? end"
-        " from bakiyeler%2 order by musterino asc");
+        " from bakiyeler%3 order by musterino asc");
     QString tut;
     switch (tur) {
     case hesap_durum_turu::genel:
@@ -49,7 +51,7 @@ QString hesap_sorgusu(hesap_durum_turu tur, bool gune_gore)
         tut = QStringLiteral(" where fark > 0 and mutlak > 0");
         break;
     }
-    return sql.arg(farklar, tut);
+    return sql.arg(gune_gore ? QStringLiteral("materialized ") : QString(), farklar, tut);
 }
 } // namespace
 
