@@ -866,6 +866,23 @@ int main(int argc, char* argv[])
     QStringList dizin_satirlari;
     {
         kapat_hepsini(mdi.get());
+        // One movement as the entry window stores it, with the program's own
+        // settings (every write synced to the disk).
+        {
+            islem_girdisi g;
+            g.tur = islem_turu::satis;
+            g.musterino = QString::number(kucuk);
+            g.an = QDateTime(QDate(2024, 12, 31), QTime(10, 0));
+            g.belgeno = QStringLiteral("B123456");
+            g.odemesekli = QStringLiteral("Nakit");
+            g.aciklama = QStringLiteral("Fatura karşılığı");
+            g.ilk_tutar = QStringLiteral("1.250,00");
+            g.ikinci_tutar = QStringLiteral("0,00");
+            const double ms = olc_sureler(std::max(sec.tekrar, 21), [&] { islem_kaydet(g); }).medyan_ms;
+            std::printf("\none movement through islem_kaydet (synchronous=FULL, every index): %.2f ms\n", ms);
+            dizin_satirlari << QStringLiteral("| one movement through islem_kaydet, the program's settings | | %1 ms |")
+                                   .arg(ms, 0, 'f', 2);
+        }
         veritabani_kapat();
         ham.ac(vt_yolu);
         QList<std::pair<QString, QString>> dizinler;
@@ -912,8 +929,9 @@ int main(int argc, char* argv[])
         std::printf("  insert of %d movements in one transaction with every index: %.1f us a movement\n", adet, hepsi);
         for (int i = 0; i < dizinler.size(); ++i) {
             const double onsuz = std::min(ekle(dizinler[i].first), ekle(dizinler[i].first));
-            dizin_satirlari[i] += QStringLiteral(" %1 |").arg(hepsi - onsuz, 0, 'f', 1);
+            dizin_satirlari[i + 1] += QStringLiteral(" %1 |").arg(hepsi - onsuz, 0, 'f', 1);
         }
+        dizin_satirlari << QStringLiteral("| all of them, one transaction of %1 inserts | | %2 us a movement |").arg(adet).arg(hepsi, 0, 'f', 1);
         for (const QString& s : dizin_satirlari)
             std::printf("  %s\n", qPrintable(s));
         ham.kapat();
