@@ -52,6 +52,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -199,15 +200,6 @@ QStringList dizinleri_esitle(const QString& kitap, const QString& sevk)
             yapilan << QStringLiteral("made %1 in %2 s").arg(it.key()).arg(double(t.nsecsElapsed()) / 1e9, 0, 'f', 1);
         }
     return yapilan;
-}
-
-// The balance rule in integer arithmetic: rounded to hundredths, half to even.
-std::int64_t yuvarla(std::int64_t d)
-{
-    const std::int64_t m = d < 0 ? -d : d;
-    const std::int64_t q = m / 100, r = m % 100;
-    const std::int64_t y = (q + ((r > 50 || (r == 50 && q % 2 == 1)) ? 1 : 0)) * 100;
-    return d < 0 ? -y : y;
 }
 
 // A customer's card, listing and balance, as the panel shows them.
@@ -552,36 +544,37 @@ int main(int argc, char* argv[])
     goster(durum);
     for (const QString& gun : {odeme_gunu_tumu, QStringLiteral("ÇARŞAMBA")}) {
         durum->cm_odemegunu->setCurrentIndex(durum->cm_odemegunu->findText(gun));
-        const std::string g = gun.toStdString();
         const bool tumu = gun == odeme_gunu_tumu;
         olc(QStringLiteral("balance report, %1").arg(tumu ? QStringLiteral("all customers") : gun),
             [&] { durum->hesap_durum(); },
             [&] {
-                // Every kept customer's balance (the totals need them all):
-                // all customers from one grouped pass over the movements, one
-                // weekday's customers from an indexed sum each.
-                const char* sql_tumu =
-                    "select m.musterino, m.musterikodu, m.firmaadi, m.adisoyadi, m.telefon1, m.telefon2, m.faks,"
-                    " coalesce(t.fark,0) from musterikart m left join (select musterino,"
-                    " coalesce(sum(borc),0)-coalesce(sum(alacak),0) fark from hareketler group by musterino) t"
-                    " on t.musterino=m.musterino order by m.musterino";
-                const char* sql_gun =
-                    "select m.musterino, m.musterikodu, m.firmaadi, m.adisoyadi, m.telefon1, m.telefon2, m.faks,"
-                    " (select coalesce(sum(borc),0)-coalesce(sum(alacak),0) from hareketler h"
-                    " where h.musterino=m.musterino) from musterikart m where m.odemegunu=? order by m.musterino";
-                sqlite3_stmt* s = nullptr;
-                sqlite3_prepare_v2(ham.tutamac(), tumu ? sql_tumu : sql_gun, -1, &s, nullptr);
-                if (!tumu)
-                    sqlite3_bind_text(s, 1, g.data(), int(g.size()), SQLITE_STATIC);
-                std::int64_t borclu = 0, alacakli = 0;
-                volatile std::size_t iz = 0;
-                while (sqlite3_step(s) == SQLITE_ROW) {
-                    for (int c = 1; c < 7; ++c)
-                        iz = iz + std::size_t(sqlite3_column_bytes(s, c)) + (sqlite3_column_text(s, c) ? 1 : 0);
-                    const std::int64_t b = yuvarla(sqlite3_column_int64(s, 7));
-                    (b < 0 ? alacakli : borclu) += b < 0 ? -b : b;
-                }
-                sqlite3_finalize(s);
+                // The same result: the scratch table rewritten in one
+                // transaction (all customers from one grouped pass over the
+                // movements, one weekday's customers from an indexed sum
+                // each), the grid's first page and the two totals.
+                const QString farklar =
+                    tumu ? QStringLiteral("select m.*, coalesce(t.fark,0) fark from musterikart m left join (select "
+                                          "musterino, coalesce(sum(borc),0)-coalesce(sum(alacak),0) fark from hareketler "
+                                          "group by musterino) t on t.musterino=m.musterino")
+                         : QStringLiteral("select m.*, (select coalesce(sum(borc),0)-coalesce(sum(alacak),0) from "
+                                          "hareketler h where h.musterino=m.musterino) fark from musterikart m "
+                                          "where m.odemegunu=?");
+                const QString yaz = QStringLiteral(
+                    "with f as materialized (%1), y as (select *, (abs(fark)/100 + (abs(fark)%100 > 50 or "
+                    "(abs(fark)%100 = 50 and (abs(fark)/100)%2 = 1)))*100 mutlak from f) insert into hesapdurumlari "
+                    "(musterino, musterikodu, firmaadi, adisoyadi, telefon1, telefon2, faks, bakiye, bakiyetipi) "
+                    "select musterino, musterikodu, firmaadi, adisoyadi, telefon1, telefon2, faks, mutlak, case when "
+                    "fark < 0 and mutlak > 0 then 'ALACAKLI' else 'BORÇLU' end from y order by musterino")
+                                        .arg(farklar);
+                ham.calistir("begin");
+                ham.calistir("delete from hesapdurumlari");
+                ham.adim(yaz, tumu ? QVariantList{} : QVariantList{gun});
+                ham.calistir("commit");
+                kayit_kaynagi k;
+                k.secim = QStringLiteral("select * from hesapdurumlari");
+                ham_ilk_ekran(ham, k);
+                ham.iki_sayi("select sum(case when bakiyetipi='BORÇLU' then bakiye end), sum(case when "
+                             "bakiyetipi='ALACAKLI' then bakiye end) from hesapdurumlari");
             });
     }
     kapat_hepsini(mdi.get());
@@ -663,35 +656,41 @@ int main(int argc, char* argv[])
             ->not_ = QStringLiteral("far from every page read: rows counted from the nearer end");
     }
     // From the first row to the last a model page at a time, as a held-down
-    // Page Down would: the longest step, and the memory it leaves.
-    double kaydirma_tepe_mb = 0, kaydirma_rss_mb = 0;
+    // Page Down would: the longest step, and the memory it leaves. The raw
+    // connection is closed meanwhile, so that only the program's memory
+    // counts.
+    double kaydirma_tepe_mb = 0, kaydirma_rss_mb = 0, kaydirma_oncesi_mb = 0;
     {
         rapor_hazir(-1);
+        ham.kapat();
+        kaydirma_oncesi_mb = rss_mb();
         QScrollBar* b = rapor->TDBGrid1->verticalScrollBar();
-        double en_uzun = 0, toplam = 0;
-        int adim = 0;
+        std::vector<double> adimlar;
         QElapsedTimer t;
-        for (int v = 0; v <= b->maximum(); v += ilk_ekran_satiri, ++adim) {
+        for (int v = 0; v <= b->maximum(); v += ilk_ekran_satiri) {
             t.start();
             b->setValue(v);
             rapor->TDBGrid1->viewport()->repaint();
-            const double ms = double(t.nsecsElapsed()) / 1e6;
-            en_uzun = std::max(en_uzun, ms);
-            toplam += ms;
+            adimlar.push_back(double(t.nsecsElapsed()) / 1e6);
         }
         kaydirma_rss_mb = rss_mb();
         kaydirma_tepe_mb = tepe_rss_mb();
+        const double toplam = std::accumulate(adimlar.begin(), adimlar.end(), 0.0);
+        std::vector<double> sirali = adimlar;
+        std::sort(sirali.begin(), sirali.end());
+        const double en_uzun = sirali.back(), yuzde99 = sirali[std::size_t(double(sirali.size() - 1) * 0.99)];
         olcum_satiri s;
-        s.ad = QStringLiteral("movement report: scroll end to end, longest of %1 steps").arg(adim);
+        s.ad = QStringLiteral("movement report: scroll end to end, longest of %1 steps").arg(adimlar.size());
         s.program_ms = en_uzun;
         s.oran_hedefi = 0;
         s.sinir_ms = 100;
-        s.not_ = QStringLiteral("%1 s in all").arg(toplam / 1000, 0, 'f', 1);
+        s.not_ = QStringLiteral("99% of steps under %1 ms; %2 s in all").arg(yuzde99, 0, 'f', 1).arg(toplam / 1000, 0, 'f', 1);
         sonuc.push_back(s);
-        std::printf("scroll end to end: %d steps, %.1f s, longest step %.1f ms; rows in memory %d; RSS %.0f MB, peak "
-                    "%.0f MB\n",
-                    adim, toplam / 1000, en_uzun, rapor->Data1->bellekteki_satir_sayisi(), kaydirma_rss_mb,
-                    kaydirma_tepe_mb);
+        std::printf("scroll end to end: %zu steps, %.1f s, longest step %.1f ms, 99th percentile %.1f ms; rows in "
+                    "memory %d; RSS before %.0f MB, after %.0f MB, peak %.0f MB; SQLite's memory %.0f MB\n",
+                    adimlar.size(), toplam / 1000, en_uzun, yuzde99, rapor->Data1->bellekteki_satir_sayisi(),
+                    kaydirma_oncesi_mb, kaydirma_rss_mb, kaydirma_tepe_mb, double(sqlite3_memory_used()) / 1048576.0);
+        ham.ac(vt_yolu);
     }
     kapat_hepsini(mdi.get());
 
@@ -913,10 +912,10 @@ int main(int argc, char* argv[])
                 .toUtf8();
         // Microseconds a movement, the indexes named dropped first; all of it
         // rolled back.
-        auto ekle = [&](const QString& dusen) {
+        auto ekle = [&](const QStringList& dusenler) {
             ham.calistir("begin");
-            if (!dusen.isEmpty())
-                ham.calistir(QStringLiteral("drop index %1").arg(dusen).toUtf8().constData());
+            for (const QString& d : dusenler)
+                ham.calistir(QStringLiteral("drop index %1").arg(d).toUtf8().constData());
             QElapsedTimer t;
             t.start();
             ham.calistir(ekleme.constData());
@@ -924,13 +923,19 @@ int main(int argc, char* argv[])
             ham.calistir("rollback");
             return us;
         };
+        // The machine's noise is of the order of one index's cost: each
+        // figure is the least of three runs.
+        auto en_az = [&](const QStringList& d) { return std::min({ekle(d), ekle(d), ekle(d)}); };
         ekle({});
-        const double hepsi = std::min({ekle({}), ekle({}), ekle({})});
+        const double hepsi = en_az({});
         std::printf("  insert of %d movements in one transaction with every index: %.1f us a movement\n", adet, hepsi);
-        for (int i = 0; i < dizinler.size(); ++i) {
-            const double onsuz = std::min(ekle(dizinler[i].first), ekle(dizinler[i].first));
-            dizin_satirlari[i + 1] += QStringLiteral(" %1 |").arg(hepsi - onsuz, 0, 'f', 1);
-        }
+        for (int i = 0; i < dizinler.size(); ++i)
+            dizin_satirlari[i + 1] += QStringLiteral(" %1 |").arg(hepsi - en_az({dizinler[i].first}), 0, 'f', 1);
+        // The four that only the movement report's header sorts use.
+        const QStringList dort = {QStringLiteral("ix_hareketler_tum_saat"), QStringLiteral("ix_hareketler_tum_borc"),
+                                  QStringLiteral("ix_hareketler_tum_alacak"), QStringLiteral("ix_hareketler_tum_aciklama_tr")};
+        dizin_satirlari << QStringLiteral("| the four of the header sorts by Saat, Borç, Alacak, Açıklama | | %1 |")
+                               .arg(hepsi - en_az(dort), 0, 'f', 1);
         dizin_satirlari << QStringLiteral("| all of them, one transaction of %1 inserts | | %2 us a movement |").arg(adet).arg(hepsi, 0, 'f', 1);
         for (const QString& s : dizin_satirlari)
             std::printf("  %s\n", qPrintable(s));

@@ -120,10 +120,14 @@ QList<sorgu_modeli::bolum> sorgu_modeli::sonraki_bolumler(const QVariantList& an
             kucuk.kosullar << t.kosul("<");
             kucuk.degerler << v;
             kucuk.siradan = j;
-            bolum bos = on;
-            bos.kosullar << t.ifade + QStringLiteral(" is null");
-            bos.siradan = j + 1;
-            b << kucuk << bos;
+            b << kucuk;
+            // The unique key that ends the order is never NULL.
+            if (j + 1 < terimler_.size()) {
+                bolum bos = on;
+                bos.kosullar << t.ifade + QStringLiteral(" is null");
+                bos.siradan = j + 1;
+                b << bos;
+            }
         }
     }
     return b;
