@@ -653,7 +653,31 @@ int main(int argc, char* argv[])
                 rapor->TDBGrid1->viewport()->repaint();
             },
             [&] { ham.adim(orta_sql, ilk_sayfa_degerleri(rapor_kaynagi)); }, [&] { rapor_hazir(-1); }, 0, 300)
-            ->not_ = QStringLiteral("far from every page read: rows counted from the nearer end");
+            ->not_ = QStringLiteral("right after the run: rows counted from the nearer end");
+        // The background walk that notes where every page ends: its whole
+        // time and the longest the window stands still meanwhile.
+        rapor_hazir(-1);
+        double yurume_ms = 0;
+        const double yurume_durma = en_uzun_durma_ms([] {}, [&] { return rapor->Data1->sayfa_sinirlari_hazir(); }, &yurume_ms);
+        olcum_satiri s;
+        s.ad = QStringLiteral("movement report: background walk of the page ends, longest stall");
+        s.program_ms = yurume_durma;
+        s.oran_hedefi = 0;
+        s.sinir_ms = 100;
+        s.not_ = QStringLiteral("%1 ms in all").arg(yurume_ms, 0, 'f', 0);
+        sonuc.push_back(s);
+        auto yurunmus = [&] {
+            rapor_hazir(-1);
+            while (!rapor->Data1->sayfa_sinirlari_hazir())
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        };
+        olc(QStringLiteral("movement report: scroll bar to the middle, page ends noted"),
+            [&] {
+                QScrollBar* b = rapor->TDBGrid1->verticalScrollBar();
+                b->setValue(b->maximum() / 2);
+                rapor->TDBGrid1->viewport()->repaint();
+            },
+            [&] { ham.adim(orta_sql, ilk_sayfa_degerleri(rapor_kaynagi)); }, yurunmus, 0, 300);
     }
     // From the first row to the last a model page at a time, as a held-down
     // Page Down would: the longest step, and the memory it leaves. The raw

@@ -179,9 +179,13 @@ private Q_SLOTS:
             }
         }
 
-        const auto oku = [&](const QList<int>& sira) {
+        const auto oku = [&](const QList<int>& sira, bool sinirlar_bekle = false) {
             sorgu_modeli m;
             m.kaynak_ayarla(k);
+            // With the page ends noted by the background walk, every jump
+            // reads its page after the previous page's last row.
+            if (sinirlar_bekle && !bekle([&] { return m.sayfa_sinirlari_hazir(); }))
+                return QStringLiteral("the background walk did not end");
             if (m.rowCount() != dogru.size())
                 return QStringLiteral("row count %1").arg(m.rowCount());
             for (int i : sira) {
@@ -202,6 +206,7 @@ private Q_SLOTS:
         QCOMPARE(oku(ileri), QString());
         QCOMPARE(oku(geri), QString());
         QCOMPARE(oku(karisik_sira(int(dogru.size()))), QString());
+        QCOMPARE(oku(karisik_sira(int(dogru.size())), true), QString());
     }
 
     // A new order of rows that changed since they were counted counts them

@@ -2,6 +2,7 @@
 
 #include "shell/common/veritabani.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <limits>
 #include <sqlite3.h>
@@ -25,21 +26,28 @@ std::pair<qint64, unsigned> degisiklik_durumu()
 QString kac_sutun_adi(int i) { return QStringLiteral("_s%1").arg(i); }
 } // namespace
 
-sorgu_modeli::sorgu_modeli(QObject* ust) : QAbstractTableModel(ust) {}
+sorgu_modeli::sorgu_modeli(QObject* ust) : QAbstractTableModel(ust)
+{
+    merdiven_.setInterval(0);
+    connect(&merdiven_, &QTimer::timeout, this, &sorgu_modeli::merdiven_adimi);
+}
 
 // ------------------------------------------------------------------ SQL
 
 sorgu_modeli::deyim sorgu_modeli::plan::sorgu(const QStringList& ek_kosullar, const QVariantList& ek_degerler,
-                                             int siradan, bool ters, int limit, qint64 atla) const
+                                             int siradan, bool ters, int limit, qint64 atla, bool yalniz_anahtar) const
 {
     QString s;
     if (anahtarli) {
-        // The order's values lead the row: "select k0 as _s0, ..., <select list> from ...".
+        // The order's values lead the row: "select k0 as _s0, ..., <select list> from ...";
+        // the background walk reads them alone.
         QStringList on;
         for (int i = 0; i < terimler.size(); ++i)
             on << terimler[i].ifade + QStringLiteral(" as ") + kac_sutun_adi(i);
-        s = QStringLiteral("select ") + on.join(QStringLiteral(", ")) + QStringLiteral(", ")
-            + kaynak.secim.mid(int(qstrlen("select ")));
+        const QString secim = yalniz_anahtar
+                                  ? kaynak.secim.mid(kaynak.secim.indexOf(QLatin1String(" from "), 0, Qt::CaseInsensitive))
+                                  : QStringLiteral(", ") + kaynak.secim.mid(int(qstrlen("select ")));
+        s = QStringLiteral("select ") + on.join(QStringLiteral(", ")) + secim;
     } else {
         s = kaynak.secim;
     }
@@ -248,6 +256,43 @@ void sorgu_modeli::hata_bildir(const QString& mesaj) const
     Q_EMIT const_cast<sorgu_modeli*>(this)->okuma_hatasi(mesaj);
 }
 
+// One slice of the background walk: the order's values of the next rows
+// after the last one passed, each page's last row noted. The slice grows or
+// shrinks to take about 10 ms.
+void sorgu_modeli::merdiven_adimi()
+{
+    if (merdiven_konumu_ >= satir_sayisi_ || merdiven_anahtari_.isEmpty()) {
+        merdiven_.stop();
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    okunan o;
+    for (const bolum& b : sonraki_bolumler(merdiven_anahtari_, false)) {
+        if (o.satir >= merdiven_adedi_)
+            break;
+        const deyim d = plan_.sorgu(b.kosullar, b.degerler, b.siradan, false, merdiven_adedi_ - o.satir, 0, true);
+        if (!oku(d, o)) {
+            merdiven_.stop();
+            hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + o.hata);
+            return;
+        }
+    }
+    for (int i = 0; i < o.satir; ++i) {
+        const qint64 konum = merdiven_konumu_ + i;
+        if (konum % sayfa_boyu == sayfa_boyu - 1)
+            son_anahtar_.insert(int(konum / sayfa_boyu), o.hucreler.mid(qsizetype(i) * anahtar_sutunu_, anahtar_sutunu_));
+    }
+    if (o.satir < merdiven_adedi_) {
+        merdiven_.stop(); // the end of the rows
+        return;
+    }
+    merdiven_konumu_ += o.satir;
+    merdiven_anahtari_ = o.hucreler.mid(qsizetype(o.satir - 1) * anahtar_sutunu_, anahtar_sutunu_);
+    const qint64 ms = std::max<qint64>(1, t.elapsed());
+    merdiven_adedi_ = int(std::clamp<qint64>(qint64(merdiven_adedi_) * 10 / ms, 256, 65536));
+}
+
 // -------------------------------------------------------------- source
 
 void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
@@ -300,6 +345,7 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
     }
 
     beginResetModel();
+    merdiven_.stop();
     plan_ = std::move(yeni);
     anahtar_sutunu_ = plan_.anahtarli ? int(plan_.terimler.size()) : 0;
     sutun_sayisi_ = int(adlar.size());
@@ -322,6 +368,14 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
         sayfa_koy(no, std::move(p));
     }
     endResetModel();
+    // A result far larger than a few jumps' walk gets its page ends noted
+    // in the background.
+    if (plan_.anahtarli && satir_sayisi_ > 4 * yurume_siniri * sayfa_boyu) {
+        merdiven_konumu_ = sayfa_boyu;
+        merdiven_anahtari_ = son_anahtar_.value(0);
+        merdiven_adedi_ = 2048;
+        merdiven_.start();
+    }
 }
 
 void sorgu_modeli::yenile()
@@ -336,6 +390,7 @@ void sorgu_modeli::yenile()
 void sorgu_modeli::clear()
 {
     beginResetModel();
+    merdiven_.stop();
     plan_ = {};
     anahtar_sutunu_ = sutun_sayisi_ = satir_sayisi_ = 0;
     sayim_ = {};

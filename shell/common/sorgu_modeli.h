@@ -6,7 +6,11 @@
 // (keyset): the page after a known page starts after its last row's values,
 // the page before one ends before its first row's values, the last page is
 // read from the end in the reverse order, and only a jump far from every
-// known page counts rows from the nearer end. Money columns (INTEGER
+// known page counts rows from the nearer end. Over a large result the model
+// also walks the order's values in the background, a slice of about 10 ms
+// at a time between turns of the event loop, and notes where every page
+// ends; once that walk is done, a jump anywhere reads its page directly.
+// Money columns (INTEGER
 // ten-thousandths) and ISO dates are shown in the regional formats.
 //
 // A source is read in full order (kayit_kaynagi::siralama_terimleri): its
@@ -18,6 +22,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QTimer>
 #include <QVariant>
 
 using sutun_bicimi = hucre_bicimi;
@@ -61,6 +66,9 @@ public:
     int satir_bul(const QString& alan, const QVariant& aranan) const;
     // Rows held in memory now.
     int bellekteki_satir_sayisi() const;
+    // Whether the background walk has noted where every page ends (or the
+    // result is small enough not to need it).
+    bool sayfa_sinirlari_hazir() const { return !merdiven_.isActive(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -107,7 +115,7 @@ private:
         // The source's rows with more conditions, in the order from term
         // `siradan` on (reversed when `ters`), `limit` of them after `atla`.
         deyim sorgu(const QStringList& ek_kosullar, const QVariantList& ek_degerler, int siradan, bool ters, int limit,
-                    qint64 atla) const;
+                    qint64 atla, bool yalniz_anahtar = false) const;
     };
 
     deyim sorgu(const QStringList& ek_kosullar, const QVariantList& ek_degerler, int siradan, bool ters, int limit,
@@ -124,6 +132,7 @@ private:
     QVariantList anahtar_degerleri(const QList<QVariant>& hucreler, int satir) const;
     int sayfa_uzunlugu(int no) const;
     void hata_bildir(const QString& mesaj) const;
+    void merdiven_adimi();
 
     struct sutun {
         QString alan, baslik;
@@ -151,4 +160,11 @@ private:
     mutable QHash<int, QVariantList> ilk_anahtar_, son_anahtar_;
     mutable quint64 saat_ = 0;
     mutable bool hata_bildirildi_ = false;
+
+    // The background walk: how many rows it has passed, the values of the
+    // last one, and how many it reads in one slice.
+    QTimer merdiven_;
+    qint64 merdiven_konumu_ = 0;
+    QVariantList merdiven_anahtari_;
+    int merdiven_adedi_ = 2048;
 };
