@@ -1,6 +1,7 @@
 #include "customers/frm_musterisil.h"
 
 #include "customers/frm_prgpanel.h"
+#include "shell/common/saat.h"
 #include "shell/common/veritabani.h"
 #include "shell/common/ui/kutular.h"
 #include "shell/common/ui/mesaj.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 const QString frm_musterisil::sil_basligi = QStringLiteral("Müşteri Sil");
@@ -167,11 +167,10 @@ frm_musterisil::frm_musterisil() : alt_pencere(QStringLiteral("frm_musterisil"),
     dugmeler->addWidget(ZemkoXPButton2);
     dikey->addLayout(dugmeler);
 
-    Timer1 = new QTimer(this);
+    Timer1 = new saat_zamanlayicisi(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
     Timer1->setInterval(1500);
-    connect(Timer1, &QTimer::timeout, this, &frm_musterisil::zamanlayici_doldu);
+    connect(Timer1, &saat_zamanlayicisi::timeout, this, &frm_musterisil::zamanlayici_doldu);
 
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_musterisil::onayla);
     connect(ZemkoXPButton2, &QPushButton::clicked, this, &frm_musterisil::kapat);

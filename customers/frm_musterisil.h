@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
+class saat_zamanlayicisi;
 
 class frm_musterisil : public alt_pencere {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     QPushButton* ZemkoXPButton2 = nullptr; // "Vazgeç"
     QFrame* panel_sil = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    saat_zamanlayicisi* Timer1 = nullptr; // the wait before deleting, on the program's clock
 
     // Switches the window to resetting the account (mode, texts).
     void sifirla_modu();

@@ -157,7 +157,8 @@ QWidget* frm_prgpanel::arama_bolumu_kur()
     Data1->sutun_ekle(QStringLiteral("musterikodu"), QStringLiteral("Müşteri Kodu"));
     Data1->sutun_ekle(QStringLiteral("adisoyadi"), QStringLiteral("Adı, Soyadı"));
     Data1->sutun_ekle(QStringLiteral("firmaadi"), QStringLiteral("Firma Adı"));
-    izgara_hazirla(TDBGrid1, Data1, {90, 140});
+    izgara_hazirla(TDBGrid1, Data1);
+    sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi});
     ic->addWidget(TDBGrid1, 1);
     y->addLayout(ic, 1);
 
@@ -328,7 +329,9 @@ QWidget* frm_prgpanel::hareket_bolumu_kur()
     Data2->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
     Data2->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), sutun_bicimi::para_tl);
     Data2->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), sutun_bicimi::para_tl);
-    izgara_hazirla(TDBGrid2, Data2, {118, 90, 100, 110, 320, 130});
+    izgara_hazirla(TDBGrid2, Data2);
+    sutun_genislikleri(TDBGrid2, {tipik::zaman, tipik::islemtipi, tipik::odemesekli, tipik::belgeno, tipik::aciklama,
+                                  tipik::tutar, tipik::tutar});
     auto* ic = new QVBoxLayout;
     ic->setContentsMargins(6, 6, 6, 4);
     ic->addWidget(TDBGrid2, 1);
@@ -985,9 +988,8 @@ namespace {
 // customer on the card into its header.
 frm_islem* islem_penceresi_ac(frm_prgpanel* panel, islem_turu tur)
 {
-    panel->setEnabled(false);
     frm_islem* w = frm_islem::ornek(tur);
-    goster(w);
+    cocuk_goster(panel, w);
     w->lbl_musterino->setText(panel->lbl_musterino->text());
     w->lbl_musterikodu->setText(panel->txt_bilgi[0]->text());
     w->lbl_adisoyadi->setText(panel->txt_bilgi[2]->text());

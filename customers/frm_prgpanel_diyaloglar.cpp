@@ -14,9 +14,8 @@ namespace {
 // the card.
 frm_musterisil* silme_penceresi_ac(frm_prgpanel* panel)
 {
-    panel->setEnabled(false);
     frm_musterisil* w = frm_musterisil::ornek();
-    goster(w);
+    cocuk_goster(panel, w);
     w->lbl_musterino->setText(panel->lbl_musterino->text());
     w->lbl_musterikodu->setText(panel->txt_bilgi[0]->text());
     w->lbl_adisoyadi->setText(panel->txt_bilgi[2]->text());
@@ -52,6 +51,5 @@ void frm_prgpanel::hareket_bul_tiklandi()
 {
     if (musterino() < 1)
         return;
-    setEnabled(false);
-    goster(frm_hareketsorgu::ornek());
+    cocuk_goster(this, frm_hareketsorgu::ornek());
 }

@@ -1,6 +1,7 @@
 #include "movements/makbuz_blogu.h"
 
 #include "movements/core/yaziyla.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/veritabani.h"
 
 #include <QFontMetricsF>
@@ -34,12 +35,11 @@ void makbuz_degerleri_yaz(makbuz_icerigi& i, const makbuz_degerleri& d, para tut
 
 std::optional<makbuz_antedi> makbuz_antedi_oku()
 {
-    QSqlQuery q = sorgu_calistir(QStringLiteral("select firmaadi, adres, il, ilce from firmabilgileri limit 1"));
-    if (!q.next())
+    satir_okuyucu o(QStringLiteral("select firmaadi, adres, il, ilce from firmabilgileri limit 1"));
+    if (!o.denetli_sonraki())
         return std::nullopt;
     // A field without a value counts as empty.
-    const auto alan = [&q](const char* ad) { return q.value(QLatin1String(ad)).toString(); };
-    return makbuz_antedi{alan("firmaadi"), alan("adres"), alan("il") + u'/' + alan("ilce")};
+    return makbuz_antedi{o.metin(0), o.metin(1), o.metin(2) + u'/' + o.metin(3)};
 }
 
 void makbuz_antedi_yaz(makbuz_icerigi& i, const makbuz_antedi& a)

@@ -137,8 +137,9 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
         Data1->sutun_ekle(QStringLiteral("bakiyetipi"), QStringLiteral("Bakiye Tipi"));
     TDBGrid1 = new QTableView(g);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    izgara_hazirla(TDBGrid1, Data1, v.tip_sutunu ? QList<int>{86, 160, 160, 96, 96, 96, 116, 80}
-                                                 : QList<int>{90, 180, 180, 104, 104, 104, 116});
+    izgara_hazirla(TDBGrid1, Data1);
+    sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi, tipik::telefon, tipik::telefon,
+                                  tipik::telefon, tipik::tutar, tipik::bakiyetipi});
     dikey->addWidget(TDBGrid1, 1);
 
     // The totals under the grid, at the right.
@@ -198,6 +199,7 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
 void frm_hesap_durum::yukle()
 {
     const varyant& v = varyant_of(tur_);
+    izgaraya_gore_genislet(this, TDBGrid1);
     pencere_ortala(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(100);
@@ -243,8 +245,13 @@ void frm_hesap_durum::hesap_durum_toplam()
     hesap_durum_toplamlari t;
     try {
         t = hesap_durum_toplamlari_oku();
-    } catch (const veritabani_hatasi&) {
-        return; // the labels keep their captions
+    } catch (const veritabani_hatasi& e) {
+        // No total of an earlier run stays beside these rows.
+        for (QLabel* l : {lbl_alt_toplamborc, lbl_alt_toplamalacak})
+            if (l)
+                l->clear();
+        hata_goster(QStringLiteral("Bakiye toplamları okunamadı.\n") + e.aciklama());
+        return;
     }
     if (lbl_alt_toplamborc)
         lbl_alt_toplamborc->setText(t.borclu.bicimle_tl());

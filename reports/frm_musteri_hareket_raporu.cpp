@@ -149,7 +149,10 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
     Data1->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
     TDBGrid1 = new QTableView(g);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    izgara_hazirla(TDBGrid1, Data1, {86, 120, 120, 76, 62, 66, 72, 84, 96, 96, 120});
+    izgara_hazirla(TDBGrid1, Data1);
+    sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi, tipik::tarih, tipik::saat,
+                                  tipik::belgeno, tipik::islemtipi, tipik::odemesekli, tipik::tutar, tipik::tutar,
+                                  tipik::aciklama});
     dikey->addWidget(TDBGrid1, 1);
 
     auto* alt = new QHBoxLayout;
@@ -196,6 +199,7 @@ frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
 
 void frm_musteri_hareket_raporu::yukle()
 {
+    izgaraya_gore_genislet(this, TDBGrid1);
     pencere_ortala(this);
     DTPicker1->setDate(bugun());
     DTPicker2->setDate(bugun());
@@ -243,6 +247,9 @@ void frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu
         lbl_alt_toplamtutar->setText(t.borc.bicimle_tl());
         lbl_alt_odenentutar->setText(t.alacak.bicimle_tl());
     } catch (const veritabani_hatasi& e) {
+        // No figure of an earlier run stays beside these rows.
+        lbl_alt_toplamtutar->clear();
+        lbl_alt_odenentutar->clear();
         hata_goster(QStringLiteral("Hareket toplamları hesaplanamadı.\n") + e.aciklama());
     }
 }

@@ -59,7 +59,8 @@ frm_musteribul::frm_musteribul() : alt_pencere(QStringLiteral("frm_musteribul"),
     Data1->sutun_ekle(QStringLiteral("firmaadi"), QStringLiteral("Firma Adı"));
     TDBGrid1 = new QTableView(govde());
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    izgara_hazirla(TDBGrid1, Data1, {110, 200, 200});
+    izgara_hazirla(TDBGrid1, Data1);
+    sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi});
     TDBGrid1->setFocusPolicy(Qt::ClickFocus);
     dis->addWidget(TDBGrid1, 1);
 

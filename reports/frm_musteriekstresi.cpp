@@ -200,7 +200,9 @@ frm_musteriekstresi::frm_musteriekstresi()
     Data1->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
     TDBGrid1 = new QTableView(govde());
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    izgara_hazirla(TDBGrid1, Data1, {82, 68, 100, 90, 100, 120, 120});
+    izgara_hazirla(TDBGrid1, Data1);
+    sutun_genislikleri(TDBGrid1, {tipik::tarih, tipik::saat, tipik::belgeno, tipik::islemtipi, tipik::odemesekli,
+                                  tipik::tutar, tipik::tutar, tipik::aciklama});
     dis->addWidget(TDBGrid1, 1);
 
     // Totals and the output panel.
@@ -250,8 +252,7 @@ frm_musteriekstresi::frm_musteriekstresi()
 
     // Events.
     connect(button_islem_filtre, &QPushButton::clicked, this, [this] {
-        setEnabled(false);
-        goster(frm_musteribul::ornek());
+        cocuk_goster(this, frm_musteribul::ornek());
     });
     for (QCheckBox* c : {Check1, Check2, Check7, Check3, Check4, Check5, Check6, Check8}) {
         for (QWidget* g : girdiler(c))
@@ -300,6 +301,7 @@ void frm_musteriekstresi::criteria_toggle(QCheckBox* c, bool odakla)
 void frm_musteriekstresi::yukle()
 {
     liste_doldur(cm_siralama, ekstre_siralamalari(), ekstre_siralamalari().first());
+    izgaraya_gore_genislet(this, TDBGrid1);
     pencere_ortala(this);
     rapor_motoru_hazirla(CrystalReport1, QStringLiteral("med.ksr"), Data1, QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
     liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
@@ -356,10 +358,11 @@ void frm_musteriekstresi::raporla()
         return;
     }
     satira_git(TDBGrid1, 0);
-    musteri_hareket_alt_toplam(k);
+    const bool toplamlar = musteri_hareket_alt_toplam(k);
     txt_sorgu->setText(ekstre_kriter_metni(k));
     txt_sorgu->setCursorPosition(0);
-    panel_yazdir->setVisible(Data1->rowCount() >= 1);
+    // A statement without its totals is not put out.
+    panel_yazdir->setVisible(toplamlar && Data1->rowCount() >= 1);
 }
 
 bool frm_musteriekstresi::musteri_hareket_alt_toplam(const ekstre_kriterleri& k)
@@ -368,6 +371,11 @@ bool frm_musteriekstresi::musteri_hareket_alt_toplam(const ekstre_kriterleri& k)
     try {
         t = ekstre_toplamlari_oku(k);
     } catch (const veritabani_hatasi& e) {
+        // No figure stays beside the rows of this run: not a previous
+        // run's, not a zero.
+        for (QLabel* l : {lbl_devreden_bakiye, lbl_devreden_bakiye_durumu, lbl_alt_toplamborc, lbl_alt_toplamalacak,
+                          lbl_alt_bakiye, lbl_alt_bakiyedurum})
+            l->clear();
         hata_goster(QStringLiteral("Hesap toplamları okunamadı: ") + e.aciklama());
         return false;
     }

@@ -8,6 +8,7 @@
 #include "shell/common/ui/mesaj.h"
 #include "shell/frm_panel_ust.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +25,8 @@ kayit_diyalogu& diyalog()
 QString gercek_diyalog(const kayit_diyalogu_istegi& istek, QWidget* ust)
 {
     // No default suffix and no overwrite question: the name is taken as typed.
-    return QFileDialog::getSaveFileName(ust, istek.baslik, istek.varsayilan_ad, istek.filtre, nullptr,
+    // The dialog opens in the user's home folder, the usual place of documents.
+    return QFileDialog::getSaveFileName(ust, istek.baslik, QDir::home().filePath(istek.varsayilan_ad), istek.filtre, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 } // namespace
@@ -84,7 +86,10 @@ bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller)
         motor->formul_ayarla(indeks, formuller[i].ad + QStringLiteral("='") + formuller[i].deger + u'\'');
     }
     if (!motor->calistir(5)) {
-        hata_goster(yazici_mesaji());
+        // Rows that could not be read are the database's failure, not the
+        // printer's: the message says so.
+        hata_goster(motor->veri_okunamadi() ? QStringLiteral("Rapor yazdırılamadı.\n") + motor->son_hata()
+                                            : yazici_mesaji());
         return false;
     }
     return true;

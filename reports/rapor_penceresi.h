@@ -95,7 +95,8 @@ void rapor_motoru_hazirla(rapor_motoru* motor, const QString& sablon_adi, sorgu_
                           const QString& pencere_basligi);
 // The "Yazdır" handler: formula i becomes ad + "='" + deger + "'" at index i,
 // then the run request 5. Any failure shows the printer message with the
-// critical icon (the formulas stay set). True when the report ran.
+// critical icon (the formulas stay set), except rows that could not all be
+// read: that message says what failed. True when the report ran.
 bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller);
 
 // ---------------------------------------------------------------- the window

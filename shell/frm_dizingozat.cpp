@@ -94,6 +94,13 @@ frm_dizingozat::frm_dizingozat() : alt_pencere(QStringLiteral("frm_dizingozat"),
     Dir1->setUniformRowHeights(true);
     Dir1->setAnimated(false);
     y->addWidget(Dir1, 1);
+    // The file system model reads folders in the background: each folder
+    // read may push the chosen one out of view, so it is brought back.
+    connect(dizinler, &QFileSystemModel::directoryLoaded, this, [this](const QString& yol) {
+        if (!gosterilen_.isEmpty() && (gosterilen_ == yol || gosterilen_.startsWith(yol.endsWith(u'/') ? yol : yol + u'/')
+                                       || yol.startsWith(gosterilen_ + u'/')))
+            dizine_kaydir();
+    });
 
     Frame1 = new QGroupBox(QStringLiteral("Seçilen Dizin"), govde());
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -155,6 +162,7 @@ void frm_dizingozat::surucu_sec(int sira)
         return;
     }
     surucu_sirasi_ = sira;
+    gosterilen_.clear();
     Dir1->setRootIndex(dizinler->setRootPath(kok));
     dizin_yolu_ = kok;
     if (Dir1->selectionModel()) {
@@ -169,9 +177,20 @@ void frm_dizingozat::dizin_sec(const QString& klasor)
     const QModelIndex i = dizinler->index(klasor);
     if (!i.isValid())
         return;
+    gosterilen_ = dizinler->filePath(i);
     Dir1->setCurrentIndex(i);
-    Dir1->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    for (QModelIndex ust = i.parent(); ust.isValid(); ust = ust.parent())
+        Dir1->expand(ust);
+    Dir1->expand(i);
+    dizine_kaydir();
     dizin_yolu_ = klasor;
+}
+
+void frm_dizingozat::dizine_kaydir()
+{
+    const QModelIndex i = dizinler->index(gosterilen_);
+    if (i.isValid())
+        Dir1->scrollTo(i, QAbstractItemView::PositionAtTop);
 }
 
 QString frm_dizingozat::dizin_yolu() const { return dizin_yolu_; }
@@ -182,6 +201,8 @@ void frm_dizingozat::dizin_degisti()
     if (!i.isValid())
         return;
     dizin_yolu_ = dizinler->filePath(i);
+    if (dizin_yolu_ != gosterilen_)
+        gosterilen_.clear(); // the user took over
     txt_dizin->setText(dizin_yolu_);
 }
 

@@ -31,7 +31,9 @@ public:
     // Points the folder list at the drive of the list's entry `sira`; an
     // inaccessible drive gets the drive message and changes nothing.
     void surucu_sec(int sira);
-    // Shows `klasor` as the folder list's current folder.
+    // Shows `klasor` as the folder list's current folder: its parents and
+    // itself opened, the list scrolled to it (again as the folders around it
+    // are read, until the user picks another one).
     void dizin_sec(const QString& klasor);
     // The folder list's current folder.
     QString dizin_yolu() const;
@@ -46,6 +48,8 @@ protected:
 private:
     frm_dizingozat();
     void dizin_degisti();
+    void dizine_kaydir();
     int surucu_sirasi_ = -1;
     QString dizin_yolu_;
+    QString gosterilen_; // the folder kept in view while the list is read
 };

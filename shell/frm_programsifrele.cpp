@@ -176,6 +176,13 @@ bool frm_programsifrele::bilgi_yaz()
 
 void frm_programsifrele::uygula()
 {
+    // Whatever gets stored, ticked or not, must be typable again.
+    if (!sifrede_kullanilabilir(txt_sifre->text())) {
+        uyari_goster(QStringLiteral("Program şifresinde kullanılamayan bir karakter var. Lütfen yalnızca harf, rakam ve "
+                                    "klavyedeki işaretleri kullanınız."));
+        txt_sifre->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (Check1->isChecked()) {
         if (txt_sifre->text().size() <= 2) {
             uyari_goster(QStringLiteral("Program şifresi en az 3, en fazla 10 karakter olmalıdır."));

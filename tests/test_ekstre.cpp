@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -367,6 +366,74 @@ private Q_SLOTS:
         t->sql(QStringLiteral("alter table hareketler_eski rename to hareketler"));
     }
 
+    // Fractions of a kuruş: the carried-forward balance is rounded on its
+    // own (half to even), and the current balance is the listed difference
+    // plus that rounded figure, rounded again. Neither round(all debits -
+    // all credits) nor an unrounded carried-forward balance gives these.
+    void kesirli_bakiyeler_data()
+    {
+        QTest::addColumn<qlonglong>("disarida"); // ten-thousandths outside the range, debit > 0, credit < 0
+        QTest::addColumn<qlonglong>("iceride");  // the same inside the range
+        QTest::addColumn<QString>("borc");
+        QTest::addColumn<QString>("devreden");
+        QTest::addColumn<QString>("mevcut");
+        QTest::newRow("iki yarım") << 50LL << 50LL << "0,01 TL" << "0,00 TL (B)" << "0,00 TL (B)";
+        QTest::newRow("kesir taşınmaz") << 149LL << 49LL << "0,00 TL" << "0,01 TL (B)" << "0,01 TL (B)";
+        QTest::newRow("alacaklı yarım") << -250LL << 60LL << "0,01 TL" << "0,02 TL (A)" << "0,01 TL (A)";
+    }
+    void kesirli_bakiyeler()
+    {
+        QFETCH(qlonglong, disarida);
+        QFETCH(qlonglong, iceride);
+        QFETCH(QString, borc);
+        QFETCH(QString, devreden);
+        QFETCH(QString, mevcut);
+        const auto ekle = [this](qlonglong tutar, const char* tarih) {
+            if (tutar > 0)
+                t->hareket_ekle(m1, QStringLiteral("SATIŞ"), tutar, QVariant(), QString::fromLatin1(tarih));
+            else
+                t->hareket_ekle(m1, QStringLiteral("TAHSİLAT"), QVariant(), -tutar, QString::fromLatin1(tarih));
+        };
+        ekle(disarida, "2024-02-10");
+        ekle(iceride, "2024-03-10");
+        frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
+        isaretle(e->Check1);
+        e->DTPicker1->setDate(QDate(2024, 3, 1));
+        e->DTPicker2->setDate(QDate(2024, 3, 31));
+        e->button_raporla->click();
+        QVERIFY(t->mesajlar.isEmpty());
+        QCOMPARE(e->lbl_alt_toplamborc->text(), borc);
+        QCOMPARE(e->lbl_devreden_bakiye->text() + u' ' + e->lbl_devreden_bakiye_durumu->text(), devreden);
+        QCOMPARE(e->lbl_alt_bakiye->text() + u' ' + e->lbl_alt_bakiyedurum->text(), mevcut);
+    }
+
+    // Sums too large to add up (two sales of 922.337.203.685.477 TL): the
+    // failure is said in Turkish and no figure is shown, neither a zero nor
+    // the previous customer's.
+    void toplam_tasmasi()
+    {
+        t->hareket_ekle(m1, QStringLiteral("SATIŞ"), 10000, QVariant());
+        frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
+        e->button_raporla->click();
+        QCOMPARE(e->lbl_alt_bakiye->text(), QStringLiteral("1,00 TL"));
+        for (int i = 0; i < 2; ++i)
+            t->hareket_ekle(m2, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        e = musteri_sec(QStringLiteral("M00002"));
+        e->button_raporla->click();
+        QCOMPARE(t->mesajlar.size(), 1);
+        QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(t->mesajlar[0].metin.startsWith(QStringLiteral("Hesap toplamları okunamadı: Tutarların toplamı "
+                                                                "hesaplanamayacak kadar büyük.")),
+                 qPrintable(t->mesajlar[0].metin));
+        for (QLabel* l : {e->lbl_alt_toplamborc, e->lbl_alt_toplamalacak, e->lbl_devreden_bakiye, e->lbl_alt_bakiye,
+                          e->lbl_devreden_bakiye_durumu, e->lbl_alt_bakiyedurum})
+            QCOMPARE(l->text(), QString());
+        // The rows are there, but a statement without its totals is not put out.
+        QCOMPARE(e->Data1->rowCount(), 2);
+        QVERIFY(e->panel_yazdir->isHidden());
+        goruntu_kaydet(e, QStringLiteral("frm_musteriekstresi_toplamsiz"));
+    }
+
     // The statement's page, byte for byte, through the "Ms Word" button; the
     // "Ms Excel" export writes the same bytes.
     void sayfa()
@@ -448,7 +515,13 @@ private Q_SLOTS:
             {"ü", "\xFC"}, {"Ö", "\xD6"}, {"ö", "\xF6"}, {"Ç", "\xC7"}, {"ç", "\xE7"}, {"Ω", "&#937;"}};
         for (const auto& [u, c] : cp)
             beklenen.replace(u, c);
-        QCOMPARE(word, beklenen + "\r\n");
+        QCOMPARE(ofis_niteliksiz(word), beklenen + "\r\n");
+        // For office programs: the company cell, the three customer values,
+        // the criteria line, the seven text columns of the row and the four
+        // totals are text cells; the one written money cell carries its value.
+        QCOMPARE(word.count("sdnum='1033;0;@'"), 16);
+        QCOMPARE(word.count("sdval="), 1);
+        QVERIFY(word.contains("<td width='7%' height='16' align='right' sdval='1234.5' sdnum='1033;0;#,##0.00'>"));
     }
 
     // The printed report: the nine formulas (values with apostrophes) and
@@ -490,8 +563,12 @@ private Q_SLOTS:
         QVERIFY(t->mesajlar[0].metin.startsWith(QStringLiteral("Sisteminize bağlı herhangi bir yazıcı bulunamadı.")));
     }
 
-    // 100,000 movements of one customer: the first screen at once.
-    void hiz()
+    // 100,000 movements of one customer. Without criteria the rows stream in
+    // their order from the customer's index and the grid holds only its first
+    // window; with a date range the range is sought in an index, not
+    // filtered out of all the customer's rows; the sums come from indexes
+    // too. (How fast, is the benchmark's business.)
+    void buyuk_hesap()
     {
         {
             vt_islemi islem;
@@ -510,21 +587,43 @@ private Q_SLOTS:
         }
         frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
         e->show();
-        QElapsedTimer s;
-        s.start();
-        e->button_raporla->click();
-        const qint64 ms = s.elapsed();
-        qInfo("ilk ekran: %lld ms, satır %d", ms, e->Data1->rowCount());
+        // What is wrong with the plans of `sorgular`, empty when nothing is:
+        // every read of the movements seeks them through an index by
+        // `kosul`, at least `en_az` of them; with `siralamasiz`, nothing is
+        // sorted apart.
+        const auto plan_hatasi = [](const QStringList& sorgular, const QString& kosul, int en_az, bool siralamasiz) {
+            int okumalar = 0;
+            for (const QString& s : sorgular) {
+                for (const QString& adim : sorgu_plani(s)) {
+                    if (siralamasiz && adim.contains(QLatin1String("TEMP B-TREE")))
+                        return s + u'\n' + adim;
+                    if (!adim.contains(QLatin1String("hareketler")))
+                        continue;
+                    ++okumalar;
+                    if (!adim.startsWith(QLatin1String("SEARCH hareketler USING ")) || !adim.endsWith(kosul))
+                        return s + u'\n' + adim;
+                }
+            }
+            return okumalar >= en_az ? QString() : sorgular.join(u'\n');
+        };
+        // The listing, the selected sums and the whole account's sums.
+        const QStringList tumu = calisan_sorgular([&] { e->button_raporla->click(); });
+        const QString h1 = plan_hatasi(tumu, QStringLiteral("(musterino=?)"), 3, true);
+        QVERIFY2(h1.isEmpty(), qPrintable(h1));
         QVERIFY(e->Data1->rowCount() < 100000);
-        QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+        QVERIFY(t->mesajlar.isEmpty());
 
         isaretle(e->Check1);
         e->DTPicker1->setDate(QDate(2021, 1, 1));
         e->DTPicker2->setDate(QDate(2021, 12, 31));
-        s.restart();
-        e->button_raporla->click();
-        qInfo("tarih aralığı: %lld ms", s.elapsed());
-        QVERIFY2(s.elapsed() < 1500, qPrintable(QString::number(s.elapsed())));
+        // The listing and the selected sums seek the range; the year's rows
+        // are put in the statement's order.
+        QStringList aralikli;
+        for (const QString& s : calisan_sorgular([&] { e->button_raporla->click(); }))
+            if (s.contains(QLatin1String("tarih>=")))
+                aralikli << s;
+        const QString h2 = plan_hatasi(aralikli, QStringLiteral("(musterino=? AND tarih>? AND tarih<?)"), 2, false);
+        QVERIFY2(h2.isEmpty(), qPrintable(h2));
         const para b = para::veritabanindan(t->deger(QStringLiteral("select sum(borc) from hareketler where musterino=?"), {m1}));
         const para a = para::veritabanindan(t->deger(QStringLiteral("select sum(alacak) from hareketler where musterino=?"), {m1}));
         QCOMPARE(e->lbl_alt_bakiye->text() + u' ' + e->lbl_alt_bakiyedurum->text(),

@@ -209,7 +209,12 @@ private Q_SLOTS:
         QFETCH(QString, metin);
         test_ortami o(false);
         if (!ondalik.isEmpty()) {
-            QSettings(bolgesel_dosya_yolu(), QSettings::IniFormat).setValue(QLatin1String(bolgesel_anahtar_ondalik), ondalik);
+            // A point for decimals comes with a comma for thousands: the
+            // same separator for both is refused as it is read.
+            QSettings ayar(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            ayar.setValue(QLatin1String(bolgesel_anahtar_ondalik), ondalik);
+            ayar.setValue(QLatin1String(bolgesel_anahtar_binlik), QStringLiteral(","));
+            ayar.sync();
             bolgesel_yeniden_oku();
         }
         QCOMPARE(::boyut_metni(bayt), metin);
@@ -217,6 +222,34 @@ private Q_SLOTS:
 
     // Choosing files: size, date and path for a backup that exists; nothing
     // for an upper-case name or a missing file; a name that does not end in
+    // The window's client area is 9000 x 3360 twips (600 x 224): with the
+    // fonts here every frame's texts fit at that size, buttons included.
+    void pencere_boyutu()
+    {
+        test_ortami o(false);
+        frm_geriyukleme w(pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools")));
+        w.show();
+        QCOMPARE(w.size(), QSize(600, 224));
+        QCOMPARE(w.windowIcon().pixmap(32).toImage(), QApplication::windowIcon().pixmap(32).toImage());
+        w.lbl_fileinfo->setText(o.klasor() + QStringLiteral("/kok/Tarsolin_Yedek_05_03_2024/Tarsolin_05_03_2024.ydk"));
+        for (QWidget* cerceve : {static_cast<QWidget*>(w.Frame1), static_cast<QWidget*>(w.Frame2),
+                                 static_cast<QWidget*>(w.frame_geriyukle)}) {
+            cerceve->show();
+            cerceve->raise();
+            QApplication::processEvents();
+            for (QWidget* c : cerceve->findChildren<QWidget*>()) {
+                if (!c->isVisible())
+                    continue;
+                const int gereken = c->hasHeightForWidth() ? c->heightForWidth(c->width()) : c->minimumSizeHint().height();
+                QVERIFY2(c->height() >= gereken && c->width() >= c->minimumSizeHint().width(),
+                         qPrintable(c->objectName() + u' ' + QString::number(c->height()) + u'<' + QString::number(gereken)));
+                QVERIFY2(cerceve->rect().contains(c->geometry()), qPrintable(c->objectName()));
+            }
+            goruntu_kaydet(&w, QStringLiteral("frm_geriyukleme_boyut_") + cerceve->objectName());
+            cerceve->hide();
+        }
+    }
+
     // "ydk" disables the restore but leaves the last size and date.
     void dosya_secimi()
     {

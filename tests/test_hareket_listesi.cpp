@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -406,8 +405,11 @@ private Q_SLOTS:
         QCOMPARE(izgara_alani(p, QStringLiteral("musterino")), QStringList(tasma ? 2 : 1, QString::number(b)));
     }
 
-    // Listing and balance of a customer with 100,000 movements stay far
-    // below a visible pause, in every order the sort panel offers.
+    // Listing and balance of a customer with 100,000 movements, in every
+    // order the sort panel offers: each statement seeks the customer's rows
+    // through an index that also gives the order, so the 50 rows come
+    // without reading or sorting the others, and the balance is summed from
+    // a covering index. (How fast that is, is the benchmark's business.)
     void buyuk_hesap()
     {
         test_ortami o;
@@ -428,25 +430,36 @@ private Q_SLOTS:
             islem.tamamla();
         }
         frm_prgpanel* p = panel_ac();
-        auto olc = [p](qint64 no) {
-            QElapsedTimer t;
-            t.start();
-            for (int i = 0; i < 5; ++i)
-                p->musteri_hareket_listele(no);
-            return t.nsecsElapsed() / 5 / 1000;
-        };
-        const qint64 az_us = olc(az);
-        const qint64 cok_us = olc(cok);
-        for (const char* siralama : {"tarihsaat asc", "belgeno desc", "odemesekli asc"}) {
+        p->musteri_hareket_listele(az);
+        QCOMPARE(p->Data2->rowCount(), 10);
+        for (const char* siralama : {"hareketno desc", "tarihsaat asc", "belgeno desc", "odemesekli asc"}) {
             dosya_yaz(siralama_dosyasi(), QByteArray(siralama) + "\r\n");
-            const qint64 us = olc(cok);
-            qInfo("100.000 hareket, %s: %lld µs", siralama, us);
-            QVERIFY(us < 30000);
+            const QStringList sorgular = calisan_sorgular([&] { p->musteri_hareket_listele(cok); });
+            QStringList okumalar;
+            for (const QString& s : sorgular) {
+                const QStringList plan = sorgu_plani(s);
+                for (const QString& adim : plan) {
+                    QVERIFY2(!adim.contains(QLatin1String("TEMP B-TREE")), qPrintable(s + u'\n' + adim));
+                    if (adim.contains(QLatin1String("hareketler"))) {
+                        QVERIFY2(adim.startsWith(QLatin1String("SEARCH hareketler USING ")) &&
+                                     adim.endsWith(QLatin1String("(musterino=?)")),
+                                 qPrintable(s + u'\n' + adim));
+                        okumalar << adim;
+                    }
+                }
+            }
+            // The listing in its order's index (text fields by their Turkish
+            // key), the balance from the covering one.
+            const QString alan = QString::fromLatin1(siralama).section(u' ', 0, 0);
+            const QString dizin = alan == QLatin1String("hareketno")   ? QStringLiteral("ix_hareketler_musteri")
+                                  : alan == QLatin1String("tarihsaat") ? QStringLiteral("ix_hareketler_tarihsaat")
+                                                                       : QStringLiteral("ix_hareketler_%1_tr").arg(alan);
+            QVERIFY2(okumalar.contains(QStringLiteral("SEARCH hareketler USING INDEX %1 (musterino=?)").arg(dizin)),
+                     qPrintable(okumalar.join(u'\n')));
+            QVERIFY2(okumalar.contains(QStringLiteral("SEARCH hareketler USING COVERING INDEX ix_hareketler_bakiye (musterino=?)")),
+                     qPrintable(okumalar.join(u'\n')));
+            QCOMPARE(p->Data2->rowCount(), 50);
         }
-        qInfo("listeleme ve bakiye: 10 hareket %lld µs, 100.000 hareket %lld µs", az_us, cok_us);
-        QCOMPARE(p->Data2->rowCount(), 50);
-        QVERIFY(az_us < 20000);
-        QVERIFY(cok_us < 30000);
     }
 };
 

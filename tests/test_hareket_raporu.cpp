@@ -165,6 +165,14 @@ private Q_SLOTS:
         QCOMPARE(hareket_raporu_kriter_metni(k), metin);
     }
 
+    // Totals too large to add up are a failure, never "0,00 TL".
+    void toplam_tasmasi()
+    {
+        for (int i = 0; i < 2; ++i)
+            ortam->hareket_ekle(1, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, hareket_raporu_toplamlari_oku({}));
+    }
+
     // The joined customer fields under their own names.
     void musteri_alanlari()
     {
@@ -349,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(onerilen, QStringLiteral("Musteri_Hareket_Raporu_05_03_2024.xls"));
         QCOMPARE(ortam->son_mesaj(), QStringLiteral("Müşteri Hareket Raporu '") + yol +
                                          QStringLiteral("' dosyasına başarıyla aktarıldı."));
-        const QString sayfa = cp1254_oku(yol);
+        const QString sayfa = ofis_niteliksiz(cp1254_oku(yol));
         const QStringList parcalar = {
             "<title>Müşteri Hareket Raporu</title>",
             "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#E9E9E9' "

@@ -245,6 +245,17 @@ private Q_SLOTS:
         QCOMPARE(t.borclu.bicimle_tl(), QStringLiteral("0,00 TL"));
     }
 
+    // Totals too large to add up are a failure, never "0,00 TL".
+    void toplam_tasmasi()
+    {
+        for (const char* kod : {"B1", "B2"}) {
+            const qint64 m = ortam->musteri_ekle(QString::fromLatin1(kod), QStringLiteral("X"));
+            ortam->hareket_ekle(m, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        }
+        hesap_durum_calistir(hesap_durum_turu::genel, odeme_gunu_tumu);
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, hesap_durum_toplamlari_oku());
+    }
+
     // The table is shared: a run of one report replaces another's rows, and
     // each report reads back only its own type.
     void bir_calisma_digerinin_yerini_alir()
@@ -403,7 +414,7 @@ private Q_SLOTS:
         p->button_excel->click();
         QCOMPARE(onerilen, dosya + QStringLiteral(".xls"));
         QCOMPARE(ortam->son_mesaj(), basari + yol + QStringLiteral("' dosyasına başarıyla aktarıldı."));
-        const QString sayfa = cp1254_oku(yol);
+        const QString sayfa = ofis_niteliksiz(cp1254_oku(yol));
         const QString rapor_adi = baslik == QStringLiteral("MÜŞTERİ B/A RAPORU") ? QStringLiteral("Müşteri B/A Raporu")
                                                                                 : basari.chopped(2);
         QVERIFY(sayfa.contains(QStringLiteral("<title>") + rapor_adi + QStringLiteral("</title>")));

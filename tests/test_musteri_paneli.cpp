@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -650,15 +649,13 @@ private Q_SLOTS:
             }
             islem.tamamla();
         }
-        QElapsedTimer t;
-        t.start();
-        frm_prgpanel* p = panel_ac();
-        const qint64 yukleme = t.restart();
-        yaz(p->txt_aranan, QStringLiteral("müşteri 0999"));
-        const qint64 arama = t.restart();
+        QStringList sorgular;
+        const auto izle = [&sorgular](const std::function<void()>& is) { sorgular << calisan_sorgular(is); };
+        frm_prgpanel* p = nullptr;
+        izle([&] { p = panel_ac(); });
+        izle([&] { yaz(p->txt_aranan, QStringLiteral("müşteri 0999")); });
         QCOMPARE(p->Data1->rowCount(), 10);
-        QTest::keyClick(p->txt_aranan, Qt::Key_Down);
-        const qint64 secim = t.restart();
+        izle([&] { QTest::keyClick(p->txt_aranan, Qt::Key_Down); });
         // Storing a change: the list is read again and finds the customer
         // wherever it stands.
         QTest::keyClick(p->txt_aranan, Qt::Key_Backspace);
@@ -668,19 +665,30 @@ private Q_SLOTS:
         Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1); // ascending
         satira_git(p->TDBGrid1, 9998);
         const QString kod = p->txt_bilgi[0]->text();
-        t.restart();
-        p->button_degistir->click();
-        p->txt_bilgi[5]->setText(QStringLiteral("123"));
-        p->button_kaydet->click();
-        const qint64 kayit = t.restart();
+        izle([&] {
+            p->button_degistir->click();
+            p->txt_bilgi[5]->setText(QStringLiteral("123"));
+            p->button_kaydet->click();
+        });
         QCOMPARE(p->txt_bilgi[0]->text(), kod);
         QCOMPARE(p->txt_bilgi[5]->text(), QStringLiteral("123"));
-        qInfo("10.000 müşteri: yükleme %lld ms, 12 tuşluk arama %lld ms, seçim %lld ms, kayıt %lld ms", yukleme, arama,
-              secim, kayit);
-        QVERIFY(yukleme < 500);
-        QVERIFY(arama < 500);
-        QVERIFY(secim < 100);
-        QVERIFY(kayit < 500);
+        // Loading, a twelve-key search, a selection and a save over 10,000
+        // customers: no statement sorts the customers or reads through all of
+        // them to find some; the list streams in its order from an index
+        // (how fast, is the benchmark's business).
+        int musteri_okumalari = 0;
+        for (const QString& s : sorgular) {
+            for (const QString& adim : sorgu_plani(s)) {
+                QVERIFY2(!adim.contains(QLatin1String("TEMP B-TREE")), qPrintable(s + u'\n' + adim));
+                if (!adim.contains(QLatin1String("musterikart")))
+                    continue;
+                ++musteri_okumalari;
+                const bool arama = s.contains(QLatin1String(" where "), Qt::CaseInsensitive);
+                QVERIFY2(adim.startsWith(arama ? QLatin1String("SEARCH musterikart USING ") : QLatin1String("SCAN musterikart")),
+                         qPrintable(s + u'\n' + adim));
+            }
+        }
+        QVERIFY(musteri_okumalari >= 4);
     }
 
 private:

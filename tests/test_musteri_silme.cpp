@@ -5,6 +5,7 @@
 #include "customers/frm_prgpanel.h"
 #include "movements/frm_islem.h"
 #include "shell/common/bolgesel.h"
+#include "shell/common/saat.h"
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/veritabani.h"
 #include "shell/common/ui/izgara.h"
@@ -51,15 +52,22 @@ class test_musteri_silme : public QObject {
         dugme->click();
         return frm_musterisil::yuklu() ? frm_musterisil::ornek() : nullptr;
     }
-    // Types the code, confirms with Enter and waits for the window to go.
-    void onayla_ve_bekle(frm_musterisil* w)
+    // Types the code, confirms with Enter and lets the 1.5 s wait pass on
+    // the test's clock: nothing is deleted a millisecond before its end, the
+    // window goes at its end.
+    void onayla_ve_bekle(frm_musterisil* w, qint64 musterino)
     {
         QTest::keyClicks(w->txt_guvenlikkodu, w->lbl_guvenlikkodu->text());
         QTest::keyClick(w->txt_guvenlikkodu, Qt::Key_Return);
         QVERIFY(w->panel_sil->isVisible());
         QVERIFY(w->Timer1->isActive());
         QVERIFY(!w->ZemkoXPButton3->isEnabled());
-        QVERIFY(bekle([] { return !frm_musterisil::yuklu(); }));
+        const qlonglong hareketler = hareket_sayisi(musterino);
+        saat_ilerlet(1499);
+        QVERIFY(frm_musterisil::yuklu());
+        QCOMPARE(hareket_sayisi(musterino), hareketler);
+        saat_ilerlet(1);
+        QVERIFY(!frm_musterisil::yuklu());
     }
 
 private Q_SLOTS:
@@ -67,6 +75,7 @@ private Q_SLOTS:
     void init()
     {
         ortam = std::make_unique<test_ortami>();
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         a = ortam->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET"), QStringLiteral("A LTD"));
         b = ortam->musteri_ekle(QStringLiteral("M00002"), QStringLiteral("BERK"), QStringLiteral("B LTD"));
         for (int i = 0; i < 3; ++i)
@@ -163,7 +172,7 @@ private Q_SLOTS:
         if (!sifirla && !tek_musteri)
             goruntu_kaydet(ortam->mdi(), QStringLiteral("frm_musterisil_panelde"));
 
-        onayla_ve_bekle(w);
+        onayla_ve_bekle(w, a);
         QVERIFY(ortam->mesajlar.isEmpty());
         QVERIFY(p->isEnabled());
         QCOMPARE(hareket_sayisi(a), 0);
@@ -221,7 +230,8 @@ private Q_SLOTS:
         QCOMPARE(w->txt_guvenlikkodu->text(), kod);
         QTest::keyClick(w->txt_guvenlikkodu, Qt::Key_Enter);
         QVERIFY(w->Timer1->isActive());
-        QVERIFY(bekle([] { return !frm_musterisil::yuklu(); }));
+        saat_ilerlet(1500);
+        QVERIFY(!frm_musterisil::yuklu());
         QVERIFY(!musteri_var(a));
     }
 
@@ -246,12 +256,12 @@ private Q_SLOTS:
             QVERIFY(w->Timer1->isActive());
             QVERIFY(w->ZemkoXPButton2->isEnabled());
             goruntu_kaydet(w, QStringLiteral("frm_musterisil_bekle"));
-            QTest::qWait(500);
+            saat_ilerlet(500);
         }
         (kapatma_dugmesi ? static_cast<QAbstractButton*>(w->ZemkoXPButton3) : w->ZemkoXPButton2)->click();
         QVERIFY(!frm_musterisil::yuklu());
         QVERIFY(p->isEnabled());
-        QTest::qWait(1800);
+        saat_ilerlet(1800);
         QCOMPARE(hareket_sayisi(a), 3);
         QVERIFY(musteri_var(a));
         QVERIFY(ortam->mesajlar.isEmpty());
@@ -318,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(p->musterino(), a);
         QCOMPARE(p->Data2->rowCount(), 3);
         if (sifirla) {
-            onayla_ve_bekle(ac(p->ZemkoXPButton1));
+            onayla_ve_bekle(ac(p->ZemkoXPButton1), a);
         } else {
             Q_EMIT p->TDBGrid2->doubleClicked(p->Data2->index(0, 0));
             QVERIFY(frm_islem::yuklu(islem_turu::satis));
@@ -355,7 +365,7 @@ private Q_SLOTS:
         frm_prgpanel* p = panel_ac();
         QCOMPARE(p->Data1->rowCount(), 2);
         ortam->okuma_engelle(QStringLiteral("musterikart"), QStringLiteral("adisoyadi"));
-        onayla_ve_bekle(ac(p->button_sil));
+        onayla_ve_bekle(ac(p->button_sil), a);
         QVERIFY(!musteri_var(a));
         QCOMPARE(ortam->mesajlar.size(), 1);
         QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
@@ -419,7 +429,7 @@ private Q_SLOTS:
         ortam->sql(QStringLiteral("create trigger t before delete on musterikart "
                                   "begin select raise(abort, 'kilitli kayıt'); end"));
         frm_musterisil* w = ac(p->button_sil);
-        onayla_ve_bekle(w);
+        onayla_ve_bekle(w, a);
         QCOMPARE(ortam->mesajlar.size(), 1);
         QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
         QVERIFY(ortam->son_mesaj().contains(QStringLiteral("silinemedi")));

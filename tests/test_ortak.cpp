@@ -1,6 +1,7 @@
 // Shared core: Turkish upper case, exact money, regional formats, record
 // sources and the daily backup.
 #include "platform/dosya.h"
+#include "reports/core/rapor_cikti.h"
 #include "shell/common/ayarlar.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/kayit_kaynagi.h"
@@ -9,6 +10,7 @@
 #include "shell/common/saat.h"
 #include "shell/common/satir_okuyucu.h"
 #include "shell/common/sorgu_modeli.h"
+#include "shell/common/turkce_siralama.h"
 #include "shell/common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
 #include "support/test_ortami.h"
@@ -151,6 +153,106 @@ private Q_SLOTS:
         QCOMPARE(tarih_metni(d), QStringLiteral("07.03.2024"));
     }
 
+    // The separators are checked as they are read: a pair that money
+    // could not be read back with gives way to "," and "." (a decimal
+    // separator "0" once stored 100 as 1,00 TL); a sound pair is followed.
+    void bolgesel_ayiricilar_data()
+    {
+        QTest::addColumn<QString>("ondalik");
+        QTest::addColumn<QString>("binlik");
+        QTest::addColumn<QString>("beklenen_ondalik");
+        QTest::addColumn<QString>("beklenen_binlik");
+        QTest::addColumn<QString>("yuz");
+        QTest::newRow("rakam ondalık") << "0" << "." << "," << "." << "100,00";
+        QTest::newRow("rakam binlik") << "," << "1" << "," << "." << "100,00";
+        QTest::newRow("ikisi aynı") << "." << "." << "," << "." << "100,00";
+        QTest::newRow("biri ötekinin içinde") << "," << ",," << "," << "." << "100,00";
+        QTest::newRow("eksi işareti") << "-" << "." << "," << "." << "100,00";
+        QTest::newRow("İngiliz düzeni") << "." << "," << "." << "," << "100.00";
+        QTest::newRow("boşluklu binlik") << "," << " " << "," << " " << "100,00";
+    }
+    void bolgesel_ayiricilar()
+    {
+        QFETCH(QString, ondalik);
+        QFETCH(QString, binlik);
+        QFETCH(QString, beklenen_ondalik);
+        QFETCH(QString, beklenen_binlik);
+        QFETCH(QString, yuz);
+        test_ortami o(false);
+        {
+            QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            s.setValue(QLatin1String(bolgesel_anahtar_ondalik), ondalik);
+            s.setValue(QLatin1String(bolgesel_anahtar_binlik), binlik);
+        }
+        bolgesel_yeniden_oku();
+        QCOMPARE(bolgesel().ondalik, beklenen_ondalik);
+        QCOMPARE(bolgesel().binlik, beklenen_binlik);
+        const para p = para::ham(1000000);
+        QCOMPARE(p.bicimle(), yuz);
+        QCOMPARE(para::oku(p.bicimle()), std::optional<para>(p));
+        QCOMPARE(para::oku(QStringLiteral("1") + beklenen_binlik + QStringLiteral("234") + beklenen_ondalik + QStringLiteral("5")),
+                 std::optional<para>(para::ham(12345000)));
+    }
+
+    // Texts that become part of a file name never name another folder.
+    void dosya_adina_uygun_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("eğik çizgi") << "Müşteri B/A Raporu" << "Müşteri B_A Raporu";
+        QTest::newRow("ters eğik çizgi") << "M\\01" << "M_01";
+        QTest::newRow("üst klasör") << "../../etc" << ".._.._etc";
+        QTest::newRow("denetim karakteri") << QStringLiteral("A\nB\tC") << "A_B_C";
+        QTest::newRow("dokunulmaz") << "Musteri_Ekstre_M00012_" << "Musteri_Ekstre_M00012_";
+    }
+    void dosya_adina_uygun()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        QCOMPARE(::dosya_adina_uygun(metin), beklenen);
+    }
+
+    // A short date with path separators, blanks or a line break still makes
+    // a single file name for the backups and the exports.
+    void tarih_etiketi_dosya_adi()
+    {
+        test_ortami o(false);
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        {
+            QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            s.setValue(QLatin1String(bolgesel_anahtar_kisa_tarih), QStringLiteral("dd/MM\\yyyy"));
+        }
+        bolgesel_yeniden_oku();
+        QCOMPARE(tarih_etiketi_yap(tarih_metni(QDate(2024, 3, 5))), QStringLiteral("05_03_2024"));
+        QCOMPARE(tarih_etiketi_yap(QStringLiteral("05\n03")), QStringLiteral("05_03"));
+        QCOMPARE(disa_aktarma_adi(QStringLiteral("Musteri_Ekstre_A/B\\C_"), true, disa_aktarma_turu::excel),
+                 QStringLiteral("Musteri_Ekstre_A_B_C_05_03_2024.xls"));
+        saat_sabitle({});
+    }
+
+    // What no text may hold goes; everything else, pairs and all, stays.
+    void gecersiz_karakterler_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("eşsiz yüksek yarım sonda") << QStringLiteral("AB") + QChar(0xD83D) << "AB";
+        QTest::newRow("eşsiz yüksek yarım arada") << QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B") << "AB";
+        QTest::newRow("eşsiz alçak yarım") << QChar(0xDE00) + QStringLiteral("AB") << "AB";
+        QTest::newRow("ters sıralı çift") << QString(QChar(0xDE00)) + QChar(0xD83D) << "";
+        QTest::newRow("U+FFFF ve U+FFFE") << QStringLiteral("A") + QChar(0xFFFF) + QChar(0xFFFE) << "A";
+        QTest::newRow("U+FDD0..U+FDEF") << QString(QChar(0xFDD0)) + QChar(0xFDEF) + QStringLiteral("Z") << "Z";
+        QTest::newRow("U+1FFFF") << QStringLiteral("A") + QChar(0xD83F) + QChar(0xDFFF) << "A";
+        QTest::newRow("emoji kalır") << QStringLiteral("A😀B") << QStringLiteral("A😀B");
+        QTest::newRow("Türkçe kalır") << QStringLiteral("ÇĞİÖŞÜçğıöşü") << QStringLiteral("ÇĞİÖŞÜçğıöşü");
+        QTest::newRow("U+FFFD kalır") << QString(QChar(0xFFFD)) << QString(QChar(0xFFFD));
+    }
+    void gecersiz_karakterler()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        QCOMPARE(gecersiz_karakterleri_at(metin), beklenen);
+    }
+
     void kayit_kaynagi_siralama()
     {
         kayit_kaynagi k;
@@ -159,8 +261,8 @@ private Q_SLOTS:
         k.sirala(QStringLiteral("adisoyadi"), QStringLiteral("DESC"));
         k.sirala(QStringLiteral("firmaadi"), QStringLiteral("ASC"));
         // One order: the text field in Turkish order, then the unique key.
-        QCOMPARE(k.sql(), QStringLiteral("select * from musterikart where (firmaadi >= ? and firmaadi < ?) "
-                                         "order by firmaadi collate turkce asc, musterino asc"));
+        QCOMPARE(k.sql(), QStringLiteral("select * from musterikart where (firmaadi >= ? and firmaadi < ?) order by ")
+                              + turkce_anahtar_ifadesi(QStringLiteral("firmaadi")) + QStringLiteral(" asc, musterino asc"));
         QCOMPARE(k.degerler.size(), 2);
         QString yon;
         QCOMPARE(sort_direction_cevir(yon), QStringLiteral("DESC"));
@@ -194,18 +296,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 5; ++i)
             t.hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant());
         // A function of this connection that fails on its third call.
-        static int cagri = 0;
-        cagri = 0;
-        QCOMPARE(sqlite3_create_function(
-                     vt_tutamaci(), "ucuncude_hata", 1, SQLITE_UTF8, nullptr,
-                     [](sqlite3_context* c, int, sqlite3_value** a) {
-                         if (++cagri == 3)
-                             sqlite3_result_error(c, "disk I/O error", -1);
-                         else
-                             sqlite3_result_value(c, a[0]);
-                     },
-                     nullptr, nullptr),
-                 SQLITE_OK);
+        hata_islevi ucuncude;
+        hata_islevi_kur("ucuncude_hata", &ucuncude);
 
         {
             satir_okuyucu o(kayit_kaynagi{QStringLiteral("select borc, tarih from hareketler"),
@@ -236,6 +328,28 @@ private Q_SLOTS:
             QVERIFY(o.basarisiz());
             QVERIFY(!o.sonraki());
             QVERIFY(o.hata().contains(QLatin1String("nosuchcolumn")));
+        }
+    }
+
+    // A single-value read tells "no row" (invalid), "a NULL field" (null)
+    // and "the read failed" (an exception) apart.
+    void tek_deger_sonu()
+    {
+        test_ortami t;
+        t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        hata_islevi ilkinde{1, SQLITE_CORRUPT, "database disk image is malformed"};
+        hata_islevi_kur("hep_hata", &ilkinde);
+        const QVariant satirsiz = tek_deger(QStringLiteral("select musterino from musterikart where musterikodu=?"), {"YOK"});
+        QVERIFY(!satirsiz.isValid());
+        const QVariant bos = tek_deger(QStringLiteral("select null from musterikart"));
+        QVERIFY(bos.isValid() && bos.isNull());
+        QCOMPARE(tek_deger(QStringLiteral("select adisoyadi from musterikart")).toString(), QStringLiteral("ALİ"));
+        try {
+            tek_deger(QStringLiteral("select hep_hata(musterino) from musterikart"));
+            QFAIL("a failed read passed for a value");
+        } catch (const veritabani_hatasi& h) {
+            QCOMPARE(h.kod() & 0xFF, SQLITE_CORRUPT);
+            QVERIFY2(h.aciklama().contains(QStringLiteral("bozuk")), qPrintable(h.aciklama()));
         }
     }
 

@@ -59,11 +59,13 @@ rapor_sayfasi kucuk_sayfa(sayfa_duzeni duzen)
                        sabit(QStringLiteral("</td></tr>"))};
     p.kriter_metni = QStringLiteral("RAPOR KRİTERLERİ: x<y");
     p.sutunlar = {
-        {QStringLiteral("<th1>"), QStringLiteral("<l1>"), QStringLiteral("<c1>"), QStringLiteral("tarih"), hucre_bicimi::tarih},
-        {QStringLiteral("<th2>"), QStringLiteral("<l2>"), QStringLiteral("<c2>"), QStringLiteral("borc"), hucre_bicimi::para},
-        {QStringLiteral("<th3>"), QStringLiteral("<l3>"), QStringLiteral("<c3>"), QStringLiteral("aciklama"), hucre_bicimi::metin},
+        {QStringLiteral("<th1>"), QStringLiteral("<l1>"), QStringLiteral("<td c1>"), QStringLiteral("tarih"), hucre_bicimi::tarih},
+        {QStringLiteral("<th2>"), QStringLiteral("<l2>"), QStringLiteral("<td c2='>'>"), QStringLiteral("borc"), hucre_bicimi::para},
+        {QStringLiteral("<th3>"), QStringLiteral("<l3>"), QStringLiteral("<td c3><font x>"), QStringLiteral("aciklama"), hucre_bicimi::metin},
     };
-    p.toplamlar = {sabit(QStringLiteral("<table T>")), deger(QStringLiteral("1.234,50 TL")), sabit(QStringLiteral("</table>"))};
+    // The second value stands outside any cell: nothing to mark.
+    p.toplamlar = {sabit(QStringLiteral("<table T><tr><td T1>")), deger(QStringLiteral("1.234,50 TL")),
+                   sabit(QStringLiteral("</td><td T2>x</td>")), deger(QStringLiteral("y")), sabit(QStringLiteral("</tr></table>"))};
     p.basari_sozleri = QStringLiteral("Deneme Raporu '");
     return p;
 }
@@ -90,7 +92,10 @@ private Q_SLOTS:
     // The whole file, byte for byte: head, the layout's fixed fragments in
     // order, escaped values, money and dates, Windows-1254 bytes, numeric
     // references for what the code page cannot hold, CR LF at the end only,
-    // and an existing longer file replaced.
+    // and an existing longer file replaced. For office programs every cell
+    // that holds a value or a text field is marked as text ("=SUM(1;2)"
+    // never runs, "00123" keeps its zeros) and every written money cell
+    // carries its exact value; the shown texts stay as they are.
     void sayfa_bayt_bayt_data()
     {
         QTest::addColumn<int>("duzen");
@@ -105,8 +110,14 @@ private Q_SLOTS:
         t->sql(QStringLiteral("update hareketler set aciklama=? where hareketno=?"),
                {QStringLiteral("şğİı <b>&€ Ω😀\nikinci"), h1});
         t->hareket_ekle(m, QStringLiteral("TAHSİLAT"), QVariant(), 0, QStringLiteral("2024-03-02"));
+        const qint64 h3 = t->hareket_ekle(m, QStringLiteral("SATIŞ"), 0, QVariant(), QStringLiteral("2024-03-03"));
+        const qint64 h4 = t->hareket_ekle(m, QStringLiteral("SATIŞ"), -12345, QVariant(), QStringLiteral("2024-03-04"));
+        t->sql(QStringLiteral("update hareketler set aciklama=? where hareketno=?"), {QStringLiteral("=SUM(1;2)"), h3});
+        t->sql(QStringLiteral("update hareketler set aciklama=? where hareketno=?"), {QStringLiteral("00123"), h4});
 
         const rapor_sayfasi p = kucuk_sayfa(sayfa_duzeni(duzen));
+        const QString M = QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'");
+        const QString P = QStringLiteral(" sdnum='1033;0;#,##0.00'");
         QString e = QStringLiteral("<html><head><meta http-equiv='Content-Language' content='tr'>"
                                    "<meta http-equiv='Content-Type' content='text/html; charset=windows-1254'>"
                                    "<title>Deneme</title></head><body>");
@@ -114,32 +125,43 @@ private Q_SLOTS:
         if (p.duzen == sayfa_duzeni::standart) {
             e += QStringLiteral(
                 " <table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#111111' width='100%' id='AutoNumber1'>"
-                "<tr><td F>ŞEN &amp; OĞUL &lt;LTD&gt;</font></b></td></tr>"
+                "<tr><td F%1>ŞEN &amp; OĞUL &lt;LTD&gt;</font></b></td></tr>"
                 "<tr><td width='100%' colspan='2'>&nbsp;</td></tr>"
                 "<tr><td B><td width='50%'><p align='right'><b><font face='Verdana' size='2'>Rapor Tarihi : 05.03.2024</font></b></td></tr>"
                 "<tr><td width='50%'>&nbsp;</td><td width='50%'>&nbsp;</td></tr></table>"
-                "<table I><tr><td>İ&lt;ı</td></tr></table>"
+                "<table I><tr><td%1>İ&lt;ı</td></tr></table>"
                 "<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#111111' width='100%' id='AutoNumber5'>"
                 "<tr><td width='100%'>&nbsp;</td></tr></table>"
-                "<table V><tr><td K>a&amp;b</td></tr>");
+                "<table V><tr><td K%1>a&amp;b</td></tr>").arg(M);
         } else {
             tr = QStringLiteral("  <tr>");
             trk = QStringLiteral("  </tr>");
             e += QStringLiteral(
                 "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#E9E9E9' width='142%' id='AutoNumber1' height='99'>"
-                "  <tr>    <td width='100%' colspan='2' height='19'><b><font face='Verdana'>ŞEN &amp; OĞUL &lt;LTD&gt;</font></b></td>  </tr>"
+                "  <tr>    <td width='100%' colspan='2' height='19'%1><b><font face='Verdana'>ŞEN &amp; OĞUL &lt;LTD&gt;</font></b></td>  </tr>"
                 "  <tr>    <td width='100%' colspan='2' height='19'>&nbsp;</td>  </tr>"
                 "  <tr>    <td width='50%' height='19'><u><b><font face='Verdana' size='2'>MÜŞTERİ    HAREKET RAPORU</font></b></u></td>"
                 "    <td width='50%' height='19'>    <p align='right'><font face='Verdana' size='2'><u><b>Rapor Tarihi :</b></u>    05.03.2024</font></td>  </tr>"
                 "  <tr>    <td width='100%' colspan='2' height='19'>&nbsp;</td>  </tr>"
-                "  <tr>    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'>RAPOR KRİTERLERİ: x&lt;y</td>  </tr>"
+                "  <tr>    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'%1>RAPOR KRİTERLERİ: x&lt;y</td>  </tr>"
                 "</table>"
-                "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#C0C0C0' width='142%' id='AutoNumber2' height='36'>");
+                "<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' bordercolor='#C0C0C0' width='142%' id='AutoNumber2' height='36'>").arg(M);
         }
         e += tr + QStringLiteral("<th1><l1><th2><l2><th3><l3>") + trk;
-        e += tr + QStringLiteral("<c1>01.03.2024</font></td><c2>1.234,50</font></td><c3>şğİı &lt;b&gt;&amp;€ Ω😀\nikinci</font></td>") + trk;
-        e += tr + QStringLiteral("<c1>02.03.2024</font></td><c2></font></td><c3></font></td>") + trk;
-        e += QStringLiteral("</table><p>&nbsp;</p><table T>1.234,50 TL</table></body></html>");
+        const auto satir = [&](const QString& tarih, const QString& para_niteligi, const QString& para, const QString& metin) {
+            e += tr + QStringLiteral("<td c1>") + tarih + QStringLiteral("</font></td><td c2='>'") + para_niteligi +
+                 QStringLiteral(">") + para + QStringLiteral("</font></td><td c3") + M + QStringLiteral("><font x>") + metin +
+                 QStringLiteral("</font></td>") + trk;
+        };
+        satir(QStringLiteral("01.03.2024"), QStringLiteral(" sdval='1234.5'") + P, QStringLiteral("1.234,50"),
+              QStringLiteral("şğİı &lt;b&gt;&amp;€ Ω😀\nikinci"));
+        satir(QStringLiteral("02.03.2024"), QString(), QString(), QString()); // no value: an empty cell, no number
+        satir(QStringLiteral("03.03.2024"), QStringLiteral(" sdval='0'") + P, QStringLiteral("0,00"),
+              QStringLiteral("=SUM(1;2)"));
+        satir(QStringLiteral("04.03.2024"), QStringLiteral(" sdval='-1.2345'") + P, QStringLiteral("-1,23"),
+              QStringLiteral("00123"));
+        e += QStringLiteral("</table><p>&nbsp;</p><table T><tr><td T1") + M +
+             QStringLiteral(">1.234,50 TL</td><td T2>x</td>y</tr></table></body></html>");
 
         const QString yol = t->klasor() + QStringLiteral("/sayfa.xls");
         {
@@ -167,6 +189,78 @@ private Q_SLOTS:
         QCOMPARE(t->mesajlar.size(), 2);
         QCOMPARE(t->mesajlar.last().metin, QStringLiteral("Deneme Raporu '") + yol + QStringLiteral("' dosyasına başarıyla aktarıldı."));
         QCOMPARE(t->mesajlar.last().simge, mesaj_simgesi::bilgi);
+    }
+
+    // A read that fails on the third row: no page is kept (neither a new
+    // file nor a temporary one; an existing file stays as it was), no
+    // success message, and a Turkish message that says what failed. The
+    // printed report shows nothing of the rows it read either.
+    void okuma_hatasi_data()
+    {
+        QTest::addColumn<bool>("eski_dosya");
+        QTest::newRow("yeni dosya") << false;
+        QTest::newRow("var olan dosya") << true;
+    }
+    void okuma_hatasi()
+    {
+        QFETCH(bool, eski_dosya);
+        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        for (int i = 1; i <= 5; ++i)
+            t->hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
+        // A function of this connection that fails on its third call.
+        hata_islevi ucuncude;
+        hata_islevi_kur("ucuncude_hata", &ucuncude);
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select tarih, ucuncude_hata(borc) as borc, aciklama from hareketler");
+        k.kosul(QStringLiteral("musterino=?"), {m});
+        k.sirala(QStringLiteral("hareketno"), QStringLiteral("asc"));
+        ucuncude.cagri = -100;
+        sorgu_modeli model;
+        model.kaynak_ayarla(k);
+        QCOMPARE(model.rowCount(), 5);
+
+        const QString klasor = t->klasor() + QStringLiteral("/disa");
+        QVERIFY(QDir().mkpath(klasor));
+        const QString yol = klasor + QStringLiteral("/ekstre.xls");
+        if (eski_dosya) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("eski");
+        }
+        ucuncude.cagri = 0;
+        QVERIFY(!rapor_print_file(kucuk_sayfa(sayfa_duzeni::standart), &model, yol));
+        QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden).size(), eski_dosya ? 1 : 0);
+        if (eski_dosya)
+            QCOMPARE(dosya_oku(yol), QByteArray("eski"));
+        QCOMPARE(t->mesajlar.size(), 1);
+        QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
+        const QString mesaj = t->mesajlar[0].metin;
+        QVERIFY2(mesaj.startsWith(QStringLiteral("Rapor '") + yol + QStringLiteral("' dosyasına yazılamadı.\n"
+                                                                                  "Raporun satırları okunamadı; dosya yazılmadı.\n")),
+                 qPrintable(mesaj));
+        QVERIFY(mesaj.contains(QStringLiteral("disk hatası")));
+        QVERIFY(mesaj.contains(QStringLiteral("(Ayrıntı: disk I/O error)")));
+        QVERIFY(!mesaj.contains(QStringLiteral("başarıyla")));
+
+        // The printed report: no PDF, the database's message instead of the
+        // printer's.
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("med.ksr"), &model, QStringLiteral("Yazdır"));
+        const QString pdf = klasor + QStringLiteral("/ekstre.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        ucuncude.cagri = 0;
+        QVERIFY(!print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(t->mesajlar.size(), 2);
+        QCOMPARE(t->mesajlar[1].simge, mesaj_simgesi::kritik);
+        QVERIFY2(t->mesajlar[1].metin.startsWith(QStringLiteral("Rapor yazdırılamadı.\nRaporun satırları okunamadı; "
+                                                                "rapor gösterilmedi.\n")),
+                 qPrintable(t->mesajlar[1].metin));
+        QVERIFY(t->mesajlar[1].metin.contains(QStringLiteral("(Ayrıntı: disk I/O error)")));
+        // The same source prints once it reads.
+        ucuncude.cagri = -100;
+        QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
+        QVERIFY(QFile::exists(pdf));
     }
 
     void yazilamayan_dosya()
@@ -243,8 +337,8 @@ private Q_SLOTS:
         p.sutunlar[2].alan = QStringLiteral("belgeno");
         QVERIFY(rapor_print_file(p, &model, yol));
         const QByteArray b = dosya_oku(yol);
-        QVERIFY(b.indexOf("<c3>B<") < b.indexOf("<c3>C<"));
-        QVERIFY(b.indexOf("<c3>C<") < b.indexOf("<c3>A<"));
+        QVERIFY(b.indexOf("<font x>B<") < b.indexOf("<font x>C<"));
+        QVERIFY(b.indexOf("<font x>C<") < b.indexOf("<font x>A<"));
         QCOMPARE(gecerli_satir(&izgara), 2);
     }
 
@@ -319,8 +413,8 @@ private Q_SLOTS:
     }
 
     // The statement's template rendered to PDF: company line, formulas with
-    // apostrophes, rows, totals, the column headers on every page and the
-    // page numbers.
+    // apostrophes and markup characters (shown as written, never as markup),
+    // rows, totals, the column headers on every page and the page numbers.
     void sablon_pdf()
     {
         const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
@@ -331,13 +425,14 @@ private Q_SLOTS:
                                 QStringLiteral("10:00:00"), QStringLiteral("BLG%1").arg(i, 3, 10, QLatin1Char('0')));
             islem.tamamla();
         }
+        t->sql(QStringLiteral("update hareketler set aciklama='<i>not</i> & x' where belgeno='BLG007'"));
         sorgu_modeli model;
         model.kaynak_ayarla(hareket_kaynagi(m));
         rapor_motoru motor;
         rapor_motoru_hazirla(&motor, QStringLiteral("med.ksr"), &model, QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
         const QString pdf = t->klasor() + QStringLiteral("/ekstre.pdf");
         rapor_motoru::pdf_hedefi_ayarla(pdf);
-        QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("ŞEN & OĞUL LTD")},
+        QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("ŞEN & <OĞUL> <b>LTD</b>")},
                                       {QStringLiteral("f_musterikodu"), QStringLiteral("M00001")},
                                       {QStringLiteral("f_firmaadi"), QStringLiteral("ALİ'NİN DÜKKANI")},
                                       {QStringLiteral("f_adisoyadi"), QStringLiteral("ALİ")},
@@ -354,7 +449,8 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext yok: PDF metni denetlenemedi");
         const QString metin = pdf_metni(pdf);
-        QVERIFY2(metin.contains(QStringLiteral("ŞEN & OĞUL LTD")), qPrintable(metin.left(2000)));
+        QVERIFY2(metin.contains(QStringLiteral("ŞEN & <OĞUL> <b>LTD</b>")), qPrintable(metin.left(2000)));
+        QVERIFY(metin.contains(QStringLiteral("<i>not</i> & x")));
         QVERIFY(metin.contains(QStringLiteral("ALİ'NİN DÜKKANI")));
         QVERIFY(metin.contains(QStringLiteral("Belge No=O'NE")));
         QVERIFY(metin.contains(QStringLiteral("Rapor Tarihi : 05.03.2024")));
@@ -367,7 +463,10 @@ private Q_SLOTS:
         QVERIFY2(sayfalar.size() >= 3, qPrintable(QString::number(sayfalar.size())));
         const int n = int(sayfalar.size()) - (sayfalar.last().trimmed().isEmpty() ? 1 : 0);
         for (int i = 0; i < n; ++i) {
-            QVERIFY2(sayfalar[i].contains(QStringLiteral("Ödeme Şekli")), qPrintable(QStringLiteral("sayfa %1").arg(i + 1)));
+            // Every page that lists rows repeats the headers (a last page
+            // may hold the totals alone).
+            if (sayfalar[i].contains(QStringLiteral("BLG")))
+                QVERIFY2(sayfalar[i].contains(QStringLiteral("Ödeme Şekli")), qPrintable(QStringLiteral("sayfa %1").arg(i + 1)));
             QVERIFY(sayfalar[i].contains(QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(n)));
         }
     }
@@ -382,6 +481,59 @@ private Q_SLOTS:
             rapor_motoru_hazirla(&motor, ad, nullptr, ad);
             const QString pdf = t->klasor() + u'/' + ad + QStringLiteral(".pdf");
             QVERIFY2(motor.pdf_yaz(pdf), qPrintable(ad + QStringLiteral(": ") + motor.son_hata()));
+        }
+    }
+
+    // A template too large or nested too deeply is refused as a broken one,
+    // before its layout starts (which took seconds at 16 nested tables,
+    // minutes at 500, and crashed at 20,000); a moderate nesting prints.
+    void sablon_sinirlari_data()
+    {
+        QTest::addColumn<QString>("oge");
+        QTest::addColumn<int>("derinlik");
+        QTest::addColumn<bool>("basilir");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("4 tablo") << "table" << 4 << true << "";
+        QTest::newRow("16 tablo") << "table" << 16 << false << "derin";
+        QTest::newRow("500 tablo") << "table" << 500 << false << "derin";
+        QTest::newRow("20.000 tablo") << "table" << 20000 << false << "büyük";
+        QTest::newRow("60 öğe") << "b" << 60 << true << "";
+        QTest::newRow("20.000 öğe") << "b" << 20000 << false << "derin";
+        // Cells, rows and paragraphs left open close as siblings do.
+        QTest::newRow("kapanmamış hücreler") << "td" << 200 << true << "";
+    }
+    void sablon_sinirlari()
+    {
+        QFETCH(QString, oge);
+        QFETCH(int, derinlik);
+        QFETCH(bool, basilir);
+        QFETCH(QString, neden);
+        QString ic;
+        if (oge == QLatin1String("table")) {
+            ic = QStringLiteral("<table border='1'><tr><td>").repeated(derinlik) + QStringLiteral("{f_firmainfo}") +
+                 QStringLiteral("</td></tr></table>").repeated(derinlik);
+        } else if (oge == QLatin1String("td")) {
+            ic = QStringLiteral("<table><tr>") + QStringLiteral("<td><p>x").repeated(derinlik / 2) +
+                 QStringLiteral("<tr><td>y<br><img src='a.png'/>").repeated(derinlik / 2) + QStringLiteral("</table>");
+        } else {
+            ic = (u'<' + oge + u'>').repeated(derinlik) + QStringLiteral("{f_firmainfo}") + (QStringLiteral("</") + oge + u'>').repeated(derinlik);
+        }
+        const QString sablon = QStringLiteral("<!-- <table><table> -->\n<rapor baslik=\"Derin\">\n<ust>") + ic +
+                               QStringLiteral("</ust>\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n</rapor>\n");
+        {
+            QFile f(t->klasor() + QStringLiteral("/Reports/derin.ksr"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(sablon.toUtf8());
+        }
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("derin.ksr"), nullptr, QStringLiteral("Yazdır"));
+        const QString pdf = t->klasor() + QStringLiteral("/derin.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        QCOMPARE(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("ŞEN")}}), basilir);
+        QCOMPARE(QFile::exists(pdf), basilir);
+        if (!basilir) {
+            QVERIFY2(motor.son_hata().contains(neden), qPrintable(motor.son_hata()));
+            QCOMPARE(t->son_mesaj(), yazici_mesaji());
         }
     }
 

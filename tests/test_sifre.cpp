@@ -12,6 +12,7 @@
 #include "support/test_ortami.h"
 
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -263,7 +264,63 @@ private Q_SLOTS:
         QVERIFY(bekle([] { return !frm_programsifrele::yuklu(); }));
     }
 
-    // Unticked, the box's text is stored without checks; the stored password
+    // A password must be typable again at the next start: a character that
+    // the stored encoding cannot hold (half of an emoji cut off by the
+    // 10-character box, U+FFFF, an emoji) is refused with a message, ticked
+    // or not, and nothing is stored; the code page's own characters are kept.
+    void ayarlar_saklanamayan_karakter_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("gelen"); // what an input method or a paste brings
+        QTest::addColumn<bool>("sorulu");
+        QTest::addColumn<bool>("saklanir");
+        QTest::newRow("sınırda kesilen emoji") << "abcdefghi" << QStringLiteral("😀") << true << false;
+        QTest::newRow("U+FFFF") << "abc" << QString(QChar(0xFFFF)) << true << false;
+        QTest::newRow("bütün emoji") << "abc" << QStringLiteral("😀") << true << false;
+        QTest::newRow("U+FFFD") << "abc" << QString(QChar(0xFFFD)) << true << false;
+        QTest::newRow("sorulmazken de") << "abc" << QStringLiteral("😀") << false << false;
+        QTest::newRow("kod sayfasından") << "abc" << QStringLiteral("€şİ") << true << true;
+    }
+    void ayarlar_saklanamayan_karakter()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QString, gelen);
+        QFETCH(bool, sorulu);
+        QFETCH(bool, saklanir);
+        test_ortami o;
+        sifre_kaydet(o, 0, QStringLiteral("eski1"));
+        frm_programsifrele* p = frm_programsifrele::ornek();
+        goster(p);
+        p->Check1->click();
+        for (QLineEdit* k : {p->txt_sifre, p->txt_sifretekrar}) {
+            k->clear();
+            k->setFocus();
+            yaz(k, yazilan);
+            QInputMethodEvent e;
+            e.setCommitString(gelen);
+            QApplication::sendEvent(k, &e);
+        }
+        const QString sifre = p->txt_sifre->text();
+        if (!sorulu)
+            p->Check1->click();
+        p->ZemkoXPButton1->click();
+        const QString kayitli = kripto_coz(o.deger(QStringLiteral("select sifre from sifreleme")).toString());
+        QVERIFY(!kayitli.contains(QChar(0xFFFD)) || !saklanir);
+        if (!saklanir) {
+            QCOMPARE(o.son_mesaj(), QStringLiteral("Program şifresinde kullanılamayan bir karakter var. Lütfen yalnızca "
+                                                   "harf, rakam ve klavyedeki işaretleri kullanınız."));
+            QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
+            QCOMPARE(kayitli, QStringLiteral("eski1"));
+            QCOMPARE(o.deger(QStringLiteral("select sifresor from sifreleme")).toInt(), 0);
+            QVERIFY(!p->panel_info->isVisible());
+            return;
+        }
+        QVERIFY(o.mesajlar.isEmpty());
+        QCOMPARE(kayitli, sifre);
+        QCOMPARE(kayitli, QStringLiteral("abc€şİ"));
+    }
+
+    // Unticked, the box's text is stored without the length checks; the stored password
     // is shown again in both boxes; a second save edits the same row.
     void ayarlar_kapali_ve_yeniden()
     {

@@ -283,7 +283,8 @@ private Q_SLOTS:
         }
     }
 
-    // The customer list's header sort in the panel: Turkish order.
+    // The customer list in the panel: its load, its header sort and its
+    // searches in Turkish order.
     void panel_listesi()
     {
         test_ortami o;
@@ -300,6 +301,14 @@ private Q_SLOTS:
         QCOMPARE(liste(), QStringLiteral("ACAR,CEM,ÇELİK,IŞIK,İLKER,ÜNAL,ZEKİ"));
         Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1);
         QCOMPARE(liste(), QStringLiteral("ZEKİ,ÜNAL,İLKER,IŞIK,ÇELİK,CEM,ACAR"));
+        // A search finds the letter typed, not its Turkish variant, and
+        // lists what it finds in Turkish order.
+        const QList<std::pair<const char*, const char*>> aramalar = {
+            {"c", "CEM"}, {"ç", "ÇELİK"}, {"ı", "IŞIK"}, {"i", "İLKER"}, {"", "ACAR,CEM,ÇELİK,IŞIK,İLKER,ÜNAL,ZEKİ"}};
+        for (const auto& [yazilan, bulunan] : aramalar) {
+            p->txt_aranan->setText(QString::fromUtf8(yazilan));
+            QCOMPARE(liste(), QString::fromUtf8(bulunan));
+        }
         o.pencereleri_kapat();
     }
 };

@@ -1,5 +1,11 @@
 // The top panel: its place and width, the clock text under the regional
 // formats, the company name and the six buttons.
+#include "customers/frm_hareketsorgu.h"
+#include "customers/frm_musterisil.h"
+#include "customers/frm_prgpanel.h"
+#include "movements/frm_islem.h"
+#include "reports/frm_musteribul.h"
+#include "reports/frm_musteriekstresi.h"
 #include "shell/acicilar.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/saat.h"
@@ -8,7 +14,9 @@
 #include "support/test_ortami.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QToolButton>
 #include <QSettings>
@@ -26,6 +34,13 @@ void bicimleri_yaz(const QString& dosya, const QString& uzun_tarih, const QStrin
             s.setValue(QLatin1String(bolgesel_anahtar_saat), saat);
     }
     bolgesel_yeniden_oku();
+}
+
+// Whether `ust` lies above `alt` in the MDI area's stacking order.
+bool ustunde(QMdiArea* alan, alt_pencere* ust, alt_pencere* alt)
+{
+    const QList<QMdiSubWindow*> sira = alan->subWindowList(QMdiArea::StackingOrder);
+    return sira.indexOf(ust->cerceve()) > sira.indexOf(alt->cerceve());
 }
 } // namespace
 
@@ -118,6 +133,90 @@ private Q_SLOTS:
         o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values (?)"), {QStringLiteral("AKIN TİCARET")});
         frm_panel_ust::firma_adi_oku();
         QCOMPARE(frm_panel_ust::ornek()->lbl_firmainfo->text(), QStringLiteral("AKIN TİCARET"));
+    }
+
+    // A window that disabled itself for its child (an entry window, the
+    // filter dialog, the delete confirmation; the statement's customer
+    // finder): its top panel button brings the child to the front, with the
+    // typed text, instead of burying it under the disabled window; so does a
+    // click on the disabled window. Once the child is closed the button
+    // brings the window itself again.
+    void cocuk_pencere_one_gelir_data()
+    {
+        QTest::addColumn<QString>("acilis");
+        QTest::newRow("ALIŞ penceresi") << "alis";
+        QTest::newRow("hareket filtresi") << "filtre";
+        QTest::newRow("silme onayı") << "sil";
+        QTest::newRow("müşteri bul") << "bul";
+    }
+    void cocuk_pencere_one_gelir()
+    {
+        QFETCH(QString, acilis);
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"));
+        o.hareket_ekle(m, QStringLiteral("SATIŞ"), 1000000, QVariant());
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        QToolButton* dugme = u->ZemkoXPButton5;
+        alt_pencere* acan = nullptr;
+        alt_pencere* cocuk = nullptr;
+        QLineEdit* yazilan = nullptr;
+        if (acilis == QLatin1String("bul")) {
+            dugme = u->ZemkoXPButton4;
+            dugme->click();
+            auto* e = frm_musteriekstresi::ornek();
+            e->button_islem_filtre->click();
+            acan = e;
+            cocuk = frm_musteribul::ornek();
+            yazilan = frm_musteribul::ornek()->txt_aranan;
+        } else {
+            dugme->click();
+            auto* p = frm_prgpanel::ornek();
+            QVERIFY(bekle([&] { return p->musterino() == m; }));
+            acan = p;
+            if (acilis == QLatin1String("alis")) {
+                p->button_islem_alis->click();
+                cocuk = frm_islem::ornek(islem_turu::alis);
+                yazilan = frm_islem::ornek(islem_turu::alis)->txt_belgeno;
+            } else if (acilis == QLatin1String("filtre")) {
+                p->button_islem_filtre->click();
+                cocuk = frm_hareketsorgu::ornek();
+                yazilan = frm_hareketsorgu::ornek()->txt_belgeno;
+            } else {
+                p->button_sil->click();
+                cocuk = frm_musterisil::ornek();
+                yazilan = frm_musterisil::ornek()->txt_guvenlikkodu;
+            }
+        }
+        QVERIFY(!acan->isEnabled());
+        QVERIFY(cocuk->isVisible());
+        yazilan->setEnabled(true);
+        yazilan->setText(QStringLiteral("A-2026/1"));
+
+        for (int kez = 0; kez < 2; ++kez) {
+            dugme->click();
+            QApplication::processEvents();
+            QVERIFY(acan->isVisible());
+            QVERIFY(!acan->isEnabled());
+            QVERIFY(cocuk->isVisible());
+            QCOMPARE(o.mdi()->activeSubWindow(), cocuk->cerceve());
+            QVERIFY(ustunde(o.mdi(), cocuk, acan));
+        }
+        QCOMPARE(yazilan->text(), QStringLiteral("A-2026/1"));
+        goruntu_kaydet(o.mdi(), QStringLiteral("cocuk_pencere_onde_") + acilis);
+
+        // A click on the disabled window: the child comes back on top.
+        QTest::mouseClick(acan->cerceve(), Qt::LeftButton, {}, QPoint(8, acan->cerceve()->height() - 8));
+        QVERIFY(bekle([&] { return o.mdi()->activeSubWindow() == cocuk->cerceve(); }));
+        QVERIFY(ustunde(o.mdi(), cocuk, acan));
+
+        cocuk->kapat();
+        QApplication::processEvents();
+        QVERIFY(acan->isEnabled());
+        dugme->click();
+        QApplication::processEvents();
+        QCOMPARE(o.mdi()->activeSubWindow(), acan->cerceve());
+        o.pencereleri_kapat();
     }
 
     // The six buttons in their order, each opening its window (those that

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QStorageInfo>
@@ -277,6 +278,40 @@ private Q_SLOTS:
         d->dizin_sec(hedef);
         d->ZemkoXPButton10->click();
         QCOMPARE(f->txt_konum->text(), onceki);
+    }
+
+    // The chooser opens at the process's current folder: the folder list
+    // opened down to it, the folder itself opened, and scrolled so that it
+    // is in view once the folders around it have been read (many siblings
+    // before it would otherwise push it out of view).
+    void klasor_secici_simdiki_klasorde()
+    {
+        test_ortami o;
+        const QString ust = o.klasor() + QStringLiteral("/secici");
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(QDir().mkpath(ust + QStringLiteral("/k%1").arg(i, 2, 10, QLatin1Char('0'))));
+        const QString hedef = ust + QStringLiteral("/yedekler");
+        QVERIFY(QDir().mkpath(hedef + QStringLiteral("/2026")));
+        const QString onceki = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(hedef));
+        const auto geri_al = qScopeGuard([onceki] { QDir::setCurrent(onceki); });
+        frm_yedekleme* f = yedekleme_ac();
+        f->ZemkoXPButton1->click();
+        frm_dizingozat* d = frm_dizingozat::ornek();
+        QCOMPARE(d->txt_dizin->text(), o.klasor()); // the chosen folder starts as the program folder
+        QCOMPARE(d->Drive1->currentData().toString(), QStorageInfo(hedef).rootPath());
+        QTreeView* l = d->Dir1;
+        QVERIFY(bekle([&] {
+            const QModelIndex i = l->currentIndex();
+            return d->dizinler->rowCount(d->dizinler->index(ust)) == 61 && i.isValid()
+                && d->dizinler->filePath(i) == hedef && l->isExpanded(i) && d->dizinler->rowCount(i) == 1
+                && l->viewport()->rect().contains(l->visualRect(i))
+                && l->viewport()->rect().contains(l->visualRect(d->dizinler->index(0, 0, i)));
+        }));
+        QVERIFY(l->isExpanded(d->dizinler->index(ust)));
+        goruntu_kaydet(d->window(), QStringLiteral("frm_dizingozat_simdiki"));
+        d->ZemkoXPButton10->click();
+        QCOMPARE(f->txt_konum->text(), o.klasor());
     }
 
     // A drive that cannot be read: the drive message, and the lists stay.

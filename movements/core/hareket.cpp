@@ -2,6 +2,7 @@
 
 #include "shell/common/bolgesel.h"
 #include "shell/common/saat.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/veritabani.h"
 
 #include <QSqlQuery>
@@ -188,25 +189,25 @@ kutu_tutarlari ters_esleme(islem_turu tur, para borc, para alacak)
 
 std::optional<acilan_hareket> hareket_oku(qint64 hareketno)
 {
-    QSqlQuery q = sorgu_calistir(
+    satir_okuyucu o(
         QStringLiteral("select hareketno, musterino, islemtipi, zaman, belgeno, odemesekli, teslimalan, teslimyeri, "
                        "aciklama, borc, alacak from hareketler where hareketno=?"),
         {hareketno});
-    if (!q.next())
+    if (!o.denetli_sonraki())
         return std::nullopt;
-    const auto tur = islem_turu_oku(q.value(2).toString());
+    const auto tur = islem_turu_oku(o.metin(2));
     if (!tur)
         return std::nullopt;
     acilan_hareket h;
-    h.hareketno = q.value(0).toLongLong();
-    h.musterino = q.value(1).toLongLong();
+    h.hareketno = o.tamsayi(0);
+    h.musterino = o.tamsayi(1);
     h.tur = *tur;
-    h.an = zaman_oku(q.value(3).toString());
-    h.belgeno = q.value(4).toString();
-    h.odemesekli = q.value(5).toString();
-    h.teslimalan = q.value(6).toString();
-    h.teslimyeri = q.value(7).toString();
-    h.aciklama = q.value(8).toString();
-    h.tutarlar = ters_esleme(*tur, para::veritabanindan(q.value(9)), para::veritabanindan(q.value(10)));
+    h.an = zaman_oku(o.metin(3));
+    h.belgeno = o.metin(4);
+    h.odemesekli = o.metin(5);
+    h.teslimalan = o.metin(6);
+    h.teslimyeri = o.metin(7);
+    h.aciklama = o.metin(8);
+    h.tutarlar = ters_esleme(*tur, para::ham(o.tamsayi(9)), para::ham(o.tamsayi(10)));
     return h;
 }

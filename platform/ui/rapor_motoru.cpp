@@ -1,6 +1,7 @@
 #include "platform/ui/rapor_motoru.h"
 
 #include "shell/common/bolgesel.h"
+#include "shell/common/metin.h"
 #include "shell/common/para.h"
 #include "shell/common/saat.h"
 #include "shell/common/satir_okuyucu.h"
@@ -15,8 +16,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -26,8 +25,6 @@ QString& pdf_hedefi()
     static QString yol;
     return yol;
 }
-
-QString kacis(const QString& s) { return s.toHtmlEscaped(); }
 
 QMap<QString, QString> nitelikler(const QString& metin)
 {
@@ -61,7 +58,119 @@ hucre_bicimi bicim_adi(const QString& bicim)
     return hucre_bicimi::metin;
 }
 
-QString hucre_degeri(const QVariant& v, const QString& bicim) { return hucre_metni(v, bicim_adi(bicim)); }
+// How large and how deeply nested a template may be. The document layout
+// slows down by about half again with every nested table (16 levels took
+// seconds, 500 minutes) and nests its parser once per element, which a deep
+// enough template overflows; the program's own templates nest two tables
+// and a few elements inside them and are a few kilobytes.
+constexpr qint64 en_buyuk_sablon = 256 * 1024;
+constexpr int en_derin_oge = 64;
+constexpr int en_derin_tablo = 8;
+
+// An element that an open one of its kind ends, as a sibling, with the
+// elements it closes (`hedef`) and those beyond which it looks no further.
+struct kardes_kurali {
+    const char* ad;
+    QList<QLatin1String> hedef, sinir;
+};
+const QList<kardes_kurali>& kardes_kurallari()
+{
+    using L = QLatin1String;
+    static const QList<kardes_kurali> k = {
+        {"td", {L("td"), L("th")}, {L("tr"), L("table")}},
+        {"th", {L("td"), L("th")}, {L("tr"), L("table")}},
+        {"tr", {L("tr")}, {L("table")}},
+        {"p", {L("p")}, {L("table"), L("tr"), L("td"), L("th"), L("ul"), L("ol"), L("dl"), L("li"), L("div"), L("blockquote")}},
+        {"li", {L("li")}, {L("ul"), L("ol"), L("table"), L("td"), L("th")}},
+        {"dt", {L("dt"), L("dd")}, {L("dl"), L("table"), L("td"), L("th")}},
+        {"dd", {L("dt"), L("dd")}, {L("dl"), L("table"), L("td"), L("th")}},
+        {"option", {L("option")}, {L("select")}},
+    };
+    return k;
+}
+
+// Whether the elements of a template's HTML nest within the limits. Scanned
+// the way the layout's parser nests them: void elements and "<x/>" open
+// nothing, "</x>" closes up to the nearest open x, and a cell, row, list item
+// or paragraph ends an open one of its kind, as a sibling does. The scan
+// stops at the first level over a limit, so it never holds more than that.
+bool ic_ice_sinirda(QStringView html)
+{
+    static const QStringList bos_ogeler = {
+        QStringLiteral("br"),    QStringLiteral("hr"),   QStringLiteral("img"),  QStringLiteral("meta"),
+        QStringLiteral("link"),  QStringLiteral("input"), QStringLiteral("col"), QStringLiteral("area"),
+        QStringLiteral("base"),  QStringLiteral("wbr"),  QStringLiteral("param"), QStringLiteral("source"),
+        QStringLiteral("embed"), QStringLiteral("track")};
+    QList<QString> acik;
+    int tablolar = 0;
+    const auto kapat_kadar = [&](qsizetype k) {
+        while (acik.size() > k) {
+            if (acik.last() == QLatin1String("table"))
+                --tablolar;
+            acik.removeLast();
+        }
+    };
+    const qsizetype n = html.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (html[i] != u'<' || i + 1 >= n)
+            continue;
+        if (html.mid(i, 4) == u"<!--") {
+            const qsizetype son = html.indexOf(u"-->", i + 4);
+            if (son < 0)
+                return true;
+            i = son + 2;
+            continue;
+        }
+        const bool kapanis = html[i + 1] == u'/';
+        qsizetype j = i + (kapanis ? 2 : 1);
+        const qsizetype ad_basi = j;
+        while (j < n && (html[j].isLetterOrNumber() || html[j] == u'_' || html[j] == u':'))
+            ++j;
+        if (j == ad_basi || !html[ad_basi].isLetter())
+            continue; // "<" of a text, or "<!", "<?"
+        const QString ad = html.mid(ad_basi, j - ad_basi).toString().toLower();
+        // The end of the tag, quotes respected.
+        QChar tirnak;
+        while (j < n && (!tirnak.isNull() || html[j] != u'>')) {
+            if (!tirnak.isNull()) {
+                if (html[j] == tirnak)
+                    tirnak = QChar();
+            } else if (html[j] == u'"' || html[j] == u'\'') {
+                tirnak = html[j];
+            }
+            ++j;
+        }
+        const bool kendini_kapatan = j < n && j > i && html[j - 1] == u'/';
+        i = j;
+        if (kapanis) {
+            const qsizetype k = acik.lastIndexOf(ad);
+            if (k >= 0)
+                kapat_kadar(k);
+            continue;
+        }
+        if (kendini_kapatan || bos_ogeler.contains(ad))
+            continue;
+        for (const kardes_kurali& kural : kardes_kurallari()) {
+            if (ad != QLatin1String(kural.ad))
+                continue;
+            for (qsizetype k = acik.size() - 1; k >= 0; --k) {
+                if (kural.hedef.contains(acik[k])) {
+                    kapat_kadar(k);
+                    break;
+                }
+                if (kural.sinir.contains(acik[k]))
+                    break;
+            }
+            break;
+        }
+        acik.append(ad);
+        if (ad == QLatin1String("table"))
+            ++tablolar;
+        if (acik.size() > en_derin_oge || tablolar > en_derin_tablo)
+            return false;
+    }
+    return true;
+}
 
 QString hizalama(const QString& h)
 {
@@ -104,7 +213,18 @@ bool rapor_motoru::sablon_oku(sablon_icerigi* s)
         hata_ = QStringLiteral("Rapor şablonu açılamadı: ") + sablon_;
         return false;
     }
-    const QString metin = QString::fromUtf8(f.readAll());
+    if (f.size() > en_buyuk_sablon) {
+        hata_ = QStringLiteral("Rapor şablonu çok büyük (en çok %1 KB olabilir): ").arg(en_buyuk_sablon / 1024) + sablon_;
+        return false;
+    }
+    const QString metin = QString::fromUtf8(f.read(en_buyuk_sablon + 1));
+    if (!ic_ice_sinirda(metin)) {
+        hata_ = QStringLiteral("Rapor şablonunda öğeler çok derin iç içe (en çok %1 öğe, %2 tablo): ")
+                    .arg(en_derin_oge)
+                    .arg(en_derin_tablo) +
+                sablon_;
+        return false;
+    }
     static const QRegularExpression rapor_re(QStringLiteral("<rapor\\b([^>]*)>"));
     const auto r = rapor_re.match(metin);
     if (!r.hasMatch()) {
@@ -114,6 +234,9 @@ bool rapor_motoru::sablon_oku(sablon_icerigi* s)
     const auto n = nitelikler(r.captured(1));
     s->baslik = n.value(QStringLiteral("baslik"));
     s->yatay = n.value(QStringLiteral("yon")) == QLatin1String("yatay");
+    if (const qreal punto = n.value(QStringLiteral("punto")).toDouble(); punto >= 5 && punto <= 14)
+        s->punto = punto;
+    s->sayfa_basi = ogenin_icerigi(metin, QStringLiteral("sayfa_basi"), nullptr);
     s->ust = ogenin_icerigi(metin, QStringLiteral("ust"), nullptr);
     s->alt = ogenin_icerigi(metin, QStringLiteral("alt"), nullptr);
     bool sutunlar_var = false;
@@ -150,7 +273,7 @@ QString rapor_motoru::yer_doldur(const QString& html, const QMap<QString, QStrin
     for (auto it = yer.globalMatch(html); it.hasNext();) {
         const auto e = it.next();
         s += html.mid(son, e.capturedStart() - son);
-        s += kacis(degerler.value(e.captured(1)));
+        s += html_kacis(degerler.value(e.captured(1)));
         son = e.capturedEnd();
     }
     s += html.mid(son);
@@ -160,6 +283,7 @@ QString rapor_motoru::yer_doldur(const QString& html, const QMap<QString, QStrin
 std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
 {
     hata_.clear();
+    veri_okunamadi_ = false;
     sablon_icerigi s;
     if (!sablon_oku(&s))
         return nullptr;
@@ -188,35 +312,30 @@ std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
     html += QStringLiteral("</tr></thead>");
 
     if (model_ && !model_->kaynak().bos_mu()) {
-        const kayit_kaynagi k = model_->kaynak();
-        QSqlQuery q(vt());
-        q.setForwardOnly(true);
-        bool tamam = q.prepare(k.sql());
-        if (tamam) {
-            for (const QVariant& d : k.degerler)
-                q.addBindValue(d);
-            tamam = q.exec();
-        }
-        if (!tamam) {
-            hata_ = QStringLiteral("Rapor verisi okunamadı: ") + q.lastError().text();
-            return nullptr;
-        }
-        const QSqlRecord r = q.record();
+        satir_okuyucu o(model_->kaynak());
         QList<int> sira;
-        QStringList hizalar;
+        QList<hucre_bicimi> bicimler;
+        QStringList acilislar;
         for (const sutun& c : s.sutunlar) {
-            sira << r.indexOf(c.alan);
-            hizalar << hizalama(c.hizala);
+            sira << o.sutun(c.alan);
+            bicimler << bicim_adi(c.bicim);
+            acilislar << QStringLiteral("<td align='") + hizalama(c.hizala) + QStringLiteral("'>");
         }
-        while (q.next()) {
+        while (o.sonraki()) {
             html += QStringLiteral("<tr>");
             for (int i = 0; i < s.sutunlar.size(); ++i) {
-                html += QStringLiteral("<td align='") + hizalar[i] + QStringLiteral("'>");
-                if (sira[i] >= 0)
-                    html += kacis(hucre_degeri(q.value(sira[i]), s.sutunlar[i].bicim));
+                html += acilislar[i];
+                html += html_kacis(o.hucre(sira[i], bicimler[i]));
                 html += QStringLiteral("</td>");
             }
             html += QStringLiteral("</tr>");
+        }
+        // A report whose rows could not all be read is never shown, nor
+        // printed in part.
+        if (o.basarisiz()) {
+            hata_ = QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + o.hata();
+            veri_okunamadi_ = true;
+            return nullptr;
         }
     }
     html += QStringLiteral("</table>");
@@ -225,11 +344,12 @@ std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
 
     auto belge = std::make_unique<QTextDocument>();
     QFont yazi(QStringLiteral("DejaVu Sans"));
-    yazi.setPointSizeF(8);
+    yazi.setPointSizeF(s.punto);
     belge->setDefaultFont(yazi);
     belge->setHtml(html);
     belge->setMetaInformation(QTextDocument::DocumentTitle, s.baslik);
     baslik_ = s.baslik;
+    sayfa_basi_ = yer_doldur(s.sayfa_basi, degerler);
     yatay_ = s.yatay;
     return belge;
 }
@@ -237,40 +357,75 @@ std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
 void rapor_motoru::yazdir(QTextDocument* belge, QPrinter* yazici)
 {
     yazici->setDocName(baslik_);
-    QPainter p(yazici);
-    if (!p.isActive())
-        return;
-    belge->documentLayout()->setPaintDevice(yazici);
-    const QRectF alan = yazici->pageLayout().paintRectPixels(yazici->resolution());
-    QFont alt_yazi(QStringLiteral("DejaVu Sans"));
-    alt_yazi.setPointSizeF(7);
-    const QFontMetricsF fm(alt_yazi, yazici);
-    const qreal alt_yukseklik = fm.height() * 2.2;
-    const QSizeF govde(alan.width(), alan.height() - alt_yukseklik);
-    belge->setPageSize(govde);
-    const int sayfa_sayisi = belge->pageCount();
-    for (int i = 0; i < sayfa_sayisi; ++i) {
-        if (i > 0)
-            yazici->newPage();
-        const QRectF bolum(0, i * govde.height(), govde.width(), govde.height());
-        p.save();
-        p.translate(0, -bolum.top());
-        p.setClipRect(bolum);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = bolum;
-        ctx.palette.setColor(QPalette::Text, Qt::black);
-        belge->documentLayout()->draw(&p, ctx);
-        p.restore();
+    {
+        QPainter p(yazici);
+        if (!p.isActive())
+            return;
+        belge->documentLayout()->setPaintDevice(yazici);
+        const QRectF alan = yazici->pageLayout().paintRectPixels(yazici->resolution());
+        QFont alt_yazi(QStringLiteral("DejaVu Sans"));
+        alt_yazi.setPointSizeF(7);
+        const QFontMetricsF fm(alt_yazi, yazici);
+        const qreal alt_yukseklik = fm.height() * 2.2;
 
-        const qreal y = govde.height() + fm.height() * 0.6;
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
-        p.drawLine(QPointF(0, govde.height() + fm.height() * 0.3), QPointF(govde.width(), govde.height() + fm.height() * 0.3));
-        p.setPen(Qt::black);
-        p.setFont(alt_yazi);
-        const QRectF satir(0, y, govde.width(), fm.height() * 1.2);
-        p.drawText(satir, Qt::AlignLeft | Qt::AlignVCenter, baslik_);
-        p.drawText(satir, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfa_sayisi));
+        // The page head: laid out once at the page's width; every page's
+        // body is shorter by its height, so that the rows never run under it.
+        QTextDocument bas;
+        qreal bas_yukseklik = 0;
+        if (!sayfa_basi_.trimmed().isEmpty()) {
+            bas.setDefaultFont(belge->defaultFont());
+            bas.documentLayout()->setPaintDevice(yazici);
+            bas.setDocumentMargin(0);
+            bas.setHtml(sayfa_basi_);
+            bas.setTextWidth(alan.width());
+            bas_yukseklik = bas.size().height() + fm.height() * 0.8;
+        }
+        const QSizeF govde(alan.width(), alan.height() - alt_yukseklik - bas_yukseklik);
+        belge->setPageSize(govde);
+        const int sayfa_sayisi = belge->pageCount();
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        for (int i = 0; i < sayfa_sayisi; ++i) {
+            if (i > 0)
+                yazici->newPage();
+            if (bas_yukseklik > 0) {
+                ctx.clip = QRectF(0, 0, alan.width(), bas_yukseklik);
+                bas.documentLayout()->draw(&p, ctx);
+                p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+                const qreal cizgi = bas_yukseklik - fm.height() * 0.4;
+                p.drawLine(QPointF(0, cizgi), QPointF(alan.width(), cizgi));
+            }
+            const QRectF bolum(0, i * govde.height(), govde.width(), govde.height());
+            p.save();
+            p.translate(0, bas_yukseklik - bolum.top());
+            p.setClipRect(bolum);
+            ctx.clip = bolum;
+            belge->documentLayout()->draw(&p, ctx);
+            p.restore();
+
+            const qreal ust = bas_yukseklik + govde.height();
+            const qreal y = ust + fm.height() * 0.6;
+            p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+            p.drawLine(QPointF(0, ust + fm.height() * 0.3), QPointF(govde.width(), ust + fm.height() * 0.3));
+            p.setPen(Qt::black);
+            p.setFont(alt_yazi);
+            const QRectF satir(0, y, govde.width(), fm.height() * 1.2);
+            p.drawText(satir, Qt::AlignLeft | Qt::AlignVCenter, baslik_);
+            p.drawText(satir, Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfa_sayisi));
+        }
     }
+    // The PDF has been given its title; what remains is the name that a
+    // print dialog proposes as a file name.
+    yazici->setDocName(dosya_adina_uygun(baslik_));
+}
+
+void rapor_motoru::yazici_hazirla(QPrinter* yazici) const
+{
+    yazici->setPageSize(QPageSize(QPageSize::A4));
+    yazici->setPageOrientation(yatay_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+    yazici->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    yazici->setDocName(dosya_adina_uygun(baslik_));
 }
 
 bool rapor_motoru::pdf_yaz(const QString& yol)
@@ -281,9 +436,7 @@ bool rapor_motoru::pdf_yaz(const QString& yol)
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(yol);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
-    yazici.setPageOrientation(yatay_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-    yazici.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    yazici_hazirla(&yazici);
     yazdir(belge.get(), &yazici);
     if (!QFileInfo(yol).isFile() || QFileInfo(yol).size() == 0) {
         hata_ = QStringLiteral("PDF dosyası yazılamadı: ") + yol;
@@ -305,10 +458,7 @@ bool rapor_motoru::calistir(int istek)
     if (!belge)
         return false;
     QPrinter yazici(QPrinter::HighResolution);
-    yazici.setPageSize(QPageSize(QPageSize::A4));
-    yazici.setPageOrientation(yatay_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-    yazici.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    yazici.setDocName(baslik_);
+    yazici_hazirla(&yazici);
     if (!yazici.isValid()) {
         hata_ = QStringLiteral("Yazıcı hazırlanamadı.");
         return false;

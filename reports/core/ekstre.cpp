@@ -3,6 +3,7 @@
 #include "reports/core/rapor_siralama.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/metin.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/turkce_kosul.h"
 #include "shell/common/veritabani.h"
 
@@ -30,10 +31,10 @@ void kosullari_ekle(kayit_kaynagi& s, const ekstre_kriterleri& k)
 
 std::pair<para, para> toplamlar(const kayit_kaynagi& s)
 {
-    QSqlQuery q = sorgu_calistir(s.sql(), s.degerler);
-    if (!q.next())
+    satir_okuyucu o(s);
+    if (!o.denetli_sonraki())
         return {};
-    return {para::veritabanindan(q.value(0)), para::veritabanindan(q.value(1))};
+    return {para::ham(o.tamsayi(0)), para::ham(o.tamsayi(1))};
 }
 } // namespace
 
@@ -108,6 +109,6 @@ kayit_kaynagi musteri_bul_kaynagi(const QString& alan_metni, const QString& aran
     else if (alan_metni == musteri_bul_alanlari()[1])
         alan = QStringLiteral("firmaadi");
     const QString metin = buyuk_harf(QString(aranan).remove(u'\''));
-    s.kosul(onek_kosulu(alan), onek_degerleri(metin));
+    s.onek_ara(alan, metin);
     return s;
 }

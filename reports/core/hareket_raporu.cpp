@@ -2,6 +2,7 @@
 
 #include "reports/core/rapor_siralama.h"
 #include "shell/common/bolgesel.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/veritabani.h"
 
 namespace {
@@ -54,11 +55,11 @@ hareket_raporu_toplamlari hareket_raporu_toplamlari_oku(const hareket_raporu_kri
     kayit_kaynagi s;
     s.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
     kosullari_ekle(s, k);
-    QSqlQuery q = sorgu_calistir(s.sql(), s.degerler);
+    satir_okuyucu o(s);
     hareket_raporu_toplamlari t;
-    if (q.next()) {
-        t.borc = para::veritabanindan(q.value(0));
-        t.alacak = para::veritabanindan(q.value(1));
+    if (o.denetli_sonraki()) {
+        t.borc = para::ham(o.tamsayi(0));
+        t.alacak = para::ham(o.tamsayi(1));
     }
     return t;
 }

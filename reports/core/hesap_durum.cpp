@@ -1,5 +1,6 @@
 #include "reports/core/hesap_durum.h"
 
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/veritabani.h"
 
 namespace {
@@ -81,13 +82,13 @@ int hesap_durum_calistir(hesap_durum_turu tur, const QString& odemegunu)
 
 hesap_durum_toplamlari hesap_durum_toplamlari_oku()
 {
-    QSqlQuery q = sorgu_calistir(QStringLiteral("select sum(case when bakiyetipi=? then bakiye end),"
-                                                " sum(case when bakiyetipi=? then bakiye end) from hesapdurumlari"),
-                                 {borclu, alacakli});
+    satir_okuyucu o(QStringLiteral("select sum(case when bakiyetipi=? then bakiye end),"
+                                   " sum(case when bakiyetipi=? then bakiye end) from hesapdurumlari"),
+                    {borclu, alacakli});
     hesap_durum_toplamlari t;
-    if (q.next()) {
-        t.borclu = para::veritabanindan(q.value(0)).yuvarla_cift(2);
-        t.alacakli = para::veritabanindan(q.value(1)).yuvarla_cift(2);
+    if (o.denetli_sonraki()) {
+        t.borclu = para::ham(o.tamsayi(0)).yuvarla_cift(2);
+        t.alacakli = para::ham(o.tamsayi(1)).yuvarla_cift(2);
     }
     return t;
 }

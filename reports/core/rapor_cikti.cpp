@@ -8,10 +8,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <array>
-#include <sqlite3.h>
 
 // ---------------------------------------------------------------- header sort
 
@@ -42,7 +39,8 @@ bool header_sort(sorgu_modeli* model, int column, QString& sort_direction, const
 
 QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur)
 {
-    QString ad = temel;
+    // The customer code is typed freely: no "/" in it may name a folder.
+    QString ad = dosya_adina_uygun(temel);
     if (tarihli)
         ad += tarih_etiketi_yap(tarih_metni(bugun()));
     return ad + (tur == disa_aktarma_turu::word ? QStringLiteral(".doc") : QStringLiteral(".xls"));
@@ -101,7 +99,7 @@ const std::array<unsigned char, 0x2123>& kod_tablosu()
 }
 
 // Appends `metin` as Windows-1254 bytes; a character the code page cannot
-// hold becomes &#NNNN;. With `kacis`, & < > become entities (a value).
+// hold becomes &#NNNN;. With `kacis`, a value: escaped by html_varligi().
 void cp1254_ekle(QByteArray& b, QStringView metin, bool kacis)
 {
     const auto& tablo = kod_tablosu();
@@ -109,11 +107,10 @@ void cp1254_ekle(QByteArray& b, QStringView metin, bool kacis)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = metin[i].unicode();
         if (c < 0x80) {
-            if (kacis && (c == u'&' || c == u'<' || c == u'>')) {
-                b += c == u'&' ? "&amp;" : c == u'<' ? "&lt;" : "&gt;";
-                continue;
-            }
-            b += char(c);
+            if (const char* varlik = kacis ? html_varligi(c) : nullptr)
+                b += varlik;
+            else
+                b += char(c);
             continue;
         }
         if (c < tablo.size() && tablo[c]) {
@@ -131,19 +128,116 @@ void cp1254_ekle(QByteArray& b, QStringView metin, bool kacis)
     }
 }
 
+// The attributes that tell office programs how to take a cell. A cell that
+// shows a text (user text above all: "=SUM(1;2)", "00123", "3-4") is marked
+// as text, for Excel by the mso-number-format style and for LibreOffice by
+// sdnum (language; 0; format code), so a spreadsheet keeps it as typed and
+// never runs it as a formula. A money cell carries its exact value in sdval
+// with a number format, so LibreOffice can sum its column and shows the
+// number in its own regional format, while the page still shows its
+// regional text (which Excel reads as a number under Turkish settings).
+// sdval and the format code are in en-US notation (1033).
+const QString metin_nitelikleri = QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'");
+const QByteArray para_nitelikleri = " sdnum='1033;0;#,##0.00'";
+
+// Where the attributes of the last <td of `acilis` go: the position of its
+// closing ">" (quotes respected); -1 when `acilis` opens no cell, when the
+// cell is closed again in it, or when the cell already says how an office
+// program takes it.
+qsizetype nitelik_yeri(QStringView acilis)
+{
+    const qsizetype td = acilis.lastIndexOf(u"<td", -1, Qt::CaseInsensitive);
+    if (td < 0 || acilis.indexOf(u"</td", td, Qt::CaseInsensitive) >= 0)
+        return -1;
+    QChar tirnak;
+    for (qsizetype i = td + 3; i < acilis.size(); ++i) {
+        const QChar c = acilis[i];
+        if (!tirnak.isNull()) {
+            if (c == tirnak)
+                tirnak = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            tirnak = c;
+        } else if (c == u'>') {
+            const QStringView etiket = acilis.mid(td, i - td);
+            if (etiket.contains(u"mso-number-format", Qt::CaseInsensitive) || etiket.contains(u"sdnum", Qt::CaseInsensitive))
+                return -1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The cell opening with the text attributes added (unchanged where it opens
+// no cell).
+QString metin_hucresi(const QString& acilis)
+{
+    const qsizetype yer = nitelik_yeri(acilis);
+    return yer < 0 ? acilis : QString(acilis).insert(yer, metin_nitelikleri);
+}
+
+// The pieces with every cell that holds a value marked as text: the cell is
+// the last one opened, in the value's piece or before it, and not closed
+// again before the value.
+sayfa_parcalari metin_hucreleri(sayfa_parcalari ps)
+{
+    for (qsizetype i = 0; i < ps.size(); ++i) {
+        if (!ps[i].deger)
+            continue;
+        for (qsizetype j = i - 1; j >= 0; --j) {
+            if (ps[j].deger)
+                continue;
+            const qsizetype td = ps[j].metin.lastIndexOf(u"<td", -1, Qt::CaseInsensitive);
+            const qsizetype kapanis = ps[j].metin.lastIndexOf(u"</td", -1, Qt::CaseInsensitive);
+            if (kapanis > td)
+                break;
+            if (td >= 0) {
+                ps[j].metin = metin_hucresi(ps[j].metin);
+                break;
+            }
+        }
+    }
+    return ps;
+}
+
+// A money amount (ten-thousandths) as an exact number in en-US notation:
+// "1234.5", "-0.0050" becomes "-0.005".
+void sayi_ekle(QByteArray& b, qint64 ham)
+{
+    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
+    if (ham < 0)
+        b += '-';
+    b += QByteArray::number(mutlak / quint64(para::olcek));
+    quint64 kesir = mutlak % quint64(para::olcek);
+    if (kesir == 0)
+        return;
+    char basamaklar[5] = {};
+    for (int i = 3; i >= 0; --i) {
+        basamaklar[i] = char('0' + kesir % 10);
+        kesir /= 10;
+    }
+    int son = 3;
+    while (basamaklar[son] == '0')
+        --son;
+    b += '.';
+    b.append(basamaklar, son + 1);
+}
+
 // The page is written straight into Windows-1254 bytes: fixed fragments as
 // given, values escaped. With a device, the bytes go out in chunks as the
-// rows are read, so a large report is never held whole in memory.
+// rows are read, so a large report is never held whole in memory. A read
+// that fails stops the page: `okuma_hatasi` then says why.
 struct sayfa_yazici {
     QByteArray b;
     QIODevice* hedef = nullptr;
-    bool hata = false;
+    bool yazma_hatasi = false;
+    QString okuma_hatasi;
+    int okuma_kodu = 0;
     void bosalt(qsizetype esik)
     {
         if (!hedef || b.size() < esik)
             return;
-        if (!hata && hedef->write(b) != b.size())
-            hata = true;
+        if (!yazma_hatasi && hedef->write(b) != b.size())
+            yazma_hatasi = true;
         b.resize(0); // keeps the capacity
     }
     void sabit(QStringView s) { cp1254_ekle(b, s, false); }
@@ -151,7 +245,7 @@ struct sayfa_yazici {
     void ekle(const sayfa_parcasi& p) { cp1254_ekle(b, p.metin, p.deger); }
     void ekle(const sayfa_parcalari& ps)
     {
-        for (const sayfa_parcasi& p : ps)
+        for (const sayfa_parcasi& p : metin_hucreleri(ps))
             ekle(p);
     }
 };
@@ -163,22 +257,32 @@ QByteArray baytlar(QStringView s)
     return b;
 }
 
-// Appends UTF-8 text as Windows-1254 bytes, escaped as a value.
-void utf8_cp1254_ekle(QByteArray& b, const unsigned char* p, int n)
+// Appends UTF-8 text as Windows-1254 bytes, escaped as a value: the fast
+// path of cp1254_ekle() for the text fields of the rows, which comes straight
+// from the database's bytes.
+void utf8_cp1254_ekle(QByteArray& b, QByteArrayView metin)
 {
     const auto& tablo = kod_tablosu();
-    for (int i = 0; i < n;) {
+    const auto* p = reinterpret_cast<const unsigned char*>(metin.data());
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n;) {
         const unsigned char c = p[i];
         if (c < 0x80) {
-            if (c == '&' || c == '<' || c == '>')
-                b += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
-            else
-                b += char(c);
-            ++i;
+            if (const char* varlik = html_varligi(c)) {
+                b += varlik;
+                ++i;
+                continue;
+            }
+            // A run of characters that stand for themselves goes in at once.
+            qsizetype son = i + 1;
+            while (son < n && p[son] < 0x80 && !html_varligi(p[son]))
+                ++son;
+            b.append(metin.data() + i, son - i);
+            i = son;
             continue;
         }
         char32_t kod;
-        int uzunluk;
+        qsizetype uzunluk;
         if ((c & 0xE0) == 0xC0) {
             kod = c & 0x1F;
             uzunluk = 2;
@@ -197,7 +301,7 @@ void utf8_cp1254_ekle(QByteArray& b, const unsigned char* p, int n)
                 kod = 0xFFFD;
                 uzunluk = n - i;
             } else {
-                for (int k = 1; k < uzunluk; ++k)
+                for (qsizetype k = 1; k < uzunluk; ++k)
                     kod = (kod << 6) | (p[i + k] & 0x3F);
             }
         }
@@ -212,104 +316,99 @@ void utf8_cp1254_ekle(QByteArray& b, const unsigned char* p, int n)
     }
 }
 
-// A prepared statement of the connection's own handle.
-struct ham_sorgu {
-    sqlite3_stmt* st = nullptr;
-    ~ham_sorgu() { sqlite3_finalize(st); }
-    bool hazirla(sqlite3* db, const kayit_kaynagi& k)
-    {
-        if (!db || sqlite3_prepare_v2(db, k.sql().toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            return false;
-        int i = 1;
-        for (const QVariant& d : k.degerler) {
-            int rc;
-            if (d.isNull())
-                rc = sqlite3_bind_null(st, i);
-            else if (d.typeId() == QMetaType::LongLong || d.typeId() == QMetaType::Int
-                     || d.typeId() == QMetaType::UInt || d.typeId() == QMetaType::ULongLong)
-                rc = sqlite3_bind_int64(st, i, d.toLongLong());
-            else if (d.typeId() == QMetaType::Double)
-                rc = sqlite3_bind_double(st, i, d.toDouble());
-            else {
-                const QByteArray t = d.toString().toUtf8();
-                rc = sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-            if (rc != SQLITE_OK)
-                return false;
-            ++i;
-        }
-        return true;
-    }
-    int sutun(const QString& ad) const
-    {
-        const QByteArray a = ad.toUtf8();
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            if (qstricmp(sqlite3_column_name(st, i), a.constData()) == 0)
-                return i;
-        return -1;
-    }
-};
-
-// The rows of the source, read by a statement of their own on the
-// connection's handle (the grid's model is not touched). The fixed pieces of
-// a row are encoded once; only the values are encoded per row.
-void satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, QStringView ac,
+// The rows of the source, read by a reader of their own (the grid's model is
+// not touched). The fixed pieces of a row are encoded once; only the values
+// are encoded per row. Every cell's text is hucre_metni()'s; text fields take
+// the byte-level path, which gives the same text. False when the read
+// failed.
+bool satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, QStringView ac,
               QStringView kapa)
 {
     if (kaynak.bos_mu())
-        return;
-    ham_sorgu q;
-    if (!q.hazirla(vt_tutamaci(), kaynak))
-        return;
+        return true;
+    satir_okuyucu o(kaynak);
     struct sutun {
-        QByteArray acilis;
+        QByteArray acilis;     // the cell opening (text cells: marked as text)
+        QByteArray acilis_on;  // money: the opening up to where its value's attributes go
+        QByteArray acilis_arka; // money: the rest of the opening
         int alan;
         hucre_bicimi bicim;
     };
     QList<sutun> sutunlar;
-    for (const rapor_sutunu& c : sayfa.sutunlar)
-        sutunlar.append({baytlar(c.hucre_acilis), q.sutun(c.alan), c.bicim});
+    for (const rapor_sutunu& c : sayfa.sutunlar) {
+        sutun s{baytlar(c.hucre_acilis), {}, {}, o.sutun(c.alan), c.bicim};
+        if (c.bicim == hucre_bicimi::metin) {
+            s.acilis = baytlar(metin_hucresi(c.hucre_acilis));
+        } else if (c.bicim == hucre_bicimi::para || c.bicim == hucre_bicimi::para_tl) {
+            const qsizetype yer = nitelik_yeri(c.hucre_acilis);
+            if (yer >= 0) {
+                s.acilis_on = baytlar(QStringView(c.hucre_acilis).left(yer));
+                s.acilis_arka = baytlar(QStringView(c.hucre_acilis).mid(yer));
+            }
+        }
+        sutunlar.append(s);
+    }
     const QByteArray satir_ac = baytlar(ac), satir_kapa = baytlar(kapa);
     const QByteArray kapanis = "</font></td>";
-    // Dates repeat from row to row: each ISO date is turned into its regional
-    // text once.
+    // Dates repeat from row to row: each stored date is turned into its text once.
     QHash<QByteArray, QByteArray> tarihler;
     QByteArray& b = y.b;
-    while (sqlite3_step(q.st) == SQLITE_ROW) {
+    while (o.sonraki()) {
         b += satir_ac;
         for (const sutun& c : sutunlar) {
-            b += c.acilis;
-            if (c.alan >= 0 && sqlite3_column_type(q.st, c.alan) != SQLITE_NULL) {
-                switch (c.bicim) {
-                case hucre_bicimi::metin:
-                    utf8_cp1254_ekle(b, sqlite3_column_text(q.st, c.alan), sqlite3_column_bytes(q.st, c.alan));
-                    break;
-                case hucre_bicimi::tarih: {
-                    const QByteArray iso(reinterpret_cast<const char*>(sqlite3_column_text(q.st, c.alan)),
-                                         sqlite3_column_bytes(q.st, c.alan));
-                    auto it = tarihler.constFind(iso);
-                    if (it == tarihler.cend()) {
-                        const QString metin = QString::fromUtf8(iso);
-                        const QDate d = iso_tarih_oku(metin);
-                        QByteArray t;
-                        cp1254_ekle(t, d.isValid() ? tarih_metni(d) : metin, true);
-                        it = tarihler.insert(iso, t);
-                    }
-                    b += it.value();
-                    break;
+            if (o.bos_mu(c.alan)) {
+                b += c.acilis;
+                b += kapanis;
+                continue;
+            }
+            switch (c.bicim) {
+            case hucre_bicimi::metin:
+                b += c.acilis;
+                utf8_cp1254_ekle(b, o.utf8(c.alan));
+                break;
+            case hucre_bicimi::tarih: {
+                b += c.acilis;
+                const QByteArrayView ham = o.utf8(c.alan);
+                auto it = tarihler.constFind(QByteArray::fromRawData(ham.data(), ham.size()));
+                if (it == tarihler.cend()) {
+                    QByteArray t;
+                    cp1254_ekle(t, hucre_metni(o.deger(c.alan), c.bicim), true);
+                    it = tarihler.insert(ham.toByteArray(), t);
                 }
-                case hucre_bicimi::para:
-                    cp1254_ekle(b, para::ham(sqlite3_column_int64(q.st, c.alan)).bicimle(), false);
-                    break;
+                b += it.value();
+                break;
+            }
+            case hucre_bicimi::para:
+            case hucre_bicimi::para_tl: {
+                const QVariant v = o.deger(c.alan);
+                if (c.acilis_on.isEmpty()) {
+                    b += c.acilis;
+                } else {
+                    const qint64 ham = para::veritabanindan(v).ham_deger();
+                    b += c.acilis_on;
+                    b += " sdval='";
+                    sayi_ekle(b, ham);
+                    b += '\'';
+                    b += para_nitelikleri;
+                    b += c.acilis_arka;
                 }
+                cp1254_ekle(b, hucre_metni(v, c.bicim), true);
+                break;
+            }
             }
             b += kapanis;
         }
         b += satir_kapa;
         y.bosalt(1 << 20);
-        if (y.hata)
-            return;
+        if (y.yazma_hatasi)
+            return true;
     }
+    if (o.basarisiz()) {
+        y.okuma_hatasi = o.hata();
+        y.okuma_kodu = o.kod();
+        return false;
+    }
+    return true;
 }
 
 void standart_duzen(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tarih)
@@ -319,7 +418,7 @@ void standart_duzen(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tari
     y.sabit(u"<table border='0' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
             u"bordercolor='#111111' width='100%' id='AutoNumber1'>");
     y.sabit(u"<tr>");
-    y.sabit(p.firma_hucresi);
+    y.sabit(metin_hucresi(p.firma_hucresi));
     y.deger(p.firma);
     y.sabit(u"</font></b></td>");
     y.sabit(u"</tr>");
@@ -354,7 +453,7 @@ void hareket_duzeni(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tari
     y.sabit(u"<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: collapse' "
             u"bordercolor='#E9E9E9' width='142%' id='AutoNumber1' height='99'>");
     y.sabit(u"  <tr>");
-    y.sabit(u"    <td width='100%' colspan='2' height='19'><b><font face='Verdana'>");
+    y.sabit(metin_hucresi(QStringLiteral("    <td width='100%' colspan='2' height='19'><b><font face='Verdana'>")));
     y.deger(p.firma);
     y.sabit(u"</font></b></td>");
     y.sabit(u"  </tr>");
@@ -374,7 +473,7 @@ void hareket_duzeni(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tari
     y.sabit(u"    <td width='100%' colspan='2' height='19'>&nbsp;</td>");
     y.sabit(u"  </tr>");
     y.sabit(u"  <tr>");
-    y.sabit(u"    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'>");
+    y.sabit(metin_hucresi(QStringLiteral("    <td width='100%' colspan='2' bgcolor='#E9E9E9' height='19'>")));
     y.deger(p.kriter_metni);
     y.sabit(u"</td>");
     y.sabit(u"  </tr>");
@@ -385,7 +484,8 @@ void hareket_duzeni(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tari
 } // namespace
 
 namespace {
-void sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
+// False when the rows could not be read (the page then stops there).
+bool sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
 {
     const QString tarih = tarih_metni(bugun);
     y.sabit(u"<html>");
@@ -410,20 +510,23 @@ void sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kay
         y.sabit(c.baslik_etiketi);
     }
     y.sabit(kapa);
-    satirlar(y, p, kaynak, ac, kapa);
+    if (!satirlar(y, p, kaynak, ac, kapa))
+        return false;
 
     y.sabit(u"</table>");
     y.sabit(u"<p>&nbsp;</p>");
     y.ekle(p.toplamlar);
     y.sabit(u"</body>");
     y.sabit(u"</html>");
+    return true;
 }
 } // namespace
 
 QByteArray sayfa_baytlari(const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
 {
     sayfa_yazici y;
-    sayfa_yaz(y, p, kaynak, bugun);
+    if (!sayfa_yaz(y, p, kaynak, bugun))
+        throw veritabani_hatasi(y.okuma_hatasi, y.okuma_kodu);
     return std::move(y.b);
 }
 
@@ -441,10 +544,18 @@ bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kay
     sayfa_yazici y;
     y.hedef = &f;
     y.b.reserve((1 << 20) + 4096);
-    sayfa_yaz(y, sayfa, kaynak, bugun);
+    const bool okundu = sayfa_yaz(y, sayfa, kaynak, bugun);
+    if (!okundu) {
+        // Nothing of a page whose rows could not all be read is kept: the
+        // temporary file goes, an existing file stays as it was.
+        if (hata)
+            *hata = QStringLiteral("Raporun satırları okunamadı; dosya yazılmadı.\n") + y.okuma_hatasi;
+        f.cancelWriting();
+        return false;
+    }
     y.b += "\r\n";
     y.bosalt(0);
-    if (y.hata) {
+    if (y.yazma_hatasi) {
         if (hata)
             *hata = f.errorString();
         f.cancelWriting();

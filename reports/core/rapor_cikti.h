@@ -26,6 +26,13 @@
 // given; every `deger` text (company line, criteria text, labels, boxes) and
 // every field value is HTML-escaped ("<" "&" ">" become entities), so a name
 // holding them cannot break the page.
+//
+// For office programs, which open the page as a spreadsheet or a document,
+// the cells get attributes and nothing else: every cell that holds a value or
+// a text field is marked as text (Excel's mso-number-format "\@",
+// LibreOffice's sdnum "@"), so "=SUM(1;2)" stays a text and "00123" keeps its
+// zeros; a money cell carries its exact value (sdval) with a number format
+// beside the regional text it shows, so its column can be summed.
 #include "shell/common/kayit_kaynagi.h"
 #include "shell/common/satir_okuyucu.h"
 #include "shell/common/sorgu_modeli.h"
@@ -50,7 +57,8 @@ bool header_sort(sorgu_modeli* model, int column, QString& sort_direction,
 
 enum class disa_aktarma_turu { word, excel };
 
-// The default file name: `temel` (the report's base name), then today's short
+// The default file name: `temel` (the report's base name, with any path
+// separator of a typed customer code turned into "_"), then today's short
 // date with "/", "\", "." and blanks turned into "_" when `tarihli`, then
 // ".doc" or ".xls".
 QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur);
@@ -103,10 +111,11 @@ struct rapor_sayfasi {
 };
 
 // The page as Windows-1254 bytes (without the final line break): head, the
-// layout's pieces, the rows of `kaynak` read by a query of its own (the
+// layout's pieces, the rows of `kaynak` read by a reader of its own (the
 // grid's order; the grid's model is not touched), the tail. `bugun` is the
-// report date. A source that fails gives a data table holding the header row
-// alone. A character the code page cannot hold becomes &#NNNN;.
+// report date. No source (an empty kaynak) gives a data table holding the
+// header row alone; a source whose rows cannot all be read throws
+// veritabani_hatasi. A character the code page cannot hold becomes &#NNNN;.
 QByteArray sayfa_baytlari(const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QDate& bugun);
 
 // The page as Windows-1254 bytes; a character that code page cannot hold
@@ -115,8 +124,9 @@ QByteArray cp1254_baytlari(const QString& metin);
 
 // Writes the page (sayfa_baytlari's bytes, streamed as the rows are read)
 // followed by CR LF to `yol`, replacing an existing file, through a temporary
-// file that is renamed into place: a failed write leaves no partial file and
-// the old file intact. On failure returns false and puts the reason into `hata`.
+// file that is renamed into place: a failed write, or a read of the rows
+// that fails part-way, leaves no partial file and the old file intact. On
+// failure returns false and puts the reason, in Turkish, into `hata`.
 bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
                        const QDate& bugun, QString* hata = nullptr);
 

@@ -36,6 +36,22 @@ QString qt_deseni(const QString& w)
     }
     return q;
 }
+
+// A separator pair that money texts can be read and written with: both
+// without digits or signs, and neither found inside the other (a decimal
+// separator "0" would read 100 as 1,00).
+bool ayiricilar_uygun(const QString& ondalik, const QString& binlik)
+{
+    const auto uygun = [](const QString& a) {
+        if (a.isEmpty())
+            return false;
+        for (const QChar c : a)
+            if (c.isDigit() || c == u'-' || c == u'+')
+                return false;
+        return true;
+    };
+    return uygun(ondalik) && uygun(binlik) && !ondalik.contains(binlik) && !binlik.contains(ondalik);
+}
 } // namespace
 
 QString bolgesel_dosya_yolu()
@@ -68,6 +84,11 @@ void bolgesel_yeniden_oku()
         oku(bolgesel_anahtar_ondalik, b.ondalik);
         oku(bolgesel_anahtar_binlik, b.binlik);
         oku(bolgesel_anahtar_saat, b.saat);
+        if (!ayiricilar_uygun(b.ondalik, b.binlik)) {
+            const bolgesel_bicimler varsayilan;
+            b.ondalik = varsayilan.ondalik;
+            b.binlik = varsayilan.binlik;
+        }
     }
     g_bicimler = b;
     g_okundu = true;

@@ -30,6 +30,9 @@ QString bolgesel_dosya_yolu();
 void bolgesel_dosya_yolu_ayarla(const QString& yol);
 
 // The formats in force (read from the file on first use and on every change).
+// The separators are checked as they are read: a pair that money texts could
+// not be read back with (a digit or a sign in one of them, or the two the
+// same or one inside the other) gives way to the default pair "," and ".".
 const bolgesel_bicimler& bolgesel();
 void bolgesel_yeniden_oku();
 

@@ -50,9 +50,7 @@ alan_turu alan_turu_bul(const QString& alan)
 // The text fields that data/schema.sql indexes by their Turkish key, by the
 // shape of the source that sorts by them. Everything else in Turkish order
 // sorts through the collation, which costs far less than computing the key
-// for every row. The customer list sorts through the collation too: its
-// searches narrow it through the plain field indexes, and a sort of a few
-// thousand rows by the collation costs less than the key per row.
+// for every row.
 bool anahtar_dizinli(kaynak_turu tur, const QString& tablo, const QString& alan)
 {
     static const QStringList musteri = {QStringLiteral("musterikodu"), QStringLiteral("firmaadi"),
@@ -61,13 +59,14 @@ bool anahtar_dizinli(kaynak_turu tur, const QString& tablo, const QString& alan)
                                                QStringLiteral("odemesekli"), QStringLiteral("aciklama")};
     static const QStringList bir_musteri = {QStringLiteral("belgeno"), QStringLiteral("odemesekli")};
     switch (tur) {
+    case kaynak_turu::musterikart:
+        return musteri.contains(alan);
     case kaynak_turu::hareket_raporu:
         return tablo == QLatin1String("musterikart") ? musteri.contains(alan) : tum_hareketler.contains(alan);
     case kaynak_turu::hareketler:
         return tum_hareketler.contains(alan);
     case kaynak_turu::musteri_hareketleri:
         return bir_musteri.contains(alan);
-    case kaynak_turu::musterikart:
     case kaynak_turu::diger:
         return false;
     }
@@ -123,6 +122,16 @@ kayit_kaynagi& kayit_kaynagi::kosul(const QString& parca, const QVariantList& d)
     return *this;
 }
 
+kayit_kaynagi& kayit_kaynagi::onek_ara(const QString& alan, const QString& metin)
+{
+    // The key's range holds the text's Turkish variants too ("C" takes in
+    // "Ç"): the field's own prefix condition keeps the search literal.
+    const QString anahtar = QString::fromUtf8(turkce_anahtar(metin.toUtf8()));
+    onek_alani = alan;
+    kosul(QStringLiteral("%1 >= ? and %1 < ?").arg(turkce_anahtar_ifadesi(alan)), onek_degerleri(anahtar));
+    return kosul(onek_kosulu(alan), onek_degerleri(metin));
+}
+
 kayit_kaynagi& kayit_kaynagi::sirala(const QString& alan, const QString& yon)
 {
     siralama = alan + u' ' + yon;
@@ -151,7 +160,10 @@ QList<siralama_terimi> kayit_kaynagi::siralama_terimleri(bool* tam) const
     QList<siralama_terimi> t;
     bool azalan = false;
     QString tablo;
-    if (!parcalar.isEmpty()) {
+    if (parcalar.isEmpty() && !onek_alani.isEmpty()) {
+        // A search without an order: as its key index finds the rows.
+        t << siralama_terimi{turkce_anahtar_ifadesi(onek_alani), false, false};
+    } else if (!parcalar.isEmpty()) {
         const QString& alan = parcalar[0];
         azalan = parcalar.size() == 2 && parcalar[1].compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
         const int nokta = alan.indexOf(u'.');

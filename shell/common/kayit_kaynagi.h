@@ -31,8 +31,14 @@ struct kayit_kaynagi {
     QVariantList degerler;  // one value per "?" of the conditions, in order
     QString siralama;       // "hareketno desc" (code text only); empty: none
     int sinir = 0;          // LIMIT; 0: none
+    QString onek_alani;     // the field of a prefix search (onek_ara); empty: none
 
     kayit_kaynagi& kosul(const QString& parca, const QVariantList& d = {});
+    // The rows whose text field `alan` begins with `metin`, taken literally
+    // (%, _ and * are ordinary characters). The field's Turkish key index
+    // finds them, so that without an order of its own the search comes in
+    // Turkish alphabetical order of the field.
+    kayit_kaynagi& onek_ara(const QString& alan, const QString& metin);
     // Replaces the order (the cut at " ORDER " of the original, then a new one).
     kayit_kaynagi& sirala(const QString& alan, const QString& yon);
     // The statement: ORDER BY only when the source names an order (an
@@ -41,7 +47,8 @@ struct kayit_kaynagi {
     bool bos_mu() const { return secim.isEmpty(); }
 
     // The order the rows come in: the named order as above, or without one
-    // the unique key alone. `tam` tells whether the terms order the rows
+    // the searched field's (onek_ara) and then the unique key, or the unique
+    // key alone. `tam` tells whether the terms order the rows
     // totally (false for an order text that is not "field [asc|desc]": it
     // is then passed on as it stands).
     QList<siralama_terimi> siralama_terimleri(bool* tam = nullptr) const;

@@ -20,5 +20,36 @@ QString tarih_etiketi_yap(const QString& tarih_metni)
     for (QChar& c : s)
         if (c == u'/' || c == u'\\' || c == u'.' || c == u' ')
             c = u'_';
+    return dosya_adina_uygun(s);
+}
+
+QString dosya_adina_uygun(const QString& metin)
+{
+    QString s = metin;
+    for (QChar& c : s)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'_';
+    return s;
+}
+
+QString gecersiz_karakterleri_at(const QString& metin)
+{
+    QString s;
+    s.reserve(metin.size());
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin[i];
+        if (c.isHighSurrogate() && i + 1 < metin.size() && metin[i + 1].isLowSurrogate()) {
+            const char32_t kod = QChar::surrogateToUcs4(c, metin[i + 1]);
+            if (!QChar::isNonCharacter(kod)) {
+                s += c;
+                s += metin[i + 1];
+            }
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || QChar::isNonCharacter(c.unicode()))
+            continue;
+        s += c;
+    }
     return s;
 }

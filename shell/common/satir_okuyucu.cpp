@@ -33,12 +33,10 @@ QString html_kacis(QStringView metin)
     QString s;
     s.reserve(metin.size());
     for (const QChar c : metin) {
-        switch (c.unicode()) {
-        case u'&': s += QLatin1String("&amp;"); break;
-        case u'<': s += QLatin1String("&lt;"); break;
-        case u'>': s += QLatin1String("&gt;"); break;
-        default: s += c;
-        }
+        if (const char* varlik = html_varligi(c.unicode()))
+            s += QLatin1String(varlik);
+        else
+            s += c;
     }
     return s;
 }

@@ -13,6 +13,12 @@
 //       ... o.hata() (Turkish, with the engine's text as a detail) ...
 //   // or: o.denetle();  throws veritabani_hatasi unless the read is done
 //
+// A single-row read tells "no row" from "the read failed":
+//
+//   satir_okuyucu o(sql, {degerler});
+//   if (!o.denetli_sonraki())   // throws veritabani_hatasi when it failed
+//       ... no row ...
+//
 // Beside it: the one cell vocabulary of grids, pages and printed reports
 // (hucre_bicimi, hucre_metni), the one HTML escaper, and the Turkish
 // explanation of an engine error.
@@ -37,7 +43,21 @@ enum class hucre_bicimi {
 // The text of a cell: a value as the database holds it, in its format.
 QString hucre_metni(const QVariant& deger, hucre_bicimi bicim);
 
-// HTML escaping of a value: & < > become entities.
+// The one HTML escaping rule: the entity that stands for a character in the
+// text of an element (& < >), or null when the character stands for itself.
+// Values only ever go into element text, never into an attribute, so quotes
+// stand for themselves.
+constexpr const char* html_varligi(char32_t c)
+{
+    switch (c) {
+    case U'&': return "&amp;";
+    case U'<': return "&lt;";
+    case U'>': return "&gt;";
+    default: return nullptr;
+    }
+}
+
+// HTML escaping of a value by html_varligi().
 QString html_kacis(QStringView metin);
 
 // A Turkish explanation of an engine error, what happened and what to do, with
@@ -64,6 +84,15 @@ public:
     // Steps to the next row: true when there is one; false when the read is
     // done or has failed (son_durum() tells which). After false, it stays false.
     bool sonraki();
+    // The same, but a failed read throws veritabani_hatasi instead of
+    // returning false: false then always means "no more rows".
+    bool denetli_sonraki()
+    {
+        if (sonraki())
+            return true;
+        denetle();
+        return false;
+    }
     durum son_durum() const { return durum_; }
     bool basarisiz() const { return durum_ == durum::basarisiz; }
     // Throws veritabani_hatasi (hata(), kod()) when the read has failed.

@@ -1,6 +1,7 @@
 #include "shell/common/veritabani.h"
 
 #include "shell/common/ayarlar.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/turkce_siralama.h"
 
 #include <QFileInfo>
@@ -137,10 +138,11 @@ QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler)
 
 QVariant tek_deger(const QString& sql, const QVariantList& degerler)
 {
-    QSqlQuery q = sorgu_calistir(sql, degerler);
-    if (q.next())
-        return q.value(0);
-    return {};
+    satir_okuyucu o(sql, degerler);
+    if (!o.denetli_sonraki())
+        return {};
+    // A row whose value is NULL is not "no row": a null but valid value.
+    return o.bos_mu(0) ? QVariant(QMetaType::fromType<QString>()) : o.deger(0);
 }
 
 vt_islemi::vt_islemi()

@@ -38,7 +38,9 @@ bool program_veritabani_mi(const QString& yol, QString* hata = nullptr);
 
 // Prepares and runs a statement with bound values; throws veritabani_hatasi.
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});
-// The first column of the first row, or an invalid QVariant without rows.
+// The first column of the first row (a null value when the field is NULL), or
+// an invalid QVariant when there is no row; throws veritabani_hatasi when the
+// read fails, so a failure never passes for "no row".
 QVariant tek_deger(const QString& sql, const QVariantList& degerler = {});
 
 // One transaction: commits with tamamla(), rolls back if destroyed before.

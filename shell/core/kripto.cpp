@@ -54,4 +54,12 @@ int cp1254_kod(QChar karakter) { return tablo().kod.value(karakter.unicode(), -1
 
 QString kripto_sifrele(const QString& metin) { return kaydir(metin, -kripto_kaydirma); }
 
+bool sifrede_kullanilabilir(const QString& sifre)
+{
+    for (const QChar c : sifre)
+        if (!c.isPrint() || cp1254_kod(c) < 0)
+            return false;
+    return true;
+}
+
 QString kripto_coz(const QString& metin) { return kaydir(metin, kripto_kaydirma); }

@@ -18,6 +18,11 @@ inline constexpr int kripto_kaydirma = 7;
 QString kripto_sifrele(const QString& metin);
 QString kripto_coz(const QString& metin);
 
+// Whether every character of a password can be stored and typed again: a
+// printable character of the code page. Anything else (half of an emoji, an
+// emoji, U+FFFF, the replacement character U+FFFD) would lock the user out.
+bool sifrede_kullanilabilir(const QString& sifre);
+
 // The character of a Windows-1254 code (0..255) and back; -1 when the
 // character has no code in the code page.
 QChar cp1254_karakter(int kod);

@@ -4,6 +4,7 @@
 #include "shell/common/ayarlar.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/saat.h"
+#include "shell/common/satir_okuyucu.h"
 #include "shell/common/ui/pencere.h"
 #include "shell/common/ui/program.h"
 #include "shell/common/veritabani.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -166,4 +168,69 @@ void goruntu_kaydet(QWidget* w, const QString& ad)
         return;
     QDir().mkpath(klasor);
     w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}
+
+void hata_islevi_kur(const char* ad, hata_islevi* islev)
+{
+    const int rc = sqlite3_create_function(
+        vt_tutamaci(), ad, 1, SQLITE_UTF8, islev,
+        [](sqlite3_context* c, int, sqlite3_value** a) {
+            auto* h = static_cast<hata_islevi*>(sqlite3_user_data(c));
+            if (++h->cagri == h->kacinci) {
+                sqlite3_result_error(c, h->metin.constData(), int(h->metin.size()));
+                sqlite3_result_error_code(c, h->kod);
+            } else {
+                sqlite3_result_value(c, a[0]);
+            }
+        },
+        nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("hata işlevi kurulamadı");
+}
+
+QStringList calisan_sorgular(const std::function<void()>& is)
+{
+    QStringList sorgular;
+    const auto iz = [](unsigned, void* liste, void* deyim, void* metin) -> int {
+        // Statements of triggers come as comments: only the program's own count.
+        if (QByteArray(static_cast<const char*>(metin)).startsWith("--"))
+            return 0;
+        char* s = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(deyim));
+        static_cast<QStringList*>(liste)->append(QString::fromUtf8(s));
+        sqlite3_free(s);
+        return 0;
+    };
+    sqlite3_trace_v2(vt_tutamaci(), SQLITE_TRACE_STMT, iz, &sorgular);
+    try {
+        is();
+    } catch (...) {
+        sqlite3_trace_v2(vt_tutamaci(), 0, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_trace_v2(vt_tutamaci(), 0, nullptr, nullptr);
+    return sorgular;
+}
+
+QStringList sorgu_plani(const QString& sql)
+{
+    satir_okuyucu o(QStringLiteral("explain query plan ") + sql);
+    const int ayrinti = o.sutun(QStringLiteral("detail"));
+    QStringList plan;
+    while (o.denetli_sonraki())
+        plan << o.metin(ayrinti);
+    return plan;
+}
+
+QString ofis_niteliksiz(const QString& sayfa)
+{
+    static const QRegularExpression metin(
+        QRegularExpression::escape(QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'")));
+    static const QRegularExpression para(QStringLiteral(" sdval='-?[0-9]+(\\.[0-9]+)?' sdnum='1033;0;#,##0\\.00'"));
+    return QString(sayfa).remove(metin).remove(para);
+}
+
+QByteArray ofis_niteliksiz(const QByteArray& sayfa)
+{
+    // The attributes are ASCII: Latin-1 carries the other bytes through unchanged.
+    return ofis_niteliksiz(QString::fromLatin1(sayfa)).toLatin1();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <sqlite3.h>
 #include <deque>
 #include <memory>
 
@@ -65,3 +66,29 @@ private:
 bool bekle(const std::function<bool()>& kosul, int ms = 5000);
 // Saves a picture of a widget into the folder named by TARSOLIN_GORUNTU (if set).
 void goruntu_kaydet(QWidget* w, const QString& ad);
+
+// A function of the program's connection, registered as `ad(x)`: it gives x
+// back, except on its `kacinci`-th call (counted in `cagri`, which a test
+// resets), where the read fails with the engine's code `kod` and `metin`,
+// as a damaged page or a failing disk would make it fail part-way.
+struct hata_islevi {
+    int kacinci = 3;
+    int kod = SQLITE_IOERR;
+    QByteArray metin = "disk I/O error";
+    int cagri = 0;
+};
+// Registers `islev` (which must outlive the connection's use of it) under `ad`.
+void hata_islevi_kur(const char* ad, hata_islevi* islev);
+
+// The statements run on the program's connection while `is` runs, each with
+// its bound values written in (as SQLite shows it).
+QStringList calisan_sorgular(const std::function<void()>& is);
+// The query plan of a statement, one line per step, e.g.
+// "SEARCH hareketler USING INDEX ix_hareketler_tarih (musterino=? AND tarih>? AND tarih<?)".
+QStringList sorgu_plani(const QString& sql);
+
+// An exported page without the attributes that tell office programs how to
+// take its cells (text cells, money cells with their value): what is left
+// is the page as its fragments give it.
+QString ofis_niteliksiz(const QString& sayfa);
+QByteArray ofis_niteliksiz(const QByteArray& sayfa);

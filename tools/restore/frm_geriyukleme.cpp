@@ -207,9 +207,29 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_geriyukleme::hayir);
     connect(Timer1, &QTimer::timeout, this, &frm_geriyukleme::adim);
 
-    setFixedSize(twip(9000) + 60, twip(3360) + 40);
+    boyutlandir();
     if (QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
+}
+
+void frm_geriyukleme::boyutlandir()
+{
+    // The client area of 9000 x 3360 twips, larger only where a frame's
+    // texts need more room with the fonts at hand. The three frames lie in
+    // one place; the hidden ones count too.
+    const QMargins kenar = layout()->contentsMargins();
+    const int yan = kenar.left() + kenar.right() + 150 + layout()->spacing();
+    QSize boyut(twip(9000), twip(3360));
+    for (QWidget* cerceve : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
+                             static_cast<QWidget*>(frame_geriyukle)}) {
+        const QSize en_az = cerceve->minimumSizeHint();
+        const int genislik = std::max(boyut.width() - yan, en_az.width());
+        int yukseklik = en_az.height();
+        if (cerceve->hasHeightForWidth())
+            yukseklik = std::max(yukseklik, cerceve->heightForWidth(genislik));
+        boyut = boyut.expandedTo(QSize(genislik + yan, yukseklik + kenar.top() + kenar.bottom()));
+    }
+    setFixedSize(boyut);
 }
 
 void frm_geriyukleme::gozat()

@@ -46,6 +46,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The window's fixed size: 9000 x 3360 twips, or the nearest size at
+    // which every frame's texts fit.
+    void boyutlandir();
     void konum_degisti(const QString& metin);
     void adim();
     void bitir();

@@ -2,8 +2,14 @@
 
 #include "shell/common/sorgu_modeli.h"
 #include "shell/common/ui/mesaj.h"
+#include "shell/common/ui/pencere.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 
 void izgara_hazirla(QTableView* izgara, sorgu_modeli* model, const QList<int>& genislikler)
 {
@@ -14,6 +20,8 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model, const QList<int>& g
     izgara->setAlternatingRowColors(true);
     izgara->setWordWrap(false);
     izgara->setSortingEnabled(false);
+    // Tab leaves the grid instead of walking it cell by cell.
+    izgara->setTabKeyNavigation(false);
     izgara->verticalHeader()->setVisible(false);
     izgara->verticalHeader()->setDefaultSectionSize(20);
     izgara->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -29,6 +37,58 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model, const QList<int>& g
     // painting is over, never from inside it.
     QObject::connect(model, &sorgu_modeli::okuma_hatasi, izgara, [](const QString& m) { hata_goster(m); },
                      Qt::QueuedConnection);
+}
+
+void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler)
+{
+    QHeaderView* baslik = izgara->horizontalHeader();
+    const int sutunlar = izgara->model() ? izgara->model()->columnCount() : 0;
+    int toplam = 0;
+    for (int i = 0; i < sutunlar; ++i) {
+        int genislik = baslik->sectionSizeHint(i);
+        if (i < ornekler.size() && !ornekler[i].isEmpty()) {
+            // Measured as the grid's cells are drawn (margins of the style
+            // included), plus the grid line.
+            QStyleOptionViewItem o;
+            o.initFrom(izgara->viewport());
+            o.font = izgara->font();
+            o.fontMetrics = QFontMetrics(o.font);
+            o.features = QStyleOptionViewItem::HasDisplay;
+            o.text = ornekler[i];
+            o.widget = izgara;
+            const QSize hucre = izgara->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), izgara);
+            genislik = std::max(genislik, hucre.width() + (izgara->showGrid() ? 1 : 0));
+        }
+        izgara->setColumnWidth(i, genislik);
+        toplam += genislik;
+    }
+    izgara->setProperty("sutun_toplami", toplam);
+}
+
+void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara)
+{
+    const int toplam = izgara->property("sutun_toplami").toInt();
+    if (toplam <= 0)
+        return;
+    // The window is not shown yet: lay it out, nested layouts and all, so
+    // that the grid has its real width.
+    std::function<void(QWidget*)> yerlestir = [&](QWidget* w) {
+        if (QLayout* y = w->layout())
+            y->activate();
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            yerlestir(c);
+    };
+    yerlestir(pencere);
+    const int gereken = toplam + 2 * izgara->frameWidth() + izgara->verticalScrollBar()->sizeHint().width();
+    int genislik = pencere->width() + std::max(0, gereken - izgara->width());
+    if (QMdiArea* alan = mdi_alani())
+        genislik = std::min(genislik, alan->viewport()->width());
+    genislik = std::max(genislik, pencere->width());
+    if (genislik == pencere->width())
+        return;
+    pencere->setFixedWidth(genislik);
+    if (auto* c = qobject_cast<QMdiSubWindow*>(pencere->parentWidget()))
+        c->adjustSize();
 }
 
 int gecerli_satir(QTableView* izgara)

@@ -88,7 +88,10 @@ private:
 
 void arka_plan(QWidget* kutu, const QColor& r)
 {
-    kutu->setStyleSheet(QStringLiteral("background-color: %1;").arg(r.name()));
+    // A disabled box looks disabled whatever its colour: grey, with grey text.
+    kutu->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }"
+                                       " QLineEdit:disabled { background-color: #E4E8EE; color: #8A94A3; }")
+                            .arg(r.name()));
     kutu->setProperty("arka_plan", r);
 }
 

@@ -15,7 +15,8 @@ class QComboBox;
 // On focus: light yellow and (when `sec`) the whole text selected; on leaving:
 // back to `normal`. With `etkin`, the colours change only while it says so.
 void odak_rengi(QLineEdit* kutu, const QColor& normal, bool sec = true, std::function<bool()> etkin = {});
-// The box's background colour (kept when the style sheet is in use).
+// The box's background colour (kept when the style sheet is in use); a
+// disabled box is grey with grey text whatever its colour.
 void arka_plan(QWidget* kutu, const QColor& renk);
 // Enter moves the focus to the next control in tab order; the key is dropped.
 void enter_ilerlet(QWidget* kutu);

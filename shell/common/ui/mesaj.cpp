@@ -22,6 +22,8 @@ QMessageBox::StandardButton mesaj_goster(const QString& metin, mesaj_simgesi sim
     case mesaj_simgesi::soru: ikon = QMessageBox::Question; break;
     }
     QMessageBox kutu(ikon, QStringLiteral("Tarsolin"), metin, dugmeler, QApplication::activeWindow());
+    // Messages quote names and paths that the user typed: never markup.
+    kutu.setTextFormat(Qt::PlainText);
     if (varsayilan != QMessageBox::NoButton)
         kutu.setDefaultButton(varsayilan);
     return QMessageBox::StandardButton(kutu.exec());

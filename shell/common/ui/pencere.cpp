@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -73,6 +74,72 @@ private:
     }
     QPointer<QWidget> hedef_;
     QPoint son_;
+};
+
+// Shows a window's frame (or the window) and brings it to the front.
+void one_getir(alt_pencere* p)
+{
+    if (QMdiSubWindow* c = p->cerceve()) {
+        c->show();
+        c->raise();
+        if (QMdiArea* alan = c->mdiArea())
+            alan->setActiveSubWindow(c);
+    } else {
+        p->show();
+        p->raise();
+        p->activateWindow();
+    }
+}
+
+// Watches the frames of the MDI area for a window that waits for its child:
+// activating it (a click, Ctrl+Tab) brings the child to the front again, and
+// its title strip still drags it although the window itself is disabled.
+class bekleyen_izleyici : public QObject {
+public:
+    static bekleyen_izleyici* ornek()
+    {
+        static QPointer<bekleyen_izleyici> o;
+        if (!o)
+            o = new bekleyen_izleyici(qApp);
+        return o;
+    }
+
+    void alani_izle(QMdiArea* alan)
+    {
+        if (alan->property("bekleyen_izleniyor").toBool())
+            return;
+        alan->setProperty("bekleyen_izleniyor", true);
+        connect(alan, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* c) {
+            auto* p = c ? qobject_cast<alt_pencere*>(c->widget()) : nullptr;
+            if (!p || ondeki_pencere(p) == p)
+                return;
+            // After the activation that is running now has finished.
+            QPointer<alt_pencere> pp(p);
+            QTimer::singleShot(0, p, [pp] {
+                if (pp && ondeki_pencere(pp) != pp)
+                    goster(pp);
+            });
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress)
+            return false;
+        auto* c = qobject_cast<QMdiSubWindow*>(o);
+        auto* p = c ? qobject_cast<alt_pencere*>(c->widget()) : nullptr;
+        if (!p || p->isEnabled() || !p->Picture4 || !p->Picture4->isVisible())
+            return false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint yer = p->Picture4->mapFrom(c, m->position().toPoint());
+        if (p->Picture4->rect().contains(yer) && m->button() == Qt::LeftButton)
+            pencere_surukle(p);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
 };
 } // namespace
 
@@ -165,6 +232,13 @@ alt_pencere::~alt_pencere()
 
 QMdiSubWindow* alt_pencere::cerceve() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
+alt_pencere* alt_pencere::bekledigi_pencere() const
+{
+    if (isEnabled() || !bekledigi_ || bekledigi_->kapaniyor() || bekledigi_ == this)
+        return nullptr;
+    return bekledigi_;
+}
+
 void alt_pencere::boyut_twip(int genislik, int yukseklik)
 {
     setFixedSize(twip(genislik), twip(yukseklik) + Picture4->height());
@@ -224,6 +298,8 @@ void pencere_yerlestir(alt_pencere* p)
         alan->addSubWindow(c);
         c->adjustSize();
         c->hide();
+        bekleyen_izleyici::ornek()->alani_izle(alan);
+        c->installEventFilter(bekleyen_izleyici::ornek());
     } else {
         p->setWindowFlag(Qt::FramelessWindowHint, true);
         p->adjustSize();
@@ -231,12 +307,28 @@ void pencere_yerlestir(alt_pencere* p)
     p->yukle();
 }
 
+alt_pencere* ondeki_pencere(alt_pencere* p)
+{
+    // A chain of waiting windows ends; a loop (which cocuk_goster never
+    // makes) would end at the window it started from.
+    alt_pencere* on = p;
+    for (int adim = 0; on && adim < 16; ++adim) {
+        alt_pencere* cocuk = on->bekledigi_pencere();
+        if (!cocuk || cocuk == p)
+            break;
+        on = cocuk;
+    }
+    return on;
+}
+
 void gizle_goster(alt_pencere* p)
 {
     if (!p)
         return;
-    QWidget* c = p->cerceve() ? static_cast<QWidget*>(p->cerceve()) : p;
-    c->hide();
+    if (ondeki_pencere(p) == p) {
+        QWidget* c = p->cerceve() ? static_cast<QWidget*>(p->cerceve()) : p;
+        c->hide();
+    }
     goster(p);
 }
 
@@ -244,16 +336,21 @@ void goster(alt_pencere* p)
 {
     if (!p)
         return;
-    if (QMdiSubWindow* c = p->cerceve()) {
-        c->show();
-        c->raise();
-        if (QMdiArea* alan = c->mdiArea())
-            alan->setActiveSubWindow(c);
-    } else {
-        p->show();
-        p->raise();
-        p->activateWindow();
+    // The waiting window shows where it was, then each child above it.
+    const alt_pencere* on = ondeki_pencere(p);
+    for (alt_pencere* w = p; w; w = w == on ? nullptr : w->bekledigi_pencere())
+        one_getir(w);
+}
+
+void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk)
+{
+    if (!cocuk)
+        return;
+    if (acan && acan != cocuk) {
+        acan->setEnabled(false);
+        acan->bekledigi_ = cocuk;
     }
+    goster(cocuk);
 }
 
 float ortala_konum(float istemci, float pencere) { return istemci / 2.0f - pencere / 2.0f; }

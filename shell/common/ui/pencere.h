@@ -78,6 +78,9 @@ public:
     // The MDI frame around the window (null when shown top-level).
     QMdiSubWindow* cerceve() const;
     bool kapaniyor() const { return kapaniyor_; }
+    // The child window this one is disabled for (cocuk_goster) while that
+    // child is open and this window is still disabled; null otherwise.
+    alt_pencere* bekledigi_pencere() const;
 
 Q_SIGNALS:
     void kapandi();
@@ -93,6 +96,8 @@ private:
     QString kayit_adi_;
     QWidget* govde_;
     bool kapaniyor_ = false;
+    QPointer<alt_pencere> bekledigi_;
+    friend void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk);
 };
 
 // Registry of single instances, keyed by the window's name.
@@ -112,9 +117,21 @@ T* tekil(const QString& kayit_adi, Yap yap)
     return p;
 }
 
-// The openers: "hide then show" (menus, top panel) and "show".
+// The openers: "hide then show" (menus, top panel) and "show". A window that
+// waits for a child of its own (cocuk_goster) is not hidden: it stays where
+// it is and the child comes to the front instead, so that the child, with
+// the user's typed work, can never be buried under its disabled opener.
 void gizle_goster(alt_pencere* p);
 void goster(alt_pencere* p);
+
+// Disables `acan` and shows `cocuk` (an entry window or a dialog of the
+// customer panel, the statement's customer finder) for as long as `cocuk` is
+// open; the child's unload step enables `acan` again. Until then, opening or
+// clicking `acan` brings `cocuk` to the front; its title strip still drags it.
+void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk);
+// The window that an opener of `p` brings to the front: `p`, or the child
+// it waits for (and that child's own child, and so on).
+alt_pencere* ondeki_pencere(alt_pencere* p);
 
 // Centres a child window in the MDI area's client area (or on the screen).
 void pencere_ortala(QWidget* pencere);

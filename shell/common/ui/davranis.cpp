@@ -1,0 +1,116 @@
+#include "shell/common/ui/davranis.h"
+
+#include "shell/common/bolgesel.h"
+#include "shell/common/metin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+// The file dialog's list with its size and date columns in Turkish (the
+// file system model writes them in the system's locale, English under C).
+class turkce_dosya_listesi : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        auto* dosyalar = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (rol == Qt::DisplayRole && dosyalar && (i.column() == 1 || i.column() == 3)) {
+            const QModelIndex k = mapToSource(i);
+            if (i.column() == 3) {
+                const QDateTime an = dosyalar->lastModified(k);
+                return tarih_metni(an.date()) + u' ' + saat_metni(an.time()).left(5);
+            }
+            if (!dosyalar->isDir(k))
+                return QLocale(QLocale::Turkish, QLocale::Turkey).formattedDataSize(dosyalar->size(k));
+        }
+        return QIdentityProxyModel::data(i, rol);
+    }
+};
+
+// Qt's own dialogs and tool tips format their labels themselves.
+bool qt_bicimliyor(const QWidget* w)
+{
+    return qobject_cast<const QDialog*>(w->window()) != nullptr || w->window()->windowType() == Qt::ToolTip;
+}
+
+class davranis_suzgeci : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            return tus(o, static_cast<QKeyEvent*>(e));
+        case QEvent::Polish:
+            cilala(o);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static bool tus(QObject* o, QKeyEvent* e)
+    {
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+            return false;
+        if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* d = qobject_cast<QAbstractButton*>(o);
+        if (!d || !(qobject_cast<QPushButton*>(d) || qobject_cast<QToolButton*>(d)))
+            return false;
+        if (!d->isEnabled() || !d->isVisible())
+            return false;
+        if (!e->isAutoRepeat())
+            d->click();
+        return true;
+    }
+
+    static void cilala(QObject* o)
+    {
+        if (auto* l = qobject_cast<QLabel*>(o)) {
+            if (!qt_bicimliyor(l))
+                l->setTextFormat(Qt::PlainText);
+        } else if (auto* k = qobject_cast<QLineEdit*>(o)) {
+            QObject::connect(k, &QLineEdit::textEdited, k, [k](const QString& metin) {
+                const QString temiz = gecersiz_karakterleri_at(metin);
+                if (temiz == metin)
+                    return;
+                // The caret stays after what was typed, less what was dropped.
+                const int imlec = k->cursorPosition();
+                const int dusen = int(gecersiz_karakterleri_at(metin.left(imlec)).size()) - imlec;
+                k->setText(temiz);
+                k->setCursorPosition(imlec + dusen);
+            });
+        } else if (auto* d = qobject_cast<QFileDialog*>(o)) {
+            if (!d->proxyModel())
+                d->setProxyModel(new turkce_dosya_listesi(d));
+        }
+    }
+};
+} // namespace
+
+void davranis_kur(QApplication& uygulama)
+{
+    static QPointer<davranis_suzgeci> kurulu;
+    if (kurulu)
+        return;
+    // Qt's own dialogs: translated, and they follow the program's theme.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    kurulu = new davranis_suzgeci(&uygulama);
+    uygulama.installEventFilter(kurulu);
+}

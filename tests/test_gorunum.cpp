@@ -1,0 +1,491 @@
+// The look and the keyboard of the windows: the same colours under a dark
+// desktop theme, disabled boxes that look disabled, grid columns wide enough
+// for typical values (measured with the font), Enter on a focused button,
+// Tab out of a grid, visible focus, the program's icon, names shown as plain
+// text, text boxes without broken characters, and Qt's own file dialog in
+// Turkish.
+#include "customers/frm_musterisil.h"
+#include "customers/frm_prgpanel.h"
+#include "movements/frm_islem.h"
+#include "reports/frm_hesap_durum.h"
+#include "reports/frm_musteri_hareket_raporu.h"
+#include "reports/frm_musteribul.h"
+#include "reports/frm_musteriekstresi.h"
+#include "reports/rapor_penceresi.h"
+#include "shell/acicilar.h"
+#include "shell/common/bolgesel.h"
+#include "shell/common/saat.h"
+#include "shell/common/sorgu_modeli.h"
+#include "shell/common/ui/izgara.h"
+#include "shell/common/ui/tema.h"
+#include "shell/frm_anamenu.h"
+#include "shell/frm_firmabilgileri.h"
+#include "shell/frm_panel_ust.h"
+#include "shell/frm_programsifrele.h"
+#include "shell/frm_sifregiris.h"
+#include "support/rapor_ac.h"
+#include "support/test_ortami.h"
+
+#include <QAbstractItemView>
+#include <QScopeGuard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+const QDateTime sabit_an(QDate(2026, 12, 29), QTime(10, 15));
+
+// A book with the longest values a shop typically has.
+qint64 tipik_musteri(test_ortami& o)
+{
+    const qint64 m = o.musteri_ekle(QStringLiteral("M000321"), QStringLiteral("MEHMET ALİ KARABACAKOĞLU"),
+                                    QStringLiteral("ÖZDEMİR GIDA SANAYİ VE TİC. AŞ"));
+    o.sql(QStringLiteral("update musterikart set telefon1 = '0216 444 55 66', telefon2 = '0532 987 65 43', "
+                         "faks = '0216 444 55 67' where musterino = ?"),
+          {m});
+    o.hareket_ekle(m, QStringLiteral("TAHSİLAT"), QVariant(), qint64(98765432100), QStringLiteral("2026-12-28"),
+                   QStringLiteral("23:45:12"), QStringLiteral("A-2026/000123"), QStringLiteral("Kredi Kartı"));
+    o.hareket_ekle(m, QStringLiteral("SATIŞ"), qint64(99876543200), QVariant(), QStringLiteral("2026-12-27"),
+                   QStringLiteral("09:05:00"), QStringLiteral("A-2026/000124"), QStringLiteral("Havale/Eft"));
+    o.sql(QStringLiteral("update hareketler set aciklama = 'EYLÜL SİPARİŞİ, 2. TESLİMAT'"));
+    // A creditor too, for the creditor list.
+    const qint64 a = o.musteri_ekle(QStringLiteral("M000322"), QStringLiteral("AYŞE NUR ÇAĞLAYAN"));
+    o.hareket_ekle(a, QStringLiteral("ALIŞ"), QVariant(), qint64(12345678900), QStringLiteral("2026-12-20"));
+    return m;
+}
+
+// The grid of a window, opened on the typical book and run where it must be.
+QTableView* izgara_ac(const QString& ad)
+{
+    if (ad.startsWith(QLatin1String("panel"))) {
+        pencere_ac(QStringLiteral("frm_prgpanel"));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); });
+        return ad.endsWith(QLatin1String("hareketler")) ? p->TDBGrid2 : p->TDBGrid1;
+    }
+    if (ad == QLatin1String("musteribul"))
+        return musteri_bulucu_ac(QStringLiteral("M"))->TDBGrid1;
+    alt_pencere* p = rapor_calistir(ad, QStringLiteral("M000321"));
+    if (auto* e = qobject_cast<frm_musteriekstresi*>(p))
+        return e->TDBGrid1;
+    if (auto* h = qobject_cast<frm_musteri_hareket_raporu*>(p))
+        return h->TDBGrid1;
+    return static_cast<frm_hesap_durum*>(p)->TDBGrid1;
+}
+
+// A palette as a dark desktop theme hands it to the program.
+QPalette koyu_palet()
+{
+    QPalette p(QColor(0x35, 0x35, 0x35), QColor(0x2B, 0x2B, 0x2B));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    p.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(0xA0, 0xA0, 0xA0));
+    p.setColor(QPalette::Highlight, QColor(0x3D, 0x7A, 0xED));
+    return p;
+}
+
+// The main window with the top panel, the customer panel on the typical
+// customer and its purchase window: every kind of control the program has.
+QImage ana_pencere_resmi(const QString& ad)
+{
+    test_ortami o(false);
+    saat_sabitle(sabit_an);
+    frm_anamenu* ana = frm_anamenu::ornek();
+    if (!ana->yukle())
+        return {};
+    ana->Timer1->stop();
+    tipik_musteri(o);
+    o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN TİCARET LTD. ŞTİ.')"));
+    ana->firma_bilgisi();
+    ana->resize(1600, 1000);
+    ana->show();
+    ana->unlock_program();
+    bekle([] { return frm_prgpanel::yuklu() && frm_prgpanel::ornek()->musterino() > 0; });
+    frm_prgpanel* p = frm_prgpanel::ornek();
+    bekle([p] { return !p->Timer1->isActive(); });
+    p->button_islem_alis->click();
+    frm_islem* w = frm_islem::ornek(islem_turu::alis);
+    w->txt_belgeno->setText(QStringLiteral("A-2026/000125"));
+    w->ZemkoXPButton1->setFocus();
+    QApplication::processEvents();
+    const QImage resim = ana->grab().toImage();
+    goruntu_kaydet(ana, ad);
+    delete ana;
+    return resim;
+}
+
+// Whether a picture holds a bluish pixel (blue well above red and green).
+bool mavi_var(const QImage& resim)
+{
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            if (c.blue() - std::max(c.red(), c.green()) > 60)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+class test_gorunum : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        turkce_yukle(*qApp);
+        tema_uygula(*qApp);
+        QApplication::setCursorFlashTime(0); // the caret never blinks in a picture
+    }
+    void cleanup()
+    {
+        saat_sabitle({});
+        kayit_diyalogu_ayarla({});
+    }
+
+    // Under a dark desktop palette every colour of every group is the
+    // program's own, and the windows look exactly as under a light one.
+    void koyu_temada_ayni_renkler()
+    {
+        QApplication::setPalette(koyu_palet());
+        tema_uygula(*qApp);
+        const QPalette p = QApplication::palette();
+        const QPalette beklenen = tema_paleti();
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto grup = QPalette::ColorGroup(g);
+                const auto rol = QPalette::ColorRole(r);
+                QVERIFY2(p.color(grup, rol) == beklenen.color(grup, rol),
+                         qPrintable(QStringLiteral("grup %1, rol %2").arg(g).arg(r)));
+            }
+        QVERIFY(p.color(QPalette::WindowText).lightness() < 80);
+        QVERIFY(p.color(QPalette::ButtonText).lightness() < 80);
+        QVERIFY(p.color(QPalette::Text).lightness() < 80);
+        const QImage koyu = ana_pencere_resmi(QStringLiteral("ana_pencere_koyu_tema"));
+
+        QApplication::setPalette(QPalette(Qt::white));
+        tema_uygula(*qApp);
+        const QImage acik = ana_pencere_resmi(QStringLiteral("ana_pencere"));
+        QVERIFY(!acik.isNull());
+        QCOMPARE(koyu, acik);
+    }
+
+    // A disabled text box is grey with grey text, whatever colour it has
+    // when enabled (white, light cyan, blue text).
+    void kapali_kutu_gri()
+    {
+        test_ortami o;
+        frm_programsifrele* s = frm_programsifrele::ornek();
+        goster(s);
+        QVERIFY(!s->txt_sifre->isEnabled());
+        s->txt_sifre->setEchoMode(QLineEdit::Normal);
+        s->txt_sifre->setText(QStringLiteral("WWWWWW"));
+        const QImage kapali = s->txt_sifre->grab().toImage();
+        const QColor zemin = kapali.pixelColor(4, kapali.height() / 2);
+        QVERIFY2(zemin != QColor(Qt::white) && zemin.saturation() < 40, qPrintable(zemin.name()));
+        QVERIFY(!mavi_var(kapali));
+        goruntu_kaydet(s, QStringLiteral("programsifrele_kapali"));
+
+        s->Check1->setChecked(true);
+        QVERIFY(s->txt_sifre->isEnabled());
+        const QImage acik = s->txt_sifre->grab().toImage();
+        QVERIFY(mavi_var(acik)); // the blue text of the enabled box
+        QVERIFY(acik.pixelColor(4, acik.height() / 2) != zemin);
+    }
+
+    // Every password box shows each character as "*".
+    void sifre_kutulari_yildiz()
+    {
+        test_ortami o;
+        frm_sifregiris* g = frm_sifregiris::ornek();
+        goster(g);
+        frm_programsifrele* s = frm_programsifrele::ornek();
+        goster(s);
+        s->Check1->setChecked(true);
+        for (QLineEdit* k : {g->txt_sifre, s->txt_sifre, s->txt_sifretekrar}) {
+            k->setText(QStringLiteral("abçİ5"));
+            QCOMPARE(k->displayText(), QStringLiteral("*****"));
+        }
+        goruntu_kaydet(g, QStringLiteral("sifregiris_yildiz"));
+    }
+
+    // Every column of every grid is as wide as its header and as the
+    // typical value it shows (the row's own size hint, measured by the grid
+    // from the font), with the program's font and a 10 pt one.
+    void sutun_genislikleri_data()
+    {
+        QTest::addColumn<int>("punto");
+        QTest::addColumn<QString>("izgara");
+        for (int punto : {9, 10})
+            for (const char* ad : {"panel_musteriler", "panel_hareketler", "hareket_raporu", "ekstre", "musteribul",
+                                   "musteridurumlari", "borclular", "alacaklilar"})
+                QTest::addRow("%d pt %s", punto, ad) << punto << QString::fromLatin1(ad);
+    }
+    void sutun_genislikleri()
+    {
+        QFETCH(int, punto);
+        QFETCH(QString, izgara);
+        const QFont eski = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), punto));
+        test_ortami o;
+        o.mdi()->resize(1600, 1000);
+        saat_sabitle(sabit_an);
+        tipik_musteri(o);
+        QTableView* g = izgara_ac(izgara);
+        QVERIFY(g && g->model()->rowCount() > 0);
+        QCOMPARE(g->font().pointSize(), punto);
+        QAbstractItemView* v = g;
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QString baslik = g->model()->headerData(c, Qt::Horizontal).toString();
+            const int genislik = g->columnWidth(c);
+            QVERIFY2(genislik >= g->horizontalHeader()->sectionSizeHint(c),
+                     qPrintable(QStringLiteral("başlık %1: %2").arg(baslik).arg(genislik)));
+            QVERIFY2(genislik >= v->sizeHintForColumn(c),
+                     qPrintable(QStringLiteral("sütun %1: %2 < %3").arg(baslik).arg(genislik).arg(v->sizeHintForColumn(c))));
+        }
+        goruntu_kaydet(g->window(), QStringLiteral("izgara_%1pt_").arg(punto) + izgara);
+        o.pencereleri_kapat();
+        QApplication::setFont(eski);
+    }
+
+    // Enter and the keypad's Enter press the focused button in every window;
+    // a disabled button stays unpressed.
+    void enter_dugmeye_basar_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::newRow("silme onayı: Onayla") << "frm_musterisil";
+        QTest::newRow("şirket bilgileri: Kaydet") << "frm_firmabilgileri";
+        QTest::newRow("müşteri kartı: Müşteri Ekle") << "frm_prgpanel";
+    }
+    void enter_dugmeye_basar()
+    {
+        QFETCH(QString, dugme);
+        test_ortami o;
+        tipik_musteri(o);
+        QApplication::setActiveWindow(o.mdi());
+        QPushButton* b = nullptr;
+        if (dugme == QLatin1String("frm_firmabilgileri")) {
+            pencere_ac(dugme);
+            b = frm_firmabilgileri::ornek()->ZemkoXPButton5;
+        } else {
+            pencere_ac(QStringLiteral("frm_prgpanel"));
+            frm_prgpanel* p = frm_prgpanel::ornek();
+            bekle([p] { return p->musterino() > 0; });
+            if (dugme == QLatin1String("frm_musterisil")) {
+                p->button_sil->click();
+                b = frm_musterisil::ornek()->ZemkoXPButton1;
+            } else {
+                b = p->button_yeni;
+            }
+        }
+        QVERIFY(b && b->isVisible() && b->isEnabled());
+        QSignalSpy basildi(b, &QPushButton::clicked);
+        b->setFocus(Qt::TabFocusReason);
+        QVERIFY(bekle([b] { return b->hasFocus(); }));
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(basildi.count(), 1);
+        if (b->isVisible() && b->isEnabled()) {
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(basildi.count(), 2);
+            b->setEnabled(false);
+            QTest::keyClick(b, Qt::Key_Return);
+            QCOMPARE(basildi.count(), 2);
+        }
+        o.pencereleri_kapat();
+    }
+
+    // Tab leaves the customer list at once and never changes the customer;
+    // Shift+Tab comes back.
+    void tab_izgaradan_cikar()
+    {
+        test_ortami o;
+        for (const char* ad : {"ALİ", "AYŞE", "VELİ"})
+            o.musteri_ekle(QStringLiteral("M1"), QString::fromUtf8(ad));
+        QApplication::setActiveWindow(o.mdi());
+        pencere_ac(QStringLiteral("frm_prgpanel"));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        QVERIFY(bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }));
+        const qint64 musteri = p->musterino();
+        const int satir = p->TDBGrid1->currentIndex().row();
+        p->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
+        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
+        QVERIFY(!p->TDBGrid1->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(p->TDBGrid1->hasFocus());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(bekle([p] { return !p->Timer1->isActive(); })); // the panel's reload after a row change
+        QCOMPARE(p->TDBGrid1->currentIndex().row(), satir);
+        QCOMPARE(p->musterino(), musteri);
+    }
+
+    // A focused button and a focused drop-down list look different from
+    // unfocused ones.
+    void odak_gorunur()
+    {
+        test_ortami o;
+        tipik_musteri(o);
+        QApplication::setActiveWindow(o.mdi());
+        pencere_ac(QStringLiteral("frm_prgpanel"));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        QVERIFY(bekle([p] { return p->musterino() > 0; }));
+        for (QWidget* w : {static_cast<QWidget*>(p->button_islem_alis), static_cast<QWidget*>(p->cm_aramakriter)}) {
+            p->TDBGrid1->setFocus(Qt::TabFocusReason);
+            QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
+            const QImage once = w->grab().toImage();
+            w->setFocus(Qt::TabFocusReason);
+            QVERIFY(bekle([w] { return w->hasFocus(); }));
+            QVERIFY2(w->grab().toImage() != once, qPrintable(w->objectName()));
+        }
+        goruntu_kaydet(p, QStringLiteral("panel_odak_listede"));
+    }
+
+    // The program's icon, in every size a desktop asks for, on every window.
+    void program_simgesi()
+    {
+        const QIcon simge = QApplication::windowIcon();
+        QVERIFY(!simge.isNull());
+        for (int boyut : {16, 32, 48, 256})
+            QVERIFY2(simge.availableSizes().contains(QSize(boyut, boyut)), qPrintable(QString::number(boyut)));
+        QCOMPARE(simge.pixmap(32).toImage(), ::program_simgesi().pixmap(32).toImage());
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        QCOMPARE(ana->windowIcon().pixmap(32).toImage(), simge.pixmap(32).toImage());
+        delete ana;
+    }
+
+    // Names typed with markup show as typed, tags and all.
+    void adlar_duz_metin()
+    {
+        test_ortami o;
+        const QString ad = QStringLiteral("<H1>BIG</H1>");
+        const qint64 m = o.musteri_ekle(QStringLiteral("M1"), ad, QStringLiteral("<b>KALIN</b> & <i>EĞİK</i>"));
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        u->lbl_firmainfo->setText(ad);
+        QApplication::processEvents();
+        QCOMPARE(u->lbl_firmainfo->textFormat(), Qt::PlainText);
+        QVERIFY(u->lbl_firmainfo->sizeHint().width() >= u->lbl_firmainfo->fontMetrics().horizontalAdvance(ad));
+
+        pencere_ac(QStringLiteral("frm_prgpanel"));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        QVERIFY(bekle([p, m] { return p->musterino() == m; }));
+        p->button_islem_alis->click();
+        frm_islem* w = frm_islem::ornek(islem_turu::alis);
+        QApplication::processEvents();
+        QCOMPARE(w->lbl_adisoyadi->text(), ad);
+        for (QLabel* l : {w->lbl_adisoyadi, w->lbl_firmaadi}) {
+            QCOMPARE(l->textFormat(), Qt::PlainText);
+            QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        }
+        goruntu_kaydet(o.mdi(), QStringLiteral("adlar_duz_metin"));
+    }
+
+    // What an input method or a paste brings: the characters no text may
+    // hold are dropped, everything else stays, and the next character is
+    // typed normally.
+    void bozuk_karakterler_atilir_data()
+    {
+        QTest::addColumn<QString>("once");
+        QTest::addColumn<QString>("gelen");
+        QTest::addColumn<QString>("sonra");
+        QTest::newRow("sınırda kesilen emoji") << "ABCDEFGHI" << QStringLiteral("😀") << "ABCDEFGHI";
+        QTest::newRow("eşsiz yüksek yarım") << "AB" << QString(QChar(0xD83D)) << "AB";
+        QTest::newRow("eşsiz alçak yarım") << "AB" << QString(QChar(0xDE00)) << "AB";
+        QTest::newRow("U+FFFF") << "AB" << QString(QChar(0xFFFF)) << "AB";
+        QTest::newRow("U+FDD0") << "AB" << QString(QChar(0xFDD0)) << "AB";
+        QTest::newRow("sığan emoji") << "AB" << QStringLiteral("😀") << QStringLiteral("AB😀");
+        QTest::newRow("Türkçe") << "AB" << QStringLiteral("ğüşİıö") << QStringLiteral("ABğüşİıö");
+    }
+    void bozuk_karakterler_atilir()
+    {
+        QFETCH(QString, once);
+        QFETCH(QString, gelen);
+        QFETCH(QString, sonra);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        frm_programsifrele* s = frm_programsifrele::ornek();
+        goster(s);
+        s->Check1->setChecked(true);
+        QLineEdit* k = s->txt_sifre;
+        QCOMPARE(k->maxLength(), 10);
+        k->setFocus();
+        QVERIFY(bekle([k] { return k->hasFocus(); }));
+        QTest::keyClicks(k, once);
+        QInputMethodEvent e;
+        e.setCommitString(gelen);
+        QCoreApplication::sendEvent(k, &e);
+        QCOMPARE(k->text(), sonra);
+        QCOMPARE(k->cursorPosition(), int(sonra.size()));
+        QTest::keyClicks(k, QStringLiteral("x"));
+        QCOMPARE(k->text(), (sonra + u'x').left(10));
+    }
+
+    // The export's save dialog: Qt's own, in the user's home folder with the
+    // proposed name, a folder's type and every date in Turkish.
+    void dosya_diyalogu_turkce()
+    {
+        test_ortami o;
+        saat_sabitle(sabit_an);
+        tipik_musteri(o);
+        QDir(o.klasor()).mkpath(QStringLiteral("ev/Belgeler"));
+        const QByteArray ev = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(o.klasor() + QStringLiteral("/ev")));
+        const auto geri_al = qScopeGuard([ev] { qputenv("HOME", ev); });
+        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
+        goster(p);
+        p->button_raporla->click();
+        QString klasor, ad;
+        QStringList turler, tarihler;
+        bool bitti = false;
+        QTimer::singleShot(0, [&] {
+            bekle([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            auto* liste = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            bekle([liste] { return liste && liste->model()->rowCount(liste->rootIndex()) > 0; });
+            klasor = d->directory().absolutePath();
+            ad = d->selectedFiles().value(0);
+            if (liste) {
+                QAbstractItemModel* m = liste->model();
+                for (int r = 0; r < m->rowCount(liste->rootIndex()); ++r) {
+                    turler << m->index(r, 2, liste->rootIndex()).data().toString();
+                    tarihler << m->index(r, 3, liste->rootIndex()).data().toString();
+                }
+            }
+            d->resize(760, 440);
+            goruntu_kaydet(d, QStringLiteral("dosya_diyalogu"));
+            d->reject();
+            bitti = true;
+        });
+        p->ZemkoXPButton4->click();
+        QVERIFY(bitti);
+        QCOMPARE(klasor, o.klasor() + QStringLiteral("/ev"));
+        QCOMPARE(QFileInfo(ad).fileName(), QStringLiteral("Musteri_Hareket_Raporu_29_12_2026.doc"));
+        QCOMPARE(turler, QStringList{QStringLiteral("Klasör")});
+        const QString bugun = tarih_metni(QDate::currentDate());
+        QCOMPARE(tarihler.size(), 1);
+        QVERIFY2(tarihler[0].startsWith(bugun), qPrintable(tarihler[0]));
+        QVERIFY(o.mesajlar.isEmpty());
+    }
+};
+
+QTEST_MAIN(test_gorunum)
+#include "test_gorunum.moc"
