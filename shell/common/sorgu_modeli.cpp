@@ -289,8 +289,10 @@ void sorgu_modeli::merdiven_adimi()
     }
     merdiven_konumu_ += o.satir;
     merdiven_anahtari_ = o.hucreler.mid(qsizetype(o.satir - 1) * anahtar_sutunu_, anahtar_sutunu_);
-    const qint64 ms = std::max<qint64>(1, t.elapsed());
-    merdiven_adedi_ = int(std::clamp<qint64>(qint64(merdiven_adedi_) * 10 / ms, 256, 65536));
+    // Toward 10 ms a slice, at most doubling: a slice that met pages in the
+    // cache must not make the next, which may have to read them, too long.
+    const double ms = std::max(0.5, double(t.nsecsElapsed()) / 1e6);
+    merdiven_adedi_ = int(std::clamp(double(merdiven_adedi_) * std::min(2.0, 10.0 / ms), 256.0, 16384.0));
 }
 
 // -------------------------------------------------------------- source
