@@ -24,7 +24,9 @@
 #include "shell/common/ui/program.h"
 #include "shell/common/ui/tema.h"
 #include "shell/common/veritabani.h"
+#include "platform/kopya_surucusu.h"
 #include "shell/core/gunluk_yedek.h"
+#include "tools/restore/geri_yukleme.h"
 #include "shell/core/yedekleme.h"
 #include "shell/frm_anamenu.h"
 #include "movements/core/hareket.h"
@@ -44,6 +46,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
@@ -166,42 +169,6 @@ void tus(QWidget* w, int tus_kodu, Qt::KeyboardModifiers k = Qt::NoModifier)
     QApplication::sendEvent(w, &e);
 }
 
-// The indexes of a book against the shipped database's: the missing ones are
-// made, the ones the program no longer has are dropped (an older book is
-// brought to the current schema). Returns what was done, one line each.
-QStringList dizinleri_esitle(const QString& kitap, const QString& sevk)
-{
-    QStringList yapilan;
-    ham_vt s, k;
-    s.ac(sevk);
-    k.ac(kitap);
-    auto dizinler = [](ham_vt& h) {
-        QHash<QString, QString> d;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h.tutamac(), "select name, sql from sqlite_schema where type='index' and sql is not null", -1,
-                           &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            d.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
-        sqlite3_finalize(st);
-        return d;
-    };
-    const QHash<QString, QString> olmali = dizinler(s), olan = dizinler(k);
-    for (auto it = olan.cbegin(); it != olan.cend(); ++it)
-        if (!olmali.contains(it.key())) {
-            k.calistir(QStringLiteral("drop index %1").arg(it.key()).toUtf8().constData());
-            yapilan << QStringLiteral("dropped %1").arg(it.key());
-        }
-    for (auto it = olmali.cbegin(); it != olmali.cend(); ++it)
-        if (!olan.contains(it.key())) {
-            QElapsedTimer t;
-            t.start();
-            k.calistir(it.value().toUtf8().constData());
-            yapilan << QStringLiteral("made %1 in %2 s").arg(it.key()).arg(double(t.nsecsElapsed()) / 1e9, 0, 'f', 1);
-        }
-    return yapilan;
-}
-
 // A customer's card, listing and balance, as the panel shows them.
 void ham_musteri_sec(ham_vt& h, std::int64_t no)
 {
@@ -283,10 +250,15 @@ int main(int argc, char* argv[])
     mdi->show();
     mdi_alani_ayarla(mdi.get());
 
+    // Opening an older book makes the indexes that the program has since
+    // gained (and drops the ones it no longer has): timed here.
+    QElapsedTimer acilis;
+    acilis.start();
     if (auto h = veritabani_ac()) {
         std::fprintf(stderr, "database: %s\n", qPrintable(*h));
         return 1;
     }
+    const double acilis_sn = double(acilis.nsecsElapsed()) / 1e9;
 
     // ------------------------------------------------------------ the book
     if (!yeniden) {
@@ -318,15 +290,8 @@ int main(int argc, char* argv[])
             return 1;
         }
     } else {
-        std::printf("reusing the book in %s\n", qPrintable(sec.vt));
-        veritabani_kapat();
-        const QStringList esit = dizinleri_esitle(vt_yolu, kaynak + QStringLiteral("/Data/Tarsolin.ksd"));
-        for (const QString& s : esit)
-            std::printf("  index of an older book: %s\n", qPrintable(s));
-        if (auto h = veritabani_ac()) {
-            std::fprintf(stderr, "database: %s\n", qPrintable(*h));
-            return 1;
-        }
+        std::printf("reusing the book in %s; its first opening (schema check, indexes brought up to date): %.1f s\n",
+                    qPrintable(sec.vt), acilis_sn);
     }
 
     ham_vt ham;
@@ -843,38 +808,85 @@ int main(int argc, char* argv[])
               QStringLiteral("computed per row"));
     }
 
-    // ------------------------------------------------------------ backups
-    // The copies as the program makes them, with the longest stall of the
-    // event loop (a 1 ms heartbeat) while each runs.
+    // ------------------------------------------------------------ backups and restore
+    // The copies as the windows run them (kopya_surucusu: steps between turns
+    // of the event loop), with the longest stall of the event loop (a 1 ms
+    // heartbeat) while each runs, against the sqlite3 shell's .backup of the
+    // same file (target: 1.3 times its time).
     {
-        double toplam = 0;
-        const double durma = en_uzun_durma_ms(
-            [&] {
-                QFile::remove(gunluk_yedek_dosyasi(program_klasoru(), bugun()));
-                if (!gunun_yedegini_al())
-                    std::fprintf(stderr, "warning: the daily backup was not made\n");
-            },
-            [] { return true; }, &toplam);
-        olcum_satiri s;
-        s.ad = QStringLiteral("daily backup: longest stall");
-        s.program_ms = durma;
-        s.oran_hedefi = 0;
-        s.sinir_ms = 100;
-        s.not_ = QStringLiteral("%1 ms in all").arg(toplam, 0, 'f', 0);
-        sonuc.push_back(s);
-        const QString klasor_ = klasor + QStringLiteral("/elle");
-        const double durma2 = en_uzun_durma_ms(
-            [&] {
-                QDir(klasor_).removeRecursively();
-                QString h;
-                if (!elle_yedek_al(vt_yolu, klasor_, yedek_dosyasi(klasor_, bugun()), &h))
-                    std::fprintf(stderr, "warning: the manual backup failed: %s\n", qPrintable(h));
-            },
-            [] { return true; }, &toplam);
-        s.ad = QStringLiteral("manual backup: longest stall");
-        s.program_ms = durma2;
-        s.not_ = QStringLiteral("%1 ms in all").arg(toplam, 0, 'f', 0);
-        sonuc.push_back(s);
+        kapat_hepsini(mdi.get());
+        const QString elle_klasoru = klasor + QStringLiteral("/elle");
+        const QString elle_yedegi = yedek_dosyasi(elle_klasoru, bugun());
+        auto kopyala = [&](const QString& ad, const std::function<std::unique_ptr<vt_kopyasi>()>& is,
+                           const std::function<void()>& once, double kabuk_ms) {
+            for (int i = 0; i < 2; ++i) { // the first run warms the file cache
+                once();
+                std::unique_ptr<kopya_surucusu> k;
+                bool bitti = false, basarili = false;
+                double toplam = 0;
+                const double durma = en_uzun_durma_ms(
+                    [&] {
+                        k = std::make_unique<kopya_surucusu>(is());
+                        QObject::connect(k.get(), &kopya_surucusu::bitti, [&](bool b) {
+                            bitti = true;
+                            basarili = b;
+                        });
+                        k->baslat();
+                    },
+                    [&] { return bitti; }, &toplam);
+                if (!basarili)
+                    std::fprintf(stderr, "warning: %s failed: %s\n", qPrintable(ad), qPrintable(k->is().hata()));
+                if (i == 0)
+                    continue;
+                olcum_satiri s;
+                s.ad = ad + QStringLiteral(": longest stall");
+                s.program_ms = durma;
+                s.oran_hedefi = 0;
+                s.sinir_ms = 100;
+                s.not_ = QStringLiteral("%1 ms in all, %2 steps").arg(toplam, 0, 'f', 0).arg(k->is().adim_sayisi());
+                sonuc.push_back(s);
+                s.ad = ad + QStringLiteral(": whole copy against the sqlite3 shell's .backup");
+                s.program_ms = toplam;
+                s.ham_ms = kabuk_ms;
+                s.oran_hedefi = 1.3;
+                s.sinir_ms = 0;
+                s.not_.clear();
+                sonuc.push_back(s);
+            }
+        };
+        // The shell's .backup of the book, the least of three runs.
+        double kabuk_ms = 1e18;
+        for (int i = 0; i < 3; ++i) {
+            const QString hedef = klasor + QStringLiteral("/kabuk.ydk");
+            QFile::remove(hedef);
+            QElapsedTimer t;
+            t.start();
+            QProcess::execute(QStringLiteral(SQLITE3_PROGRAMI), {vt_yolu, QStringLiteral(".backup '%1'").arg(hedef)});
+            kabuk_ms = std::min(kabuk_ms, double(t.nsecsElapsed()) / 1e6);
+            QFile::remove(hedef);
+        }
+        std::printf("\nsqlite3 shell .backup of the book: %.0f ms\n", kabuk_ms);
+        kopyala(QStringLiteral("daily backup"), [] { return gunun_yedegi_isi(); },
+                [] { QFile::remove(gunluk_yedek_dosyasi(program_klasoru(), bugun())); }, kabuk_ms);
+        kopyala(QStringLiteral("manual backup"), [&] { return elle_yedek_isi(vt_yolu, elle_klasoru, elle_yedegi); },
+                [&] { QDir(elle_klasoru).removeRecursively(); }, kabuk_ms);
+        // The restore of that backup over the book (the same data back).
+        veritabani_kapat();
+        const pirvaska_yollari yollar{klasor, vt_yolu, klasor + QStringLiteral("/Tarsolin")};
+        geri_yukleme_isi geri;
+        kopyala(QStringLiteral("restore (Pirvaska)"),
+                [&] {
+                    QString h;
+                    if (geri_yuklemeyi_hazirla(elle_yedegi, yollar, geri, &h) != geri_yukleme_sonucu::tamam)
+                        std::fprintf(stderr, "warning: the restore could not start: %s\n", qPrintable(h));
+                    return std::move(geri.kopya);
+                },
+                [&] { geri = {}; }, kabuk_ms);
+        geri = {};
+        if (auto h = veritabani_ac()) {
+            std::fprintf(stderr, "database after the restore: %s\n", qPrintable(*h));
+            return 1;
+        }
     }
 
     // ------------------------------------------------------------ memory

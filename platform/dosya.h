@@ -1,6 +1,6 @@
 #pragma once
-// File stand-ins: the drive root of a path, and copies that never leave a
-// partial file behind.
+// File stand-ins: the drive root of a path, the system's file errors in
+// Turkish, and syncing a folder after a rename.
 #include <QString>
 
 // The mount point of the file system that holds `yol`; the user's home
@@ -9,12 +9,10 @@ QString surucu_koku(const QString& yol);
 // Tests put the drive root into their temporary folder (empty: the real one).
 void surucu_koku_ayarla(const QString& kok);
 
-// A consistent copy of an SQLite database (online backup) to `hedef`,
-// refusing to overwrite: the copy goes to a temporary file in the target
-// folder and is linked into place only if `hedef` still does not exist.
-// Returns false (and leaves no file of its own) on any failure.
-bool veritabani_yedekle(const QString& kaynak_vt, const QString& hedef, QString* hata = nullptr);
+// A system error number (errno) as a short Turkish text, with the system's
+// own text after it: "erişim izni yok (Permission denied)".
+QString dosya_hatasi_metni(int hata_no);
 
-// Copies `kaynak` over `hedef` through a temporary file beside `hedef` that
-// is renamed into place, so an interrupted copy leaves `hedef` whole.
-bool dosya_degistir(const QString& kaynak, const QString& hedef, QString* hata = nullptr);
+// Writes the folder's entries to disk, so that a rename in it survives a
+// power cut. Best effort.
+void klasoru_esitle(const QString& klasor);

@@ -1,21 +1,35 @@
 #pragma once
-// One running copy per program and program folder: a lock file, so a crash
-// leaves no stale lock behind.
+// One running copy per program and database: a lock file beside the
+// database, held with an advisory lock of the operating system. The system
+// drops the lock when the process ends however it ends, so a crash, a kill or
+// a half-written lock file never blocks a later start.
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 class tek_kopya_kilidi {
 public:
-    // `program` names the program (Tarsolin, Pirvaska); `klasor` its folder.
-    tek_kopya_kilidi(const QString& program, const QString& klasor);
+    enum class sonuc {
+        alindi,      // this process holds the lock now (or held it already)
+        baska_kopya, // another running copy holds it
+        hata,        // the lock file cannot be made or locked: see hata()
+    };
+
+    // `program` names the program (Tarsolin, Pirvaska); `veri_klasoru` is the
+    // folder of the database: the lock is <veri_klasoru>/.<program>.lock.
+    tek_kopya_kilidi(const QString& program, const QString& veri_klasoru);
     ~tek_kopya_kilidi();
-    // True when this process now holds the lock (no other copy runs).
-    bool al();
+    tek_kopya_kilidi(const tek_kopya_kilidi&) = delete;
+    tek_kopya_kilidi& operator=(const tek_kopya_kilidi&) = delete;
+
+    sonuc al();
+    // Lets the lock go and removes its file.
+    void birak();
+    bool tutuluyor() const { return fd_ >= 0; }
     QString dosya() const { return dosya_; }
+    // Why the lock could not be taken (Turkish), after sonuc::hata.
+    QString hata() const { return hata_; }
 
 private:
     QString dosya_;
-    std::unique_ptr<QLockFile> kilit_;
+    QString hata_;
+    int fd_ = -1;
 };

@@ -231,7 +231,9 @@ void frm_hesap_durum::hesap_durum()
     // run the previous ones.
     try {
         Data1->kaynak_ayarla(hesap_durum_kaynagi(tur_));
-    } catch (const veritabani_hatasi&) {
+    } catch (const veritabani_hatasi& e) {
+        picture_wait->hide();
+        hata_goster(QStringLiteral("Hesap durumları listelenemedi.\n") + e.aciklama());
     }
     picture_wait->hide();
     if (Data1->rowCount() > 0)

@@ -5,6 +5,7 @@
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/frm_musteriekstresi.h"
 #include "shell/common/ui/pencere.h"
+#include "shell/frm_anamenu.h"
 #include "shell/frm_firmabilgileri.h"
 #include "shell/frm_programsifrele.h"
 #include "shell/frm_sifregiris.h"
@@ -55,6 +56,9 @@ bool pencere_var(const QString& ad) { return acicilar().contains(ad); }
 
 void pencere_ac(const QString& ad)
 {
+    // Behind the start-up password nothing opens but its prompt.
+    if (!frm_anamenu::pencere_acilabilir_mi(ad.endsWith(QLatin1String("_goster")) ? ad.chopped(7) : ad))
+        return;
     const auto it = acicilar().constFind(ad);
     if (it != acicilar().cend()) {
         it.value()();

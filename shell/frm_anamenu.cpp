@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
 #include <QTimer>
+#include <functional>
 
 namespace {
 QPointer<frm_anamenu> g_ana;
@@ -59,6 +61,8 @@ frm_anamenu::frm_anamenu()
     setCentralWidget(mdi_);
     mdi_alani_ayarla(mdi_);
     menuleri_kur();
+    // Nothing is offered before the password gate decides (from the first frame on).
+    menuleri_etkinlestir(false);
     resize(1280, 860);
 
     Timer1 = new QTimer(this);
@@ -136,6 +140,31 @@ void frm_anamenu::menuleri_kur()
     connect(mnu_prgkpt, &QAction::triggered, this, [] { program_bitir(0); });
 }
 
+void frm_anamenu::menuleri_etkinlestir(bool etkin)
+{
+    // Every item at every level, the menu titles too; a disabled action has
+    // no working shortcut either.
+    std::function<void(QMenu*)> hepsi = [&](QMenu* m) {
+        m->menuAction()->setEnabled(etkin);
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                hepsi(a->menu());
+            else
+                a->setEnabled(etkin);
+        }
+    };
+    for (QMenu* m : {mnu_m01, mnu_m02, mnu_m03})
+        hepsi(m);
+}
+
+bool frm_anamenu::pencere_acilabilir_mi(const QString& ad)
+{
+    if (!yuklu() || g_ana->kapi_ == kapi_durumu::acik)
+        return true;
+    // Only the prompt that unlocks the program, once the gate asks for it.
+    return g_ana->kapi_ == kapi_durumu::kilitli && ad == QLatin1String("frm_sifregiris");
+}
+
 bool frm_anamenu::yukle()
 {
     if (auto hata = veritabani_ac()) {
@@ -151,6 +180,12 @@ bool frm_anamenu::yukle()
         program_bitir(1);
         return false;
     }
+    // A book that cannot be written is told now, not at the first save; it
+    // stays open for reading.
+    if (auto neden = veritabani_yazilamiyor())
+        uyari_goster(QStringLiteral("Veritabanına yazılamıyor: kayıtlar görüntülenebilir, ancak hiçbir değişiklik "
+                                    "kaydedilemez.\n\n")
+                     + *neden);
     firma_bilgisi();
     Timer1->start();
     return true;

@@ -26,6 +26,14 @@ public:
     void lock_program();
     void unlock_program();
 
+    // Until the gate has decided, and while it holds the program locked, the
+    // window offers nothing: every menu item (and so its shortcut) is
+    // disabled and no window but the password prompt opens.
+    enum class kapi_durumu { karar_bekliyor, kilitli, acik };
+    kapi_durumu kapi() const { return kapi_; }
+    // Whether a window may be opened now (the openers ask).
+    static bool pencere_acilabilir_mi(const QString& ad);
+
     QMdiArea* mdi() const { return mdi_; }
 
     QMenu *mnu_m01 = nullptr, *mnu_m02 = nullptr, *mnu_m03 = nullptr, *mnu_ydk = nullptr, *mnu_yrdm = nullptr;
@@ -42,5 +50,7 @@ public:
 private:
     frm_anamenu();
     void menuleri_kur();
+    void menuleri_etkinlestir(bool etkin);
     QMdiArea* mdi_ = nullptr;
+    kapi_durumu kapi_ = kapi_durumu::karar_bekliyor;
 };

@@ -29,6 +29,8 @@ void frm_anamenu::sifre_sor_kontrol()
     if (!satir_var) {
         // No password settings yet: the customer panel opens at once; the
         // top panel is shown too so that the company and the clock appear.
+        kapi_ = kapi_durumu::acik;
+        menuleri_etkinlestir(true);
         goster(frm_panel_ust::ornek());
         pencere_ac(QStringLiteral("frm_prgpanel_goster"));
         return;
@@ -43,6 +45,8 @@ void frm_anamenu::sifre_sor_kontrol()
 
 void frm_anamenu::lock_program()
 {
+    kapi_ = kapi_durumu::kilitli;
+    menuleri_etkinlestir(false);
     frm_panel_ust* p = frm_panel_ust::ornek();
     if (QWidget* c = p->cerceve())
         c->hide();
@@ -55,6 +59,8 @@ void frm_anamenu::lock_program()
 
 void frm_anamenu::unlock_program()
 {
+    kapi_ = kapi_durumu::acik;
+    menuleri_etkinlestir(true);
     goster(frm_panel_ust::ornek());
     mnu_m01->menuAction()->setVisible(true);
     mnu_m02->menuAction()->setVisible(true);

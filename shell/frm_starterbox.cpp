@@ -1,5 +1,6 @@
 #include "shell/frm_starterbox.h"
 
+#include "platform/kopya_surucusu.h"
 #include "platform/tek_kopya.h"
 #include "shell/common/ayarlar.h"
 #include "shell/common/ui/mesaj.h"
@@ -102,10 +103,24 @@ bool frm_starterbox::yukle()
                                    "olup olmadıgını kontrol ediniz."));
         return false;
     }
-    auto kilit = std::make_unique<tek_kopya_kilidi>(QStringLiteral("Tarsolin"), program_klasoru());
-    if (!kilit->al())
+    // The lock lies beside the database, so every start on the same data
+    // meets it, whatever its environment.
+    auto kilit = std::make_unique<tek_kopya_kilidi>(QStringLiteral("Tarsolin"), veri_klasoru());
+    switch (kilit->al()) {
+    case tek_kopya_kilidi::sonuc::alindi:
+        break;
+    case tek_kopya_kilidi::sonuc::baska_kopya:
         return false;
+    case tek_kopya_kilidi::sonuc::hata:
+        hata_goster(QStringLiteral("Program başlatılamadı: veritabanının bulunduğu Data klasöründe kilit dosyası "
+                                   "oluşturulamıyor (%1).\nLütfen Data klasörüne yazma izniniz olduğunu ve diskte "
+                                   "yer bulunduğunu kontrol ediniz.")
+                        .arg(kilit->hata()));
+        return false;
+    }
     g_kilit = std::move(kilit);
+    // Copies that a killed run left half-made are of no use to anyone.
+    yarim_kopyalari_temizle_baslangicta();
     ProgressBar1->setValue(25);
     return true;
 }
@@ -128,10 +143,18 @@ void frm_starterbox::adim_timer2()
 {
     Timer2->stop();
     ProgressBar1->setValue(75);
-    repaint();
-    gunun_yedegini_al();
-    ProgressBar1->setValue(100);
-    Timer1->start();
+    // The copy runs in steps; the bar follows it from 75 to 100.
+    auto* kopya = new kopya_surucusu(gunun_yedegi_isi(), this);
+    connect(kopya, &kopya_surucusu::ilerledi, this, [this](int y) { ProgressBar1->setValue(75 + y / 4); });
+    connect(kopya, &kopya_surucusu::bitti, this, [this, kopya] {
+        const QString bildirim = gunluk_yedek_bildirimi(kopya->is());
+        kopya->deleteLater();
+        if (!bildirim.isEmpty())
+            hata_goster(bildirim);
+        ProgressBar1->setValue(100);
+        Timer1->start();
+    });
+    kopya->baslat();
 }
 
 void frm_starterbox::adim_timer1()

@@ -1,5 +1,6 @@
 #include "shell/frm_yedekleme.h"
 
+#include "platform/kopya_surucusu.h"
 #include "platform/ui/web.h"
 #include "shell/common/ayarlar.h"
 #include "shell/common/saat.h"
@@ -162,22 +163,37 @@ void frm_yedekleme::adim()
         return;
     }
     Timer1->stop();
-    ProgressBar1->setValue(100);
+    // The copy runs in steps from here; the bar follows it from 80 to 100.
     const QString klasor = txt_konum->text();
-    const QString dosya = yedek_dosyasi(klasor, bugun());
-    if (elle_yedek_al(lbl_yedekkaynagi->text(), klasor, dosya)) {
-        bilgi_goster(QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
-        klasor_ac(klasor);
-    } else {
-        hata_goster(QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\n"
-                                   "Lütfen Belirttiğiniz Dizinde Mevcut Bir Yedek Dosyasının Olmadığını Kontrol "
-                                   "Ederek Tekrar Deneyiniz."));
-    }
-    kapat();
+    kopya_ = new kopya_surucusu(elle_yedek_isi(lbl_yedekkaynagi->text(), klasor, yedek_dosyasi(klasor, bugun())), this);
+    connect(kopya_, &kopya_surucusu::ilerledi, this, [this](int y) { ProgressBar1->setValue(80 + y / 5); });
+    connect(kopya_, &kopya_surucusu::bitti, this, [this, klasor](bool basarili) {
+        ProgressBar1->setValue(100);
+        if (basarili) {
+            bilgi_goster(QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+            klasor_ac(klasor);
+        } else {
+            QString metin = QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\n"
+                                           "Lütfen Belirttiğiniz Dizinde Mevcut Bir Yedek Dosyasının Olmadığını "
+                                           "Kontrol Ederek Tekrar Deneyiniz.");
+            // Any other cause than an existing backup is named.
+            if (kopya_->is().hata_turu() != vt_kopyasi::sorun::hedef_var)
+                metin += QStringLiteral("\n\n") + kopya_->is().hata();
+            hata_goster(metin);
+        }
+        kapat();
+    });
+    kopya_->baslat();
 }
 
 void frm_yedekleme::kapanirken()
 {
-    // A run whose last step has not come yet copies nothing.
+    // A run whose last step has not come yet copies nothing; a copy under
+    // way stops and leaves no file.
     Timer1->stop();
+    if (kopya_) {
+        disconnect(kopya_, nullptr, this, nullptr);
+        kopya_->is().iptal();
+        kopya_->deleteLater();
+    }
 }

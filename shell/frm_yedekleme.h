@@ -9,6 +9,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class kopya_surucusu;
 
 class frm_yedekleme : public alt_pencere {
     Q_OBJECT
@@ -38,4 +39,5 @@ protected:
 private:
     frm_yedekleme();
     void adim();
+    QPointer<kopya_surucusu> kopya_;
 };

@@ -73,15 +73,41 @@ private Q_SLOTS:
         QVERIFY(calisan_kopya_kilidi() == nullptr);
     }
 
-    void ikinci_kopya_sessizce_biter()
+    // Another running copy ends the start silently; a lock that cannot be
+    // made at all (a Data folder that cannot be written) is told.
+    void kilit_alinamazsa_data()
     {
+        QTest::addColumn<bool>("baska_kopya");
+        QTest::newRow("başka kopya çalışıyor") << true;
+        QTest::newRow("Data klasörüne yazılamıyor") << false;
+    }
+    void kilit_alinamazsa()
+    {
+        QFETCH(bool, baska_kopya);
         test_ortami o(false);
-        tek_kopya_kilidi diger(QStringLiteral("Tarsolin"), o.klasor());
-        QVERIFY(diger.al());
-        frm_starterbox s;
-        QVERIFY(!s.yukle());
-        QVERIFY(o.mesajlar.isEmpty());
-        QCOMPARE(veritabani_yolu(), o.klasor() + QStringLiteral("/Data/Tarsolin.ksd"));
+        const QString veri = o.klasor() + QStringLiteral("/Data");
+        tek_kopya_kilidi diger(QStringLiteral("Tarsolin"), veri);
+        if (baska_kopya)
+            QCOMPARE(diger.al(), tek_kopya_kilidi::sonuc::alindi);
+        else
+            QFile::setPermissions(veri, QFile::ReadOwner | QFile::ExeOwner);
+        {
+            izin_kisiti kisit;
+            frm_starterbox s;
+            QVERIFY(!s.yukle());
+        }
+        QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(calisan_kopya_kilidi() == nullptr);
+        QCOMPARE(veritabani_yolu(), veri + QStringLiteral("/Tarsolin.ksd"));
+        if (baska_kopya) {
+            QVERIFY(o.mesajlar.isEmpty());
+        } else {
+            QCOMPARE(o.mesajlar.size(), 1);
+            QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+            QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Program başlatılamadı: veritabanının bulunduğu Data "
+                                                             "klasöründe kilit dosyası oluşturulamıyor (erişim izni yok")),
+                     qPrintable(o.son_mesaj()));
+        }
     }
 
     void ilk_kopya_baslar()
@@ -105,10 +131,36 @@ private Q_SLOTS:
         frm_anamenu* ana = frm_anamenu::ornek();
         QVERIFY(!ana->yukle());
         QCOMPARE(o.mesajlar.size(), 1);
-        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("HATA ALGILANDI: ")));
-        QVERIFY(o.son_mesaj().size() > 16);
+        // What happened and what to do in Turkish, the engine's text as a detail.
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("HATA ALGILANDI: Veritabanı dosyası bozuk ya da bu programın "
+                                                         "veritabanı değil. Son yedeği geri yükleyin.")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(o.son_mesaj().endsWith(QStringLiteral("\n(Ayrıntı: file is not a database)")));
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QCOMPARE(o.bitisler, QList<int>{1});
+        delete ana;
+    }
+
+    // A book that cannot be written is told when the main window loads, and
+    // the program goes on for reading.
+    void yazilamayan_veritabani()
+    {
+        test_ortami o(false);
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        {
+            izin_kisiti kisit;
+            QVERIFY(ana->yukle());
+        }
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanına yazılamıyor: kayıtlar görüntülenebilir, ancak "
+                                                         "hiçbir değişiklik kaydedilemez.\n\nVeritabanı dosyasına "
+                                                         "yazılamıyor: dosya ya da bulunduğu klasör salt okunur.")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(o.bitisler.isEmpty());
+        QVERIFY(ana->Timer1->isActive());
         delete ana;
     }
 
@@ -164,17 +216,15 @@ private Q_SLOTS:
         };
         QCOMPARE(satirlar, beklenen);
         QCOMPARE(ana->windowTitle(), QStringLiteral("Tarsolin"));
-        // "Programı Kapat" ends the program at once.
-        ana->mnu_prgkpt->trigger();
-        QCOMPARE(o.bitisler, QList<int>{0});
         delete ana;
     }
 
     void geri_yukleme_baslatilamazsa_bildirir()
     {
-        test_ortami o(false);
+        test_ortami o;
         frm_anamenu* ana = frm_anamenu::ornek();
         ana->show();
+        ana->sifre_sor_kontrol(); // no password: the menus are open
         ana->mnu_ydk_gr_ykl->trigger(); // no Tools/Pirvaska in the test folder
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);

@@ -154,7 +154,7 @@ private Q_SLOTS:
         k.hazirla(ilk, {QString::fromLatin1(baslatma_kodu)});
         ilk.start();
         QVERIFY(ilk.waitForStarted());
-        const QString kilit = tek_kopya_kilidi(QStringLiteral("Pirvaska"), k.klasor + QStringLiteral("/Tools")).dosya();
+        const QString kilit = tek_kopya_kilidi(QStringLiteral("Pirvaska"), k.klasor + QStringLiteral("/Data")).dosya();
         QVERIFY(bekle([&] { return QFileInfo::exists(kilit); }, 10000));
         QProcess ikinci;
         k.hazirla(ikinci, {QString::fromLatin1(baslatma_kodu)});
@@ -329,12 +329,14 @@ private Q_SLOTS:
         QVERIFY(w.frame_geriyukle->isVisible());
         goruntu_kaydet(&w, QStringLiteral("frm_geriyukleme_ilerleme"));
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
-        QCOMPARE(adimlar, (QList<int>{20, 40, 60, 80, 100}));
+        // Four ticks, then the copy's own progress up to 100.
+        QCOMPARE(adimlar.mid(0, 4), (QList<int>{20, 40, 60, 80}));
+        QCOMPARE(adimlar.last(), 100);
+        QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
         QCOMPARE(dorduncu_adimda, once);
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::bilgi);
-        QCOMPARE(ozet(o.vt_yolu()), ozet(yedek));
         QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
         QVERIFY(program_veritabani_mi(o.vt_yolu()));
         QCOMPARE(baslatilan.programlar, QStringList{o.klasor() + QStringLiteral("/Tarsolin")});
@@ -345,20 +347,30 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Tarsolin.ksd")});
     }
 
-    // Files that are no database of this program are refused before the
-    // confirmation, and the restore itself refuses them too: the database
-    // stays as it was and the user may choose another file.
+    // Files that are no database of this program are refused, most before
+    // the confirmation (their schema is read); damage that only the page
+    // check finds is refused by the restore itself, which checks the copy
+    // once before it takes the database's place. The database stays as it
+    // was and the user may choose another file.
     void yabanci_dosya_data()
     {
         QTest::addColumn<QString>("tur");
-        QTest::newRow("metin dosyası") << "metin";
-        QTest::newRow("boş dosya") << "bos";
-        QTest::newRow("yarıda kesilmiş yedek") << "yarim";
-        QTest::newRow("başka bir veritabanı") << "baska";
+        QTest::addColumn<bool>("onaydan_once");
+        QTest::newRow("metin dosyası") << "metin" << true;
+        QTest::newRow("boş dosya") << "bos" << true;
+        QTest::newRow("başka bir veritabanı") << "baska" << true;
+        QTest::newRow("tetikleyici") << "create trigger sil after insert on hareketler begin delete from hareketler; end"
+                                     << true;
+        QTest::newRow("görünüm") << "create view ozet as select * from hareketler" << true;
+        QTest::newRow("yabancı dizin") << "create unique index ix_tek on hareketler(musterino)" << true;
+        QTest::newRow("değiştirilmiş tablo") << "drop table hesapdurumlari; create table hesapdurumlari (x)" << true;
+        QTest::newRow("yarıda kesilmiş yedek") << "yarim" << true;
+        QTest::newRow("bozuk sayfa") << "bozuk" << false;
     }
     void yabanci_dosya()
     {
         QFETCH(QString, tur);
+        QFETCH(bool, onaydan_once);
         test_ortami o;
         baslatma_kaydi baslatilan;
         o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
@@ -367,23 +379,26 @@ private Q_SLOTS:
             QVERIFY(dosya_yaz(dosya, "Bu bir yedek dosyasi degil.\n"));
         } else if (tur == QLatin1String("bos")) {
             QVERIFY(dosya_yaz(dosya, {}));
-        } else if (tur == QLatin1String("yarim")) {
+        } else if (tur == QLatin1String("yarim") || tur == QLatin1String("bozuk")) {
             for (int i = 0; i < 300; ++i)
                 o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
             const QString tam = yedek_hazirla(o, 0, QStringLiteral("tam.ydk"));
             QFile f(tam);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QVERIFY(dosya_yaz(dosya, f.readAll().left(int(f.size() / 2))));
+            QByteArray icerik = f.readAll();
+            if (tur == QLatin1String("yarim"))
+                icerik = icerik.left(int(f.size() / 2));
+            else
+                icerik.replace(icerik.size() - 4096, 4096, QByteArray(4096, '\x55'));
+            QVERIFY(dosya_yaz(dosya, icerik));
+        } else if (tur == QLatin1String("baska")) {
+            dosyada_calistir(dosya, QStringLiteral("create table notlar (metin text); insert into notlar values ('x')"));
         } else {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baska"));
-            db.setDatabaseName(dosya);
-            QVERIFY(db.open());
-            QSqlQuery(db).exec(QStringLiteral("create table notlar (metin text)"));
-            QSqlQuery(db).exec(QStringLiteral("insert into notlar values ('x')"));
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("baska"));
+            // A sound backup with something crafted into it.
+            QVERIFY(veritabani_yedekle(o.vt_yolu(), dosya));
+            dosyada_calistir(dosya, tur);
         }
+        const int musteri = musteri_sayisi(o.vt_yolu());
         const QByteArray once = ozet(o.vt_yolu());
         const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
 
@@ -392,16 +407,96 @@ private Q_SLOTS:
         w.txt_konum->setText(dosya);
         QVERIFY(w.ZemkoXPButton5->isEnabled());
         w.ZemkoXPButton5->click();
-        QVERIFY(!w.Frame2->isVisible());
+        QCOMPARE(w.Frame2->isVisible(), !onaydan_once);
+        if (!onaydan_once) {
+            w.ZemkoXPButton7->click();
+            QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
+            QCOMPARE(baslatilan.programlar, QStringList{yollar.ana_program});
+        } else {
+            QVERIFY(o.bitisler.isEmpty());
+            QVERIFY(baslatilan.programlar.isEmpty());
+        }
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY(o.son_mesaj().contains(QStringLiteral("Tarsolin'e ait bir yedek dosyası değil")));
-        QVERIFY(o.bitisler.isEmpty());
-        QVERIFY(baslatilan.programlar.isEmpty());
+        QCOMPARE(ozet(o.vt_yolu()), once);
 
         QCOMPARE(yedekten_geri_yukle(dosya, yollar), geri_yukleme_sonucu::yabanci_dosya);
         QCOMPARE(ozet(o.vt_yolu()), once);
-        QCOMPARE(musteri_sayisi(o.vt_yolu()), tur == QLatin1String("yarim") ? 301 : 1);
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), musteri);
+        QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Tarsolin.ksd")});
+    }
+
+    // A main program killed in the middle of a save left its journal. The
+    // restore rolls it back into the old file before the new one takes the
+    // name, so no journal is left that could be rolled into the restored
+    // file; the restored database is whole and keeps the database's own
+    // permissions. A journal that cannot be rolled back (a database file
+    // that cannot be written) is never thrown away: the restore stops and
+    // says so, and both files stay as they were.
+    void yarim_islemli_veritabani_data()
+    {
+        QTest::addColumn<bool>("yazilabilir");
+        QTest::newRow("geri alınır") << true;
+        QTest::newRow("geri alınamaz") << false;
+    }
+    void yarim_islemli_veritabani()
+    {
+        QFETCH(bool, yazilabilir);
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 3);
+        veritabani_kapat();
+        QVERIFY(QFile::copy(o.vt_yolu(), o.klasor() + QStringLiteral("/eski.ksd")));
+        yarim_islem_birak(o.klasor() + QStringLiteral("/eski.ksd"), o.vt_yolu());
+        const QString gunluk = o.vt_yolu() + QStringLiteral("-journal");
+        QVERIFY(QFileInfo(gunluk).size() > 0);
+        const auto izinler = yazilabilir ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup : QFile::ReadOwner;
+        QFile::setPermissions(o.vt_yolu(), izinler);
+        const auto izin_once = QFile::permissions(o.vt_yolu());
+        const QByteArray vt_once = ozet(o.vt_yolu()), gunluk_once = ozet(gunluk);
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+        QString neden;
+        geri_yukleme_sonucu sonuc;
+        {
+            izin_kisiti kisit;
+            sonuc = yedekten_geri_yukle(yedek, yollar, &neden);
+        }
+        QCOMPARE(QFile::permissions(o.vt_yolu()), izin_once);
+        QFile::setPermissions(o.vt_yolu(), QFile::permissions(o.vt_yolu()) | QFile::WriteOwner);
+        if (yazilabilir) {
+            QCOMPARE(sonuc, geri_yukleme_sonucu::tamam);
+            QVERIFY(!QFileInfo::exists(gunluk));
+            QVERIFY(butun_mu(o.vt_yolu()));
+            QCOMPARE(musteri_sayisi(o.vt_yolu()), 3);
+            QVERIFY(program_veritabani_mi(o.vt_yolu()));
+        } else {
+            QCOMPARE(sonuc, geri_yukleme_sonucu::kopyalanamadi);
+            QVERIFY2(neden.startsWith(QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı")),
+                     qPrintable(neden));
+            QCOMPARE(ozet(o.vt_yolu()), vt_once);
+            QCOMPARE(ozet(gunluk), gunluk_once);
+        }
+    }
+
+    // Copies that a killed restore left in the Data folder are removed when
+    // the restore program starts (and the main program does not run).
+    void baslarken_yarim_kopyalar_silinir()
+    {
+        program_klasoru_kopyasi k;
+        const QString veri = k.klasor + QStringLiteral("/Data");
+        for (const QString& ad : {QStringLiteral(".tarsolin-Ab12Cd.tmp"), QStringLiteral(".tarsolin-Ab12Cd.tmp-journal")})
+            QVERIFY(dosya_yaz(veri + u'/' + ad, QByteArray(8192, 'x')));
+        QProcess p;
+        k.hazirla(p, {QString::fromLatin1(baslatma_kodu)});
+        p.start();
+        QVERIFY(p.waitForStarted());
+        QVERIFY(bekle([&] { return !QFileInfo::exists(veri + QStringLiteral("/.tarsolin-Ab12Cd.tmp")); }, 10000));
+        QVERIFY(!QFileInfo::exists(veri + QStringLiteral("/.tarsolin-Ab12Cd.tmp-journal")));
+        QCOMPARE(p.state(), QProcess::Running);
+        p.kill();
+        p.waitForFinished();
     }
 
     // A copy that cannot be made, or a main program still running on the
@@ -417,8 +512,8 @@ private Q_SLOTS:
         const QByteArray once = ozet(o.vt_yolu());
 
         {
-            tek_kopya_kilidi ana_program(QStringLiteral("Tarsolin"), o.klasor());
-            QVERIFY(ana_program.al());
+            tek_kopya_kilidi ana_program(QStringLiteral("Tarsolin"), o.klasor() + QStringLiteral("/Data"));
+            QCOMPARE(ana_program.al(), tek_kopya_kilidi::sonuc::alindi);
             QCOMPARE(yedekten_geri_yukle(yedek, yollar), geri_yukleme_sonucu::program_acik);
             QCOMPARE(ozet(o.vt_yolu()), once);
         }
@@ -434,7 +529,10 @@ private Q_SLOTS:
         w.ZemkoXPButton5->click();
         w.ZemkoXPButton7->click();
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
-        QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar Deneyiniz."));
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar "
+                                                         "Deneyiniz.\n\nData klasöründe kilit dosyası "
+                                                         "oluşturulamıyor: klasör ya da dosya bulunamadı")),
+                 qPrintable(o.son_mesaj()));
         QCOMPARE(o.mesajlar.last().simge, mesaj_simgesi::kritik);
         QCOMPARE(baslatilan.programlar, QStringList{eksik.ana_program});
         QVERIFY(QDir(bos.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());

@@ -521,6 +521,18 @@ private Q_SLOTS:
         QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
         QCOMPARE(p->Data1->rowCount(), 1);
         QVERIFY(p->button_raporla->isEnabled());
+
+        // The run succeeds but its rows can't be listed: said, and no rows of
+        // an earlier run stay in the grid.
+        ortam->sql(QStringLiteral("drop trigger bozuk"));
+        ortam->mesajlar.clear();
+        ortam->okuma_engelle(QStringLiteral("hesapdurumlari"), QStringLiteral("bakiyetipi"));
+        raporla(p);
+        ortam->okuma_serbest();
+        QVERIFY(!ortam->mesajlar.isEmpty());
+        QVERIFY2(ortam->mesajlar.first().metin.startsWith(QStringLiteral("Hesap durumları listelenemedi.")),
+                 qPrintable(ortam->mesajlar.first().metin));
+        QCOMPARE(p->Data1->rowCount(), 0);
     }
 };
 

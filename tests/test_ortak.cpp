@@ -15,6 +15,7 @@
 #include "shell/core/gunluk_yedek.h"
 #include "support/test_ortami.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -441,7 +442,78 @@ private Q_SLOTS:
     {
         test_ortami o;
         surucu_koku_ayarla(o.klasor() + "/yok/olmayan");
-        QVERIFY(!gunun_yedegini_al()); // silent failure, start-up goes on
+        QString bildirim;
+        QVERIFY(!gunun_yedegini_al(&bildirim)); // silent failure, start-up goes on
+        QVERIFY(bildirim.isEmpty());
+    }
+
+    // A database that is empty or damaged makes no daily copy: the user is
+    // told, and the day's place stays free for a sound copy later that day.
+    void gunluk_yedek_bozuk_veritabani_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("boş dosya") << "bos" << "Kaynak dosya boş: içinde veritabanı yok.";
+        QTest::newRow("bozuk sayfa") << "bozuk" << "Veritabanının sayfaları bozuk.\n(Ayrıntı: ";
+    }
+    void gunluk_yedek_bozuk_veritabani()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QString, neden);
+        test_ortami o;
+        {
+            vt_islemi is;
+            for (int i = 0; i < 300; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+            is.tamamla();
+        }
+        veritabani_kapat();
+        QFile::copy(o.vt_yolu(), o.klasor() + "/saglam.ksd");
+        {
+            QFile f(o.vt_yolu());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (tur == "bos") {
+                f.resize(0);
+            } else {
+                QVERIFY(f.seek(f.size() - 4096));
+                f.write(QByteArray(4096, '\x55'));
+            }
+        }
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        const QString gunun = gunluk_yedek_dosyasi(o.klasor(), bugun());
+        QString bildirim;
+        QVERIFY(!gunun_yedegini_al(&bildirim));
+        QVERIFY2(bildirim.startsWith("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk."),
+                 qPrintable(bildirim));
+        QVERIFY2(bildirim.contains(neden), qPrintable(bildirim));
+        QVERIFY(QDir(QFileInfo(gunun).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        // Repaired the same day: the day's copy is made.
+        QFile::remove(o.vt_yolu());
+        QFile::copy(o.klasor() + "/saglam.ksd", o.vt_yolu());
+        QVERIFY(gunun_yedegini_al(&bildirim));
+        QVERIFY(bildirim.isEmpty());
+        QVERIFY(program_veritabani_mi(gunun));
+    }
+
+    // After a crash in the middle of a save the daily copy rolls the
+    // unfinished transaction back first, then copies a whole database.
+    void gunluk_yedek_kazadan_sonra()
+    {
+        test_ortami o;
+        o.musteri_ekle("M00001", "ALİ");
+        veritabani_kapat();
+        QVERIFY(QFile::copy(o.vt_yolu(), o.klasor() + "/eski.ksd"));
+        yarim_islem_birak(o.klasor() + "/eski.ksd", o.vt_yolu());
+        QVERIFY(QFileInfo::exists(o.vt_yolu() + "-journal"));
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        QVERIFY(gunun_yedegini_al());
+        const QString gunun = gunluk_yedek_dosyasi(o.klasor(), bugun());
+        QVERIFY(program_veritabani_mi(gunun));
+        QCOMPARE(dosyadan_sayi(gunun, "select count(*) from musterikart"), 2001);
+        QCOMPARE(dosyadan_sayi(gunun, "select count(*) from musterikart where aciklama <> ''"), 0);
+        QVERIFY(!QFileInfo::exists(o.vt_yolu() + "-journal"));
+        QVERIFY(program_veritabani_mi(o.vt_yolu()));
     }
 };
 

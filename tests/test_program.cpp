@@ -1,5 +1,6 @@
 // The built program as a user starts it: the splash's timed steps, the daily
-// backup, the main window staying up, and a second copy ending by itself.
+// backup, the main window staying up, what killed runs left behind (a lock
+// file, half copies), and a second copy ending by itself.
 #include "platform/dosya.h"
 #include "shell/common/saat.h"
 #include "shell/common/veritabani.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,20 @@ private Q_SLOTS:
         ortam.insert("QT_QPA_PLATFORM", "offscreen");
         ortam.insert("XDG_CONFIG_HOME", dizin.path() + "/ev/.config");
 
+        // A lock file that a run killed while writing it left empty, and
+        // the hidden half copies that runs killed during a copy left.
+        QStringList yarim_kopyalar = {klasor + "/Data/.tarsolin-k1ll3d.tmp",
+                                      klasor + "/Data/.tarsolin-k1ll3d.tmp-journal"};
+        const QString gunluk_kok = QFileInfo(gunluk_yedek_dosyasi(klasor, QDate(2024, 1, 5))).absolutePath();
+        if (gunluk_kok.startsWith(dizin.path())) {
+            QVERIFY(QDir().mkpath(gunluk_kok));
+            yarim_kopyalar << gunluk_kok + "/.tarsolin-aBcDeF.tmp";
+        }
+        for (const QString& ad : yarim_kopyalar + QStringList{klasor + "/Data/.Tarsolin.lock"}) {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
         QProcess ilk;
         ilk.setProcessEnvironment(ortam);
         ilk.start(klasor + "/Tarsolin", {});
@@ -44,10 +60,15 @@ private Q_SLOTS:
 
         const QString yedek = gunluk_yedek_dosyasi(klasor, bugun());
         QVERIFY2(QFile::exists(yedek), qPrintable(yedek));
+        for (const QString& ad : yarim_kopyalar)
+            QVERIFY2(!QFileInfo::exists(ad), qPrintable(ad));
         QVERIFY(program_veritabani_mi(yedek));
 
-        // A second copy of the same program ends by itself, without a window.
+        // A second copy of the same program ends by itself, without a
+        // window, whatever its temporary folder.
         QProcess ikinci;
+        QVERIFY(QDir().mkpath(dizin.path() + "/baska_tmp"));
+        ortam.insert("TMPDIR", dizin.path() + "/baska_tmp");
         ikinci.setProcessEnvironment(ortam);
         ikinci.start(klasor + "/Tarsolin", {});
         QVERIFY(ikinci.waitForFinished(10000));

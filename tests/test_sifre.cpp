@@ -12,6 +12,10 @@
 #include "support/test_ortami.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QUrl>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +54,45 @@ struct ana_pencere {
         return !a->mnu_m01->menuAction()->isVisible() && !a->mnu_m02->menuAction()->isVisible()
             && !a->mnu_m03->menuAction()->isVisible();
     }
+};
+
+// Every action of the menu bar, the menus' own at every level included.
+QList<QAction*> tum_eylemler(QMenuBar* cubuk)
+{
+    QList<QAction*> l;
+    std::function<void(const QList<QAction*>&)> topla = [&](const QList<QAction*>& eylemler) {
+        for (QAction* a : eylemler) {
+            if (a->isSeparator())
+                continue;
+            l << a;
+            if (a->menu())
+                topla(a->menu()->actions());
+        }
+    };
+    topla(cubuk->actions());
+    return l;
+}
+
+// The windows shown in the main window's client area, by name.
+QStringList acik_pencereler(frm_anamenu* ana)
+{
+    QStringList l;
+    for (QMdiSubWindow* c : ana->mdi()->subWindowList())
+        if (c->isVisible())
+            if (auto* p = qobject_cast<alt_pencere*>(c->widget()))
+                l << p->kayit_adi();
+    return l;
+}
+
+// Records the web pages that the program asks the desktop to open.
+class acilan_sayfalar : public QObject {
+    Q_OBJECT
+public:
+    acilan_sayfalar() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "ac"); }
+    ~acilan_sayfalar() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> adresler;
+public Q_SLOTS:
+    void ac(const QUrl& u) { adresler << u; }
 };
 
 bool ust_panel_gorunur()
@@ -159,6 +202,76 @@ private Q_SLOTS:
         if (satir < 0 && pencere_var(QStringLiteral("frm_prgpanel")))
             QVERIFY(yuklu_pencere(QStringLiteral("frm_prgpanel")));
         QVERIFY(o.mesajlar.isEmpty());
+    }
+
+    // Until the gate decides, from the first frame on, and while it keeps
+    // the program locked, the main window offers nothing: no menu item, no
+    // shortcut, no button of the top panel, no window but the prompt.
+    void kapidan_once_data()
+    {
+        QTest::addColumn<int>("satir"); // -1: no row, otherwise sifresor
+        QTest::newRow("satır yok") << -1;
+        QTest::newRow("şifre sor") << 1;
+        QTest::newRow("sorma") << 0;
+    }
+    void kapidan_once()
+    {
+        QFETCH(int, satir);
+        test_ortami o;
+        acilan_sayfalar sayfalar;
+        if (satir >= 0)
+            sifre_kaydet(o, satir, QStringLiteral("Gizli1"));
+        o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN')"));
+        ana_pencere ana;
+        ana.a->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ana.a));
+        QMenuBar* cubuk = ana.a->menuBar();
+        const auto hepsini_dene = [&] {
+            for (QAction* a : tum_eylemler(cubuk))
+                a->trigger();
+            QTest::keyClick(ana.a, Qt::Key_F1);
+            QTest::mouseClick(cubuk, Qt::LeftButton, {}, cubuk->actionGeometry(ana.a->mnu_m01->menuAction()).center());
+            QVERIFY(!QApplication::activePopupWidget());
+            if (frm_panel_ust::yuklu()) {
+                for (QToolButton* d : frm_panel_ust::ornek()->findChildren<QToolButton*>())
+                    d->click();
+            }
+            for (const char* ad : {"frm_prgpanel", "frm_musteriekstresi", "frm_musteridurumlari", "frm_borclular",
+                                   "frm_alacaklilar", "frm_musteri_hareket_raporu", "frm_firmabilgileri",
+                                   "frm_yedekleme", "frm_programsifrele", "frm_programhakkinda"}) {
+                pencere_ac(QLatin1String(ad));
+                pencere_ac(QLatin1String(ad) + QStringLiteral("_goster"));
+            }
+        };
+
+        hepsini_dene(); // the window is up, not loaded yet
+        QVERIFY(ana.a->yukle());
+        goruntu_kaydet(ana.a, QStringLiteral("anamenu_kapidan_once"));
+        ana.a->Timer1->stop(); // the gate runs below, where the timer would run it
+        hepsini_dene();
+        QVERIFY(acik_pencereler(ana.a).isEmpty());
+        QVERIFY(o.bitisler.isEmpty()); // "Programı Kapat" did nothing
+        QVERIFY(sayfalar.adresler.isEmpty());
+        QVERIFY(o.mesajlar.isEmpty());
+
+        ana.a->sifre_sor_kontrol();
+        if (satir == 1) {
+            hepsini_dene();
+            QCOMPARE(acik_pencereler(ana.a), QStringList{QStringLiteral("frm_sifregiris")});
+            QVERIFY(o.bitisler.isEmpty());
+            frm_sifregiris* s = frm_sifregiris::ornek();
+            s->txt_sifre->setText(QStringLiteral("Gizli1"));
+            s->ZemkoXPButton3->click();
+        }
+        QCOMPARE(ana.a->kapi(), frm_anamenu::kapi_durumu::acik);
+        for (QAction* a : tum_eylemler(cubuk))
+            QVERIFY2(a->isEnabled() || !a->isVisible(), qPrintable(a->text()));
+        QTest::keyClick(ana.a, Qt::Key_F1);
+        QCOMPARE(sayfalar.adresler.size(), 1);
+        ana.a->mnu_prghk->trigger();
+        QVERIFY(yuklu_pencere(QStringLiteral("frm_programhakkinda")));
+        ana.a->mnu_prgkpt->trigger();
+        QCOMPARE(o.bitisler, QList<int>{0});
     }
 
     // The main window's own start-up runs the gate 100 ms after loading.

@@ -164,7 +164,11 @@ private Q_SLOTS:
         QVERIFY(!f->frame_yedekle->isVisible());
         goruntu_kaydet(f->window(), QStringLiteral("frm_yedekleme"));
 
-        QCOMPARE(yedekle(f), (QList<int>{0, 20, 40, 60, 80, 100}));
+        // Four ticks, then the copy's own progress up to 100.
+        const QList<int> ilerleme = yedekle(f);
+        QCOMPARE(ilerleme.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
+        QCOMPARE(ilerleme.last(), 100);
+        QVERIFY(std::is_sorted(ilerleme.cbegin(), ilerleme.cend()));
         QVERIFY(!frm_yedekleme::yuklu());
         const QString dosya = klasor + QStringLiteral("/Tarsolin_15_03_2024.ydk");
         QVERIFY(QFileInfo(dosya).isFile());
@@ -200,6 +204,52 @@ private Q_SLOTS:
         QCOMPARE(f->txt_konum->text(), o.klasor() + QStringLiteral("/kok/Tarsolin_Yedek_16_03_2024"));
     }
 
+    // A backup keeps the permissions of the database; a database that is
+    // damaged makes no backup: the failure names the cause and nothing is
+    // left in the folder.
+    void izinler_ve_bozuk_veritabani()
+    {
+        test_ortami o;
+        acilan_adresler acilan;
+        {
+            vt_islemi is;
+            for (int i = 0; i < 300; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+            is.tamamla();
+        }
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        frm_yedekleme* f = yedekleme_ac();
+        const QString klasor = o.klasor() + QStringLiteral("/kok/a");
+        f->txt_konum->setText(klasor);
+        yedekle(f);
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        const QStringList dosyalar = QDir(klasor).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(dosyalar.size(), 1);
+        QCOMPARE(QFile::permissions(klasor + u'/' + dosyalar[0]), QFile::permissions(o.vt_yolu()));
+
+        // The last page of the database overwritten with rubbish.
+        veritabani_kapat();
+        {
+            QFile v(o.vt_yolu());
+            QVERIFY(v.open(QIODevice::ReadWrite));
+            QVERIFY(v.seek(v.size() - 4096));
+            v.write(QByteArray(4096, '\x55'));
+        }
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        f = yedekleme_ac();
+        const QString ikinci = o.klasor() + QStringLiteral("/kok/b");
+        f->txt_konum->setText(ikinci);
+        yedekle(f);
+        QCOMPARE(o.mesajlar.size(), 2);
+        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\nLütfen Belirttiğiniz "
+                                                         "Dizinde Mevcut Bir Yedek Dosyasının Olmadığını Kontrol Ederek "
+                                                         "Tekrar Deneyiniz.\n\nVeritabanının sayfaları bozuk.\n(Ayrıntı: ")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(QDir(ikinci).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(acilan.adresler.size(), 1);
+    }
+
     // A folder whose parent is missing: the copy fails with the message, nothing is made.
     void olmayan_ust_klasor()
     {
@@ -229,6 +279,35 @@ private Q_SLOTS:
         QVERIFY(!frm_yedekleme::yuklu());
         QTest::qWait(700);
         QVERIFY(!QFileInfo::exists(klasor));
+        QVERIFY(o.mesajlar.isEmpty());
+    }
+
+    // Closing the window while the copy runs stops it: no backup, no
+    // half copy, no message.
+    void kopyalarken_kapatma()
+    {
+        test_ortami o;
+        {
+            vt_islemi is;
+            for (int i = 0; i < 3000; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(300, QChar(u'A' + i % 26)));
+            is.tamamla();
+        }
+        frm_yedekleme* f = yedekleme_ac();
+        const QString klasor = f->txt_konum->text();
+        int kapatildigi_an = -1;
+        connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) {
+            if (v > 80 && v < 100 && kapatildigi_an < 0) {
+                kapatildigi_an = v;
+                f->ZemkoXPButton3->click();
+            }
+        });
+        f->ZemkoXPButton5->click();
+        QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));
+        QVERIFY(kapatildigi_an > 80);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(200);
+        QVERIFY(QDir(klasor).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(o.mesajlar.isEmpty());
     }
 

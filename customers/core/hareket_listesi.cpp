@@ -113,15 +113,14 @@ bakiye_sonucu musteri_bakiyesi(qint64 musterino)
         if (!q.next()) {
             // A step that fails is no "no row": only a clean end is.
             if (q.lastError().isValid())
-                throw veritabani_hatasi(q.lastError().databaseText().isEmpty() ? q.lastError().text()
-                                                                               : q.lastError().databaseText());
+                throw veritabani_hatasi(q.lastError());
             return bakiye_hesapla(para(), para());
         }
         return bakiye_hesapla(para::veritabanindan(q.value(0)), para::veritabanindan(q.value(1)));
     } catch (const veritabani_hatasi& h) {
         // SQLite's sum() stops with "integer overflow" beyond 64 bits.
         if (h.aciklama().contains(QLatin1String("integer overflow")))
-            throw veritabani_hatasi(tasma + QStringLiteral(" (") + h.aciklama() + u')');
+            throw veritabani_hatasi(tasma + QStringLiteral("\n(Ayrıntı: integer overflow)"), h.kod());
         throw;
     } catch (const std::overflow_error&) {
         throw veritabani_hatasi(tasma);

@@ -48,6 +48,18 @@ QString motor_hatasi_metni(int kod, const QString& motor_metni)
     QString s;
     switch (kod & 0xFF) {
     case SQLITE_READONLY:
+        // Extended codes, where the connection gives them, say more.
+        if (kod == SQLITE_READONLY_ROLLBACK || kod == SQLITE_READONLY_RECOVERY) {
+            s = QStringLiteral("Veritabanında yarıda kalmış bir kayıt işlemi var; dosya salt okunur olduğu için geri "
+                               "alınamıyor. Data klasörüne ve Tarsolin.ksd dosyasına yazma izni verip programı "
+                               "yeniden başlatın.");
+            break;
+        }
+        if (kod == SQLITE_READONLY_DIRECTORY) {
+            s = QStringLiteral("Veritabanına yazılamıyor: Data klasörü salt okunur. "
+                               "Data klasörünün yazma iznini denetleyin.");
+            break;
+        }
         s = QStringLiteral("Veritabanı dosyasına yazılamıyor: dosya ya da bulunduğu klasör salt okunur. "
                            "Data klasörünün ve Tarsolin.ksd dosyasının yazma iznini denetleyin.");
         break;

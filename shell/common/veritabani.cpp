@@ -3,34 +3,98 @@
 #include "shell/common/ayarlar.h"
 #include "shell/common/satir_okuyucu.h"
 #include "shell/common/turkce_siralama.h"
+#include "shell/common/vt_semasi.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlRecord>
-#include <QUuid>
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
 const char* baglanti_adi = "tarsolin";
+
+int hata_kodu(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
 
 QString hata_metni(const QSqlError& e)
 {
     QString s = e.databaseText();
     if (s.isEmpty())
         s = e.text();
-    return s;
+    return motor_hatasi_metni(hata_kodu(e), s);
 }
 
-std::optional<QString> tablolari_denetle(QSqlDatabase& db)
+// The connection's last error in Turkish.
+QString son_hata(sqlite3* db)
 {
-    for (const QString& tablo : program_tablolari()) {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("select * from %1 limit 0").arg(tablo)))
-            return hata_metni(q.lastError());
-    }
+    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+sqlite3* tutamac(const QSqlDatabase& db)
+{
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// The schema of the open book against the program's own; indexes that an
+// earlier build did not make are created now. A book that cannot be written
+// keeps working for reading without them.
+std::optional<QString> semayi_denetle(sqlite3* db)
+{
+    QString hata;
+    const auto fark = sema_karsilastir(db, &hata);
+    if (!fark)
+        return hata;
+    if (!fark->uygun())
+        return sema_sorunlari_metni(*fark);
+    int kod = SQLITE_OK;
+    if (!indeksleri_tamamla(db, *fark, &hata, &kod) && (kod & 0xff) != SQLITE_READONLY)
+        return QStringLiteral("Veritabanının dizinleri oluşturulamadı. ") + motor_hatasi_metni(kod, hata);
     return std::nullopt;
 }
+
+// Opens a file that must not be written, checks that it holds the program's
+// schema and, with `butunluk`, that its pages are sound.
+bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
+{
+    const auto hata_yaz = [hata](const QString& m) {
+        if (hata)
+            *hata = m;
+        return false;
+    };
+    if (!QFileInfo(yol).isFile())
+        return hata_yaz(QStringLiteral("Dosya bulunamadı."));
+    sqlite3* db = nullptr;
+    bool sonuc = false;
+    if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        hata_yaz(son_hata(db));
+    } else {
+        QString m;
+        if (!program_semasi_uygun(db, &m)) {
+            hata_yaz(m);
+        } else if (!butunluk) {
+            sonuc = true;
+        } else {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr) == SQLITE_OK
+                && sqlite3_step(s) == SQLITE_ROW
+                && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0)
+                sonuc = true;
+            else
+                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk."));
+            sqlite3_finalize(s);
+        }
+    }
+    sqlite3_close(db);
+    return sonuc;
+}
 } // namespace
+
+veritabani_hatasi::veritabani_hatasi(const QSqlError& hata) : veritabani_hatasi(hata_metni(hata), hata_kodu(hata)) {}
 
 const QStringList& program_tablolari()
 {
@@ -51,7 +115,10 @@ std::optional<QString> veritabani_ac()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         return hata_metni(db.lastError());
-    if (auto hata = tablolari_denetle(db))
+    // Errors carry their exact cause (a read-only folder, a journal that
+    // cannot be rolled back) for the Turkish explanation.
+    sqlite3_extended_result_codes(tutamac(db), 1);
+    if (auto hata = semayi_denetle(tutamac(db)))
         return hata;
     QSqlQuery q(db);
     // The whole database stays in its one file: rollback journal, never WAL.
@@ -77,62 +144,47 @@ void veritabani_kapat()
 
 QSqlDatabase vt() { return QSqlDatabase::database(QLatin1String(baglanti_adi), false); }
 
-sqlite3* vt_tutamaci()
+sqlite3* vt_tutamaci() { return tutamac(vt()); }
+
+std::optional<QString> veritabani_yazilamiyor()
 {
-    QSqlDatabase db = vt();
-    if (!db.isOpen())
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* db = vt_tutamaci();
+    if (!db)
+        return motor_hatasi_metni(SQLITE_CANTOPEN, QString());
+    // Writing the header's user version (with the value it has) makes the
+    // engine take the write lock and create the journal beside the file, as
+    // every save does; the rollback leaves the file as it was.
+    sqlite3_stmt* s = nullptr;
+    int surum = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        surum = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    const QByteArray yaz = "BEGIN IMMEDIATE; PRAGMA user_version = " + QByteArray::number(surum) + ";";
+    if (sqlite3_exec(db, yaz.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString neden = son_hata(db);
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return neden;
+    }
+    if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return son_hata(db);
+    return std::nullopt;
 }
 
-bool program_veritabani_mi(const QString& yol, QString* hata)
-{
-    if (!QFileInfo(yol).isFile()) {
-        if (hata)
-            *hata = QStringLiteral("Dosya bulunamadı.");
-        return false;
-    }
-    const QString ad = QStringLiteral("denetim_") + QUuid::createUuid().toString(QUuid::Id128);
-    bool sonuc = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ad);
-        db.setDatabaseName(yol);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            if (hata)
-                *hata = hata_metni(db.lastError());
-        } else {
-            auto h = tablolari_denetle(db);
-            if (!h) {
-                QSqlQuery q(db);
-                if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next()
-                    && q.value(0).toString() == QLatin1String("ok"))
-                    sonuc = true;
-                else if (hata)
-                    *hata = QStringLiteral("Veritabanı dosyası bozuk.");
-            } else if (hata) {
-                *hata = *h;
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(ad);
-    return sonuc;
-}
+bool program_veritabani_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, true, hata); }
+
+bool program_semasi_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, false, hata); }
 
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler)
 {
     QSqlQuery q(vt());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw veritabani_hatasi(hata_metni(q.lastError()));
+        throw veritabani_hatasi(q.lastError());
     for (const QVariant& d : degerler)
         q.addBindValue(d);
     if (!q.exec())
-        throw veritabani_hatasi(hata_metni(q.lastError()));
+        throw veritabani_hatasi(q.lastError());
     return q;
 }
 
@@ -149,7 +201,7 @@ vt_islemi::vt_islemi()
 {
     QSqlDatabase db = vt();
     if (!db.transaction())
-        throw veritabani_hatasi(hata_metni(db.lastError()));
+        throw veritabani_hatasi(db.lastError());
     acik_ = true;
 }
 
@@ -163,10 +215,10 @@ void vt_islemi::tamamla()
 {
     QSqlDatabase db = vt();
     if (!db.commit()) {
-        const QString h = hata_metni(db.lastError());
+        const veritabani_hatasi h(db.lastError());
         db.rollback();
         acik_ = false;
-        throw veritabani_hatasi(h);
+        throw h;
     }
     acik_ = false;
 }

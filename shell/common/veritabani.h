@@ -13,6 +13,9 @@ class veritabani_hatasi : public std::runtime_error {
 public:
     explicit veritabani_hatasi(const QString& aciklama, int kod = 0)
         : std::runtime_error(aciklama.toStdString()), aciklama_(aciklama), kod_(kod) {}
+    // An error of the engine through QtSql: its Turkish explanation with the
+    // engine's own text as a detail (motor_hatasi_metni).
+    explicit veritabani_hatasi(const QSqlError& hata);
     const QString& aciklama() const { return aciklama_; }
     // SQLite's result code, 0 when unknown.
     int kod() const { return kod_; }
@@ -22,8 +25,9 @@ private:
     int kod_ = 0;
 };
 
-// Opens the database at veritabani_yolu() and checks that it is a database of
-// this program (its tables are there). Returns the error text on failure.
+// Opens the database at veritabani_yolu() and checks that it holds the
+// program's own schema; indexes that an earlier build lacked are created.
+// Returns the error text on failure.
 std::optional<QString> veritabani_ac();
 void veritabani_kapat();
 QSqlDatabase vt();
@@ -31,10 +35,18 @@ QSqlDatabase vt();
 // results row by row (the report pages); null without a connection.
 struct sqlite3* vt_tutamaci();
 
+// Tries a write on the open book and rolls it back: why the book cannot be
+// written (file, folder or disk), in Turkish with the engine's text, or
+// nullopt when it can.
+std::optional<QString> veritabani_yazilamiyor();
+
 // Every table the program needs.
 const QStringList& program_tablolari();
-// Whether the file at `yol` opens as a database holding the program's tables.
+// Whether the file at `yol`, opened read-only, holds the program's schema
+// and passes the engine's quick check of its pages.
 bool program_veritabani_mi(const QString& yol, QString* hata = nullptr);
+// The same without the page check: only the schema, which is fast.
+bool program_semasi_mi(const QString& yol, QString* hata = nullptr);
 
 // Prepares and runs a statement with bound values; throws veritabani_hatasi.
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});

@@ -3,6 +3,7 @@
 #include "platform/dosya.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/metin.h"
+#include "shell/common/vt_semasi.h"
 
 #include <QDir>
 
@@ -26,9 +27,11 @@ QString yedek_dosyasi(const QString& klasor, const QDate& gun)
     return birlestir(klasor, QStringLiteral("Tarsolin_") + yedek_tarih_etiketi(gun) + QStringLiteral(".ydk"));
 }
 
-bool elle_yedek_al(const QString& veritabani, const QString& klasor, const QString& yedek, QString* hata)
+std::unique_ptr<vt_kopyasi> elle_yedek_isi(const QString& veritabani, const QString& klasor, const QString& yedek)
 {
-    // Best effort: the copy below tells whether the folder is usable.
+    // Best effort: the copy tells whether the folder is usable.
     QDir().mkdir(klasor);
-    return veritabani_yedekle(veritabani, yedek, hata);
+    auto is = std::make_unique<vt_kopyasi>(veritabani, yedek);
+    is->denetleyici_ayarla(program_semasi_uygun);
+    return is;
 }

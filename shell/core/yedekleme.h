@@ -1,7 +1,10 @@
 #pragma once
 // The manual backup: its dated names and the copy itself.
+#include "platform/vt_kopyasi.h"
+
 #include <QDate>
 #include <QString>
+#include <memory>
 
 // The day as a file-name tag: the short date under the regional format with
 // every "/", "\", "." and blank turned into "_" (15_03_2024).
@@ -14,6 +17,7 @@ QString varsayilan_yedek_klasoru(const QString& program_klasoru, const QDate& gu
 QString yedek_dosyasi(const QString& klasor, const QDate& gun);
 
 // Makes the folder (one level only; an existing folder or a missing parent is
-// no error of its own) and copies the database into `yedek` without ever
-// overwriting a file. Returns whether the copy was made.
-bool elle_yedek_al(const QString& veritabani, const QString& klasor, const QString& yedek, QString* hata = nullptr);
+// no error of its own) and sets up the copy of the database into `yedek`, to
+// be run in steps: it never overwrites a file and keeps only a copy that
+// passes the page check and holds the program's schema.
+std::unique_ptr<vt_kopyasi> elle_yedek_isi(const QString& veritabani, const QString& klasor, const QString& yedek);

@@ -10,6 +10,7 @@
 #include "shell/common/veritabani.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,10 @@
 #include <QTest>
 #include <sqlite3.h>
 #include <stdexcept>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 void kopyala_klasor(const QString& kaynak, const QString& hedef)
@@ -168,6 +173,110 @@ void goruntu_kaydet(QWidget* w, const QString& ad)
         return;
     QDir().mkpath(klasor);
     w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}
+
+izin_kisiti::izin_kisiti()
+{
+    if (::geteuid() != 0)
+        return;
+    __user_cap_header_struct baslik{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct veri[2]{};
+    if (::syscall(SYS_capget, &baslik, veri) != 0)
+        return;
+    onceki_[0] = veri[0].effective;
+    onceki_[1] = veri[1].effective;
+    for (const int yetki : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        veri[yetki / 32].effective &= ~(1u << (yetki % 32));
+    kisildi_ = ::syscall(SYS_capset, &baslik, veri) == 0;
+}
+
+izin_kisiti::~izin_kisiti()
+{
+    if (!kisildi_)
+        return;
+    __user_cap_header_struct baslik{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct veri[2]{};
+    ::syscall(SYS_capget, &baslik, veri);
+    veri[0].effective = onceki_[0];
+    veri[1].effective = onceki_[1];
+    ::syscall(SYS_capset, &baslik, veri);
+}
+
+QByteArray dosya_ozeti(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
+}
+
+namespace {
+struct ham_baglanti {
+    sqlite3* db = nullptr;
+    explicit ham_baglanti(const QString& vt)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(vt).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr)
+            != SQLITE_OK)
+            hata();
+    }
+    ~ham_baglanti() { sqlite3_close(db); }
+    [[noreturn]] void hata() { throw std::runtime_error(sqlite3_errmsg(db)); }
+    void calistir(const QString& sql)
+    {
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            hata();
+    }
+};
+} // namespace
+
+void dosyada_calistir(const QString& vt, const QString& sql) { ham_baglanti(vt).calistir(sql); }
+
+qint64 dosyadan_sayi(const QString& vt, const QString& sql)
+{
+    ham_baglanti b(vt);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(b.db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+        b.hata();
+    const qint64 n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    return n;
+}
+
+bool butun_mu(const QString& vt)
+{
+    return dosyadan_sayi(vt, QStringLiteral("select count(*) from pragma_integrity_check where integrity_check <> 'ok'"))
+        == 0;
+}
+
+void yarim_islem_birak(const QString& vt, const QString& hedef, int satir)
+{
+    const QString calisma = hedef + QStringLiteral(".calisma");
+    QFile::remove(calisma);
+    if (!QFile::copy(vt, calisma))
+        throw std::runtime_error("the database could not be copied");
+    {
+        ham_baglanti b(calisma);
+        b.calistir(QStringLiteral("PRAGMA journal_mode=DELETE; BEGIN; "
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                  "INSERT INTO musterikart (musterikodu, adisoyadi) SELECT 'Y' || i, 'YARIM ' || i FROM n; "
+                                  "COMMIT")
+                       .arg(satir));
+        // A small cache makes the engine write changed pages over the old
+        // ones in the file before the commit, after saving them in the journal.
+        b.calistir(QStringLiteral("PRAGMA cache_size=8; BEGIN; "
+                                  "UPDATE musterikart SET aciklama = hex(zeroblob(150)), adisoyadi = 'DEĞİŞTİ'"));
+        QFile::remove(hedef);
+        QFile::remove(hedef + QStringLiteral("-journal"));
+        const bool kopyalandi = QFile::copy(calisma, hedef)
+            && QFile::copy(calisma + QStringLiteral("-journal"), hedef + QStringLiteral("-journal"));
+        b.calistir(QStringLiteral("ROLLBACK"));
+        if (!kopyalandi)
+            throw std::runtime_error("the half-done state could not be copied");
+    }
+    QFile::remove(calisma);
 }
 
 void hata_islevi_kur(const char* ad, hata_islevi* islev)

@@ -67,6 +67,36 @@ bool bekle(const std::function<bool()>& kosul, int ms = 5000);
 // Saves a picture of a widget into the folder named by TARSOLIN_GORUNTU (if set).
 void goruntu_kaydet(QWidget* w, const QString& ad);
 
+// For its lifetime the process loses the right to pass over file
+// permissions, which root has: read-only files and folders then refuse
+// writes as they do for a user. Nothing changes for a user.
+class izin_kisiti {
+public:
+    izin_kisiti();
+    ~izin_kisiti();
+    izin_kisiti(const izin_kisiti&) = delete;
+    izin_kisiti& operator=(const izin_kisiti&) = delete;
+
+private:
+    bool kisildi_ = false;
+    unsigned onceki_[2] = {0, 0};
+};
+
+// A file's SHA-256 (empty when it cannot be read).
+QByteArray dosya_ozeti(const QString& yol);
+// Runs statements on a database file through a connection of its own
+// (throws with the engine's text on failure) / reads one number.
+void dosyada_calistir(const QString& vt, const QString& sql);
+qint64 dosyadan_sayi(const QString& vt, const QString& sql);
+// Whether the engine's full integrity check finds the database file sound.
+bool butun_mu(const QString& vt);
+// The state that a process killed in the middle of a save leaves: `hedef`
+// becomes the database `vt` with `satir` more customers, and a transaction
+// that changes every customer half-written into it, its old pages in
+// `hedef`-journal. Without that journal rolled back the file is damaged.
+// `vt` itself stays as it was.
+void yarim_islem_birak(const QString& vt, const QString& hedef, int satir = 2000);
+
 // A function of the program's connection, registered as `ad(x)`: it gives x
 // back, except on its `kacinci`-th call (counted in `cagri`, which a test
 // resets), where the read fails with the engine's code `kod` and `metin`,

@@ -1,6 +1,7 @@
 #include "tools/restore/frm_geriyukleme.h"
 
 #include "platform/dosya.h"
+#include "platform/kopya_surucusu.h"
 #include "shell/common/bolgesel.h"
 #include "shell/common/ui/mesaj.h"
 #include "shell/common/ui/pencere.h"
@@ -263,8 +264,10 @@ void frm_geriyukleme::geri_yukle_sor()
 {
     if (!yedek_adi_mi(txt_konum->text()))
         return;
-    // Only a sound database of this program may replace the user's data.
-    if (!program_veritabani_mi(txt_konum->text())) {
+    // Only a database of this program may replace the user's data. The
+    // schema is read here; the pages are checked once, on the copy, before
+    // it takes the database's place.
+    if (!program_semasi_mi(txt_konum->text())) {
         hata_goster(yabanci_dosya_mesaji);
         return;
     }
@@ -289,20 +292,41 @@ void frm_geriyukleme::adim()
         return;
     }
     Timer1->stop();
+    QString neden;
+    const geri_yukleme_sonucu s = geri_yuklemeyi_hazirla(txt_konum->text(), yollar_, is_, &neden);
+    if (s != geri_yukleme_sonucu::tamam) {
+        sonuc_bildir(s, neden);
+        return;
+    }
+    // The copy runs in steps from here; the bar follows it from 80 to 100.
+    auto* kopya = new kopya_surucusu(std::move(is_.kopya), this);
+    connect(kopya, &kopya_surucusu::ilerledi, this, [this](int y) { ProgressBar1->setValue(80 + y / 5); });
+    connect(kopya, &kopya_surucusu::bitti, this, [this, kopya] {
+        is_.kilit.reset();
+        sonuc_bildir(geri_yukleme_sonucu_bul(kopya->is()), kopya->is().hata());
+    });
+    kopyalaniyor_ = true;
+    kopya->baslat();
+}
+
+void frm_geriyukleme::sonuc_bildir(geri_yukleme_sonucu s, const QString& neden)
+{
+    kopyalaniyor_ = false;
     ProgressBar1->setValue(100);
-    switch (yedekten_geri_yukle(txt_konum->text(), yollar_)) {
+    const QString ayrinti = neden.isEmpty() ? QString() : QStringLiteral("\n\n") + neden;
+    switch (s) {
     case geri_yukleme_sonucu::tamam:
         bilgi_goster(QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
         break;
     case geri_yukleme_sonucu::yabanci_dosya:
-        hata_goster(yabanci_dosya_mesaji);
+        hata_goster(yabanci_dosya_mesaji + ayrinti);
         break;
     case geri_yukleme_sonucu::program_acik:
         hata_goster(QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar Deneyiniz.\n"
                                    "Tarsolin programı açıkken veriler geri yüklenemez; verileriniz değiştirilmedi."));
         break;
     case geri_yukleme_sonucu::kopyalanamadi:
-        hata_goster(QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar Deneyiniz."));
+        hata_goster(QStringLiteral("Geri Yükleme İşlemi Gerçekleştirilemedi.Lütfen Tekrar Deneyiniz.") + ayrinti);
         break;
     }
     hide();
@@ -321,6 +345,12 @@ void frm_geriyukleme::bitir()
 
 void frm_geriyukleme::closeEvent(QCloseEvent* e)
 {
+    // A copy under way finishes first: it ends with the message and the
+    // main program's start anyway.
+    if (kopyalaniyor_) {
+        e->ignore();
+        return;
+    }
     // Closing before the last step restores nothing; the main program starts again.
     bitir();
     e->accept();

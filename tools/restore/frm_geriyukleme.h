@@ -51,8 +51,12 @@ private:
     void boyutlandir();
     void konum_degisti(const QString& metin);
     void adim();
+    // The message of the outcome, then the main program and the end.
+    void sonuc_bildir(geri_yukleme_sonucu s, const QString& neden);
     void bitir();
 
     pirvaska_yollari yollar_;
+    geri_yukleme_isi is_;
+    bool kopyalaniyor_ = false;
     bool bitti_ = false;
 };

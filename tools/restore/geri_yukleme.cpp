@@ -1,13 +1,10 @@
 #include "tools/restore/geri_yukleme.h"
 
-#include "platform/dosya.h"
-#include "platform/tek_kopya.h"
 #include "shell/common/ayarlar.h"
 #include "shell/common/bolgesel.h"
-#include "shell/common/veritabani.h"
+#include "shell/common/vt_semasi.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cstring>
@@ -52,24 +49,57 @@ QString boyut_metni(qint64 bayt)
     return metin + QStringLiteral(" MB");
 }
 
-geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yollari& yollar, QString* hata)
+geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
+                                           QString* hata)
 {
-    if (!program_veritabani_mi(yedek, hata))
-        return geri_yukleme_sonucu::yabanci_dosya;
     // The database must not be in use: a running main program would go on
     // writing into the file that the restore replaces.
-    tek_kopya_kilidi ana_program(QStringLiteral("Tarsolin"), yollar.ana_klasor);
-    if (!ana_program.al()) {
+    const QString veri = QFileInfo(yollar.veritabani).absolutePath();
+    is.kilit = std::make_unique<tek_kopya_kilidi>(QStringLiteral("Tarsolin"), veri);
+    switch (is.kilit->al()) {
+    case tek_kopya_kilidi::sonuc::alindi:
+        break;
+    case tek_kopya_kilidi::sonuc::baska_kopya:
         if (hata)
             *hata = QStringLiteral("Ana program çalışıyor.");
+        is.kilit.reset();
         return geri_yukleme_sonucu::program_acik;
-    }
-    if (!dosya_degistir(yedek, yollar.veritabani, hata))
+    case tek_kopya_kilidi::sonuc::hata:
+        if (hata)
+            *hata = QStringLiteral("Data klasöründe kilit dosyası oluşturulamıyor: ") + is.kilit->hata();
+        is.kilit.reset();
         return geri_yukleme_sonucu::kopyalanamadi;
-    // A journal left by the old database belongs to it, not to the restored one.
-    for (const char* ek : {"-journal", "-wal", "-shm"})
-        QFile::remove(yollar.veritabani + QLatin1String(ek));
+    }
+    yarim_kopyalari_temizle(veri);
+    is.kopya = std::make_unique<vt_kopyasi>(yedek, yollar.veritabani, vt_kopyasi::kip::degistir);
+    is.kopya->kaynak_salt_okunur(true);
+    is.kopya->denetleyici_ayarla(program_semasi_uygun);
     return geri_yukleme_sonucu::tamam;
+}
+
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya)
+{
+    switch (kopya.hata_turu()) {
+    case vt_kopyasi::sorun::yok:
+        return geri_yukleme_sonucu::tamam;
+    case vt_kopyasi::sorun::kaynak_yok:
+    case vt_kopyasi::sorun::kaynak_okunamadi:
+    case vt_kopyasi::sorun::denetim:
+        return geri_yukleme_sonucu::yabanci_dosya;
+    default:
+        return geri_yukleme_sonucu::kopyalanamadi;
+    }
+}
+
+geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yollari& yollar, QString* hata)
+{
+    geri_yukleme_isi is;
+    const geri_yukleme_sonucu s = geri_yuklemeyi_hazirla(yedek, yollar, is, hata);
+    if (s != geri_yukleme_sonucu::tamam)
+        return s;
+    if (is.kopya->tamamla() != vt_kopyasi::durum::bitti && hata)
+        *hata = is.kopya->hata();
+    return geri_yukleme_sonucu_bul(*is.kopya);
 }
 
 void ana_program_baslaticisi_ayarla(std::function<void(const QString&)> baslatici) { g_baslatici = std::move(baslatici); }

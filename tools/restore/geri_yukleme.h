@@ -1,8 +1,12 @@
 #pragma once
 // The restore program's logic: where things lie, the texts it shows for a
 // backup file, and the restore itself.
+#include "platform/tek_kopya.h"
+#include "platform/vt_kopyasi.h"
+
 #include <QString>
 #include <functional>
+#include <memory>
 
 // The places the restore program works with, worked out from its own folder
 // (<main folder>/Tools).
@@ -31,9 +35,25 @@ enum class geri_yukleme_sonucu {
     kopyalanamadi, // the copy failed: the old database is whole
 };
 
-// Copies the backup over the database through a temporary file beside it
-// that is renamed into place, after checking that the backup is a sound
-// database of this program.
+// A restore under way: the main program's lock, held until the end so that
+// the main program cannot start on a half-replaced database, and the copy.
+struct geri_yukleme_isi {
+    std::unique_ptr<tek_kopya_kilidi> kilit;
+    std::unique_ptr<vt_kopyasi> kopya;
+};
+
+// Sets up a restore of `yedek` over the database, to be run in steps: takes
+// the main program's lock (program_acik while it runs, kopyalanamadi when the
+// lock cannot be made), removes leftovers of killed copies, and prepares a
+// copy that reads the backup without ever writing to it, is checked once
+// (pages and schema) before it is kept, and replaces the database with one
+// rename after the old database's unfinished transaction is rolled back.
+geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
+                                           QString* hata = nullptr);
+// The outcome of a finished copy.
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya);
+
+// The whole restore in one call.
 geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yollari& yollar,
                                         QString* hata = nullptr);
 

@@ -1,0 +1,274 @@
+#include "shell/common/vt_semasi.h"
+
+#include "shell/common/satir_okuyucu.h"
+
+#include <QFile>
+#include <QMap>
+#include <sqlite3.h>
+
+namespace {
+struct nesne {
+    QString ad;       // as stored
+    QString tablo;    // lower case
+    QString sql;      // as stored
+    QString normal;   // sql_normallestir(sql)
+};
+
+struct sema_tanimi {
+    QMap<QString, nesne> tablolar;  // by lower-case name
+    QMap<QString, nesne> indeksler; // by lower-case name
+    QStringList tetikleyiciler, gorunumler;
+};
+
+// Index names that earlier builds made and this build no longer has; a book
+// that still holds one gets it dropped at opening. Add a name here when an
+// index leaves data/schema.sql.
+const QStringList& emekli_indeksler()
+{
+    static const QStringList l;
+    return l;
+}
+
+QString motor_metni(sqlite3* db)
+{
+    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+std::optional<sema_tanimi> sema_oku(sqlite3* db, QString* hata)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "select type, name, tbl_name, sql from main.sqlite_master", -1, &s, nullptr)
+        != SQLITE_OK) {
+        if (hata)
+            *hata = motor_metni(db);
+        return std::nullopt;
+    }
+    sema_tanimi t;
+    int rc;
+    const auto metin = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))); };
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const QString tur = metin(0);
+        nesne n{metin(1), metin(2).toLower(), metin(3), {}};
+        // Names beginning with "sqlite_" belong to the engine (sequence
+        // counters, statistics, automatic indexes of constraints).
+        if (n.ad.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
+        n.normal = sql_normallestir(n.sql);
+        const QString anahtar = n.ad.toLower();
+        if (tur == QLatin1String("table"))
+            t.tablolar.insert(anahtar, n);
+        else if (tur == QLatin1String("index"))
+            t.indeksler.insert(anahtar, n);
+        else if (tur == QLatin1String("trigger"))
+            t.tetikleyiciler << n.ad;
+        else if (tur == QLatin1String("view"))
+            t.gorunumler << n.ad;
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) {
+        if (hata)
+            *hata = motor_metni(db);
+        return std::nullopt;
+    }
+    return t;
+}
+
+// The program's schema, read once from an in-memory database built from the
+// embedded schema.sql; null (with the reason) when it cannot be built, which
+// only a broken build can cause.
+const sema_tanimi* program_tanimi(QString* neden)
+{
+    static QString hata;
+    static const std::optional<sema_tanimi> t = []() -> std::optional<sema_tanimi> {
+        sqlite3* db = nullptr;
+        std::optional<sema_tanimi> sonuc;
+        if (sqlite3_open(":memory:", &db) == SQLITE_OK
+            && sqlite3_exec(db, program_semasi_sql().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            sonuc = sema_oku(db, &hata);
+        else
+            hata = motor_metni(db);
+        sqlite3_close(db);
+        if (sonuc && sonuc->tablolar.isEmpty())
+            sonuc.reset();
+        return sonuc;
+    }();
+    if (!t && neden)
+        *neden = QStringLiteral("Programın kendi veritabanı yapısı kurulamadı; program bozuk kurulmuş olabilir. "
+                                "Programı yeniden kurun.\n") + hata;
+    return t ? &*t : nullptr;
+}
+
+bool calistir(sqlite3* db, const QString& sql, QString* hata, int* kod)
+{
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (hata)
+        *hata = motor_metni(db);
+    if (kod)
+        *kod = sqlite3_extended_errcode(db);
+    return false;
+}
+
+QString tirnakla(const QString& ad) { return u'"' + QString(ad).replace(u'"', QLatin1String("\"\"")) + u'"'; }
+} // namespace
+
+const QString& program_semasi_sql()
+{
+    static const QString sql = [] {
+        // Empty when the build lacks it: the check then reports a broken build.
+        QFile f(QStringLiteral(":/data/schema.sql"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }();
+    return sql;
+}
+
+QString sql_normallestir(const QString& sql)
+{
+    QStringList parcalar;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    const auto kelime_harfi = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() > 127; };
+    while (i < n) {
+        const QChar c = sql[i];
+        const QChar sonraki = i + 1 < n ? sql[i + 1] : QChar();
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'-' && sonraki == u'-') {
+            while (i < n && sql[i] != u'\n')
+                ++i;
+        } else if (c == u'/' && sonraki == u'*') {
+            const qsizetype son = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = son < 0 ? n : son + 2;
+        } else if (c == u'\'') {
+            // A string literal stays as written, its doubled quotes included.
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == u'\'') {
+                    if (j + 1 < n && sql[j + 1] == u'\'') {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            parcalar << sql.mid(i, j + 1 - i);
+            i = j + 1;
+        } else if (c == u'"' || c == u'`' || c == u'[') {
+            // A quoted name means the same as the bare one.
+            const QChar kapanis = c == u'[' ? QChar(u']') : c;
+            QString ad;
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == kapanis) {
+                    if (kapanis != u']' && j + 1 < n && sql[j + 1] == kapanis) {
+                        ad += kapanis;
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ad += sql[j++];
+            }
+            parcalar << ad.toLower();
+            i = j + 1;
+        } else if (kelime_harfi(c)) {
+            qsizetype j = i;
+            while (j < n && kelime_harfi(sql[j]))
+                ++j;
+            parcalar << sql.mid(i, j - i).toLower();
+            i = j;
+        } else {
+            parcalar << QString(c);
+            ++i;
+        }
+    }
+    return parcalar.join(u' ');
+}
+
+std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata)
+{
+    const sema_tanimi* program = program_tanimi(hata);
+    if (!program)
+        return std::nullopt;
+    const auto okunan = sema_oku(db, hata);
+    if (!okunan)
+        return std::nullopt;
+    const sema_tanimi& p = *program;
+    const sema_tanimi& d = *okunan;
+    sema_farki f;
+    for (auto it = p.tablolar.cbegin(); it != p.tablolar.cend(); ++it) {
+        const auto bu = d.tablolar.constFind(it.key());
+        if (bu == d.tablolar.cend())
+            f.yabanci << QStringLiteral("'%1' tablosu yok").arg(it->ad);
+        else if (bu->normal != it->normal)
+            f.yabanci << QStringLiteral("'%1' tablosunun yapısı programınkinden farklı").arg(it->ad);
+    }
+    for (const nesne& t : d.tablolar)
+        if (!p.tablolar.contains(t.ad.toLower()))
+            f.yabanci << QStringLiteral("programa ait olmayan '%1' tablosu var").arg(t.ad);
+    for (const QString& ad : d.tetikleyiciler)
+        f.yabanci << QStringLiteral("'%1' tetikleyicisi (trigger) var").arg(ad);
+    for (const QString& ad : d.gorunumler)
+        f.yabanci << QStringLiteral("'%1' görünümü (view) var").arg(ad);
+    for (const nesne& x : d.indeksler) {
+        const QString anahtar = x.ad.toLower();
+        const auto bizim = p.indeksler.constFind(anahtar);
+        if (bizim != p.indeksler.cend()) {
+            if (bizim->normal != x.normal)
+                f.eski_indeksler << x.ad;
+        } else if (emekli_indeksler().contains(anahtar, Qt::CaseInsensitive)) {
+            f.eski_indeksler << x.ad;
+        } else {
+            f.yabanci << QStringLiteral("programa ait olmayan '%1' dizini (index) var").arg(x.ad);
+        }
+    }
+    for (auto it = p.indeksler.cbegin(); it != p.indeksler.cend(); ++it)
+        if (!d.indeksler.contains(it.key()))
+            f.eksik_indeksler << it->ad;
+    return f;
+}
+
+bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int* hata_kodu)
+{
+    if (!fark.indeks_isi_var())
+        return true;
+    const sema_tanimi* program = program_tanimi(hata);
+    if (!program)
+        return false;
+    const sema_tanimi& p = *program;
+    if (!calistir(db, QStringLiteral("BEGIN IMMEDIATE"), hata, hata_kodu))
+        return false;
+    bool tamam = true;
+    for (const QString& ad : fark.eski_indeksler) {
+        tamam = calistir(db, QStringLiteral("DROP INDEX ") + tirnakla(ad), hata, hata_kodu);
+        if (!tamam)
+            break;
+    }
+    QStringList yapilacak = fark.eksik_indeksler;
+    for (const QString& ad : fark.eski_indeksler)
+        if (p.indeksler.contains(ad.toLower()))
+            yapilacak << ad;
+    for (qsizetype i = 0; tamam && i < yapilacak.size(); ++i)
+        tamam = calistir(db, p.indeksler.value(yapilacak[i].toLower()).sql, hata, hata_kodu);
+    if (tamam && calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu))
+        return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+QString sema_sorunlari_metni(const sema_farki& fark)
+{
+    return QStringLiteral("Veritabanı dosyasının yapısı bu programınkine uymuyor: ") + fark.yabanci.join(QStringLiteral("; "))
+        + u'.';
+}
+
+bool program_semasi_uygun(sqlite3* db, QString* neden)
+{
+    const auto fark = sema_karsilastir(db, neden);
+    if (!fark)
+        return false;
+    if (!fark->uygun() && neden)
+        *neden = sema_sorunlari_metni(*fark);
+    return fark->uygun();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The program's own schema (data/schema.sql, built into the program) and the
+// check that a database file holds exactly that schema: the same tables with
+// the same columns, no triggers, no views, no index the program does not own.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct sqlite3;
+
+// The text of data/schema.sql as built into the program.
+const QString& program_semasi_sql();
+
+// A statement's text reduced to what SQLite reads: comments dropped, blanks
+// collapsed, words and quoted names in lower case, string literals kept.
+QString sql_normallestir(const QString& sql);
+
+struct sema_farki {
+    // What makes the file no database of this program, one Turkish line each.
+    QStringList yabanci;
+    // The program's indexes that the file lacks (made by an earlier build).
+    QStringList eksik_indeksler;
+    // Indexes under the program's names defined otherwise, or names a later
+    // build no longer uses: they are rebuilt (or dropped) at opening.
+    QStringList eski_indeksler;
+    bool uygun() const { return yabanci.isEmpty(); }
+    bool indeks_isi_var() const { return !eksik_indeksler.isEmpty() || !eski_indeksler.isEmpty(); }
+};
+
+// Compares the schema of the database open on `db` with the program's own.
+// Reads only; nullopt (and the engine's error, explained in Turkish, in
+// `hata`) when the schema cannot be read, for example from a file that is no
+// database.
+std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata = nullptr);
+
+// Brings the indexes in line with the program's own, in one transaction:
+// outdated ones are dropped (and rebuilt when the program still has them)
+// and missing ones are created. False with the engine's error otherwise.
+bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr);
+
+// The problems as one Turkish sentence for a message.
+QString sema_sorunlari_metni(const sema_farki& fark);
+
+// Whether the database open on `db` holds the program's schema (missing or
+// outdated indexes allowed: the program makes them when it opens the file);
+// the check that copies of the database pass before they are kept. `neden`
+// gets a Turkish sentence otherwise.
+bool program_semasi_uygun(sqlite3* db, QString* neden = nullptr);

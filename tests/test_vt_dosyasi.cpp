@@ -1,0 +1,489 @@
+// The database file: the program's own schema checked when a book is opened
+// and the indexes an earlier build lacked, copies made in steps and checked
+// before they are kept, the journal a crash leaves behind, the leftovers of
+// killed copies, and the lock of the running copy.
+#include "platform/tek_kopya.h"
+#include "platform/vt_kopyasi.h"
+#include "shell/common/veritabani.h"
+#include "shell/common/vt_semasi.h"
+#include "support/test_ortami.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <sqlite3.h>
+
+namespace {
+bool dosya_yaz(const QString& yol, const QByteArray& icerik)
+{
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(icerik) == icerik.size();
+}
+
+// name -> sql of the indexes in a database file.
+QMap<QString, QString> indeksler(const QString& vt)
+{
+    QMap<QString, QString> m;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(vt).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "select name, sql from sqlite_master where type = 'index' and sql is not null", -1, &s,
+                       nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        m.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))),
+                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return m;
+}
+
+QString sevk_vt() { return QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"); }
+
+// A book of some megabytes: more pages than one copy step takes.
+void hareketlerle_doldur(test_ortami& o, int adet)
+{
+    const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+    vt_islemi is;
+    for (int i = 0; i < adet; ++i)
+        o.sql(QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, aciklama, "
+                             "borc) values (?, '2024-03-05', '10:00:00', '05.03.2024 10:00', '20240305100000', "
+                             "'SATIŞ', ?, ?)"),
+              {m, QString(300, QChar(u'a' + i % 26)), qint64(i) * 10000});
+    is.tamamla();
+}
+
+QStringList klasordeki_dosyalar(const QString& klasor)
+{
+    return QDir(klasor).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+} // namespace
+
+class test_vt_dosyasi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Statements that SQLite reads alike compare equal; a string literal's
+    // case is part of its meaning.
+    void sql_normali_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("esit");
+        QTest::newRow("boşluk ve harf") << "CREATE INDEX ix ON t(a, b)" << "create   index IX\n on T ( a ,b )" << true;
+        QTest::newRow("yorumlar") << "create index ix on t(a) -- son" << "create /* x */ index ix on t(a)" << true;
+        QTest::newRow("tırnaklı ad") << "create index \"ix\" on [t](`a`)" << "create index ix on t(a)" << true;
+        QTest::newRow("ifade") << "create index ix on t(replace(replace(a,'ı','i'),'İ','i'))"
+                               << "CREATE INDEX ix ON t ( REPLACE( REPLACE(a, 'ı', 'i'), 'İ', 'i') )" << true;
+        QTest::newRow("metin harfi") << "create index ix on t(a) where a = 'X'" << "create index ix on t(a) where a = 'x'"
+                                     << false;
+        QTest::newRow("başka sütun") << "create index ix on t(a)" << "create index ix on t(b)" << false;
+        QTest::newRow("desc") << "create index ix on t(a)" << "create index ix on t(a desc)" << false;
+    }
+    void sql_normali()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, esit);
+        QCOMPARE(sql_normallestir(a) == sql_normallestir(b), esit);
+    }
+
+    // A book whose schema is not the program's own is refused at opening,
+    // and the refusal writes nothing into it.
+    void yabanci_sema_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("tetikleyici") << "create trigger sil after insert on hareketler begin delete from hareketler; end"
+                                     << "'sil' tetikleyicisi";
+        QTest::newRow("görünüm") << "create view ozet as select * from musterikart" << "'ozet' görünümü";
+        QTest::newRow("yabancı dizin") << "create unique index ix_tek on hareketler(musterino)"
+                                       << "programa ait olmayan 'ix_tek' dizini";
+        QTest::newRow("fazla tablo") << "create table notlar (metin text)" << "programa ait olmayan 'notlar' tablosu";
+        QTest::newRow("eksik tablo") << "drop table hesapdurumlari" << "'hesapdurumlari' tablosu yok";
+        QTest::newRow("sütun türü") << "drop table son_musterino; create table son_musterino (musterino text)"
+                                    << "'son_musterino' tablosunun yapısı";
+        QTest::newRow("eksik sütun") << "drop table sifreleme; create table sifreleme (sifresor integer not null "
+                                        "default 0)"
+                                     << "'sifreleme' tablosunun yapısı";
+    }
+    void yabanci_sema()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, neden);
+        test_ortami o(false);
+        dosyada_calistir(o.vt_yolu(), sql);
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+        const auto hata = veritabani_ac();
+        QVERIFY(hata);
+        QVERIFY2(hata->contains(neden), qPrintable(*hata));
+        QVERIFY(hata->startsWith(QStringLiteral("Veritabanı dosyasının yapısı bu programınkine uymuyor")));
+        veritabani_kapat();
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QVERIFY(!program_semasi_mi(o.vt_yolu()));
+        QVERIFY(!program_veritabani_mi(o.vt_yolu()));
+    }
+
+    // A book of an earlier build: an index it lacks is created, one defined
+    // otherwise under the program's name is rebuilt, one written in another
+    // layout (case, blanks, a comment) is the program's own and stays.
+    void eski_kitabin_dizinleri()
+    {
+        test_ortami o(false);
+        const QMap<QString, QString> bizim = indeksler(sevk_vt());
+        QVERIFY(bizim.size() >= 3);
+        QStringList adlar = bizim.keys();
+        const QString eksik = adlar.takeFirst();
+        const QString baska = adlar.takeFirst();
+        QString bicimli;
+        for (const QString& a : adlar)
+            if (!bizim[a].contains(u'\''))
+                bicimli = a;
+        QVERIFY(!bicimli.isEmpty());
+        // The same index in capitals and other blanks after its name.
+        const QString ozgun = bizim[bicimli];
+        const qsizetype ad_sonu = ozgun.indexOf(bicimli) + bicimli.size();
+        const QString bicimli_sql = QStringLiteral("CREATE INDEX ") + bicimli
+            + ozgun.mid(ad_sonu).toUpper().replace(QStringLiteral(" "), QStringLiteral("  \n "));
+        dosyada_calistir(o.vt_yolu(), QStringLiteral("drop index %1; drop index %2; create index %2 on musterikart(aciklama); "
+                                                     "drop index %3; %4")
+                                          .arg(eksik, baska, bicimli, bicimli_sql));
+        const QString bicimli_kayit = indeksler(o.vt_yolu()).value(bicimli);
+        QVERIFY(bicimli_kayit != ozgun);
+
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        veritabani_kapat();
+        const QMap<QString, QString> simdi = indeksler(o.vt_yolu());
+        QCOMPARE(simdi.keys(), bizim.keys());
+        for (auto it = bizim.cbegin(); it != bizim.cend(); ++it)
+            QCOMPARE(sql_normallestir(simdi[it.key()]), sql_normallestir(it.value()));
+        QCOMPARE(simdi[bicimli], bicimli_kayit);
+        QVERIFY(butun_mu(o.vt_yolu()));
+    }
+
+    // A read-only book opens for reading even when it lacks an index: nothing
+    // is written into it.
+    void salt_okunur_kitap()
+    {
+        test_ortami o(false);
+        const QString ad = indeksler(sevk_vt()).firstKey();
+        dosyada_calistir(o.vt_yolu(), QStringLiteral("drop index %1").arg(ad));
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+        {
+            izin_kisiti kisit;
+            QCOMPARE(veritabani_ac(), std::nullopt);
+            QCOMPARE(tek_deger(QStringLiteral("select count(*) from musterikart")).toInt(), 0);
+            veritabani_kapat();
+        }
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QVERIFY(!indeksler(o.vt_yolu()).contains(ad));
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A write the engine refuses says in Turkish what happened and what to
+    // do, the engine's own text kept as a detail; a book that cannot be
+    // written is found before any save.
+    void motor_hatalari_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("turkce");
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<bool>("acilista");
+        QTest::newRow("salt okunur dosya") << "dosya" << "salt okunur" << "attempt to write a readonly database" << true;
+        QTest::newRow("salt okunur klasör") << "klasor" << "Data klasörü salt okunur"
+                                            << "attempt to write a readonly database" << true;
+        QTest::newRow("disk dolu") << "dolu" << "Diskte yer kalmadı" << "database or disk is full" << false;
+        QTest::newRow("kilitli") << "kilitli" << "başka bir işlem tarafından kullanılıyor" << "database is locked" << true;
+    }
+    void motor_hatalari()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, turkce);
+        QFETCH(QString, motor);
+        QFETCH(bool, acilista);
+        test_ortami o(false);
+        const QString veri = o.klasor() + QStringLiteral("/Data");
+        sqlite3* diger = nullptr;
+        if (durum == QLatin1String("dosya"))
+            QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner);
+        else if (durum == QLatin1String("klasor"))
+            QFile::setPermissions(veri, QFile::ReadOwner | QFile::ExeOwner);
+        std::optional<izin_kisiti> kisit;
+        kisit.emplace();
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        if (durum == QLatin1String("dolu")) {
+            const int sayfa = tek_deger(QStringLiteral("PRAGMA page_count")).toInt();
+            tek_deger(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
+        } else if (durum == QLatin1String("kilitli")) {
+            // Another connection is in the middle of a write.
+            sqlite3_open(QFile::encodeName(o.vt_yolu()).constData(), &diger);
+            QCOMPARE(sqlite3_exec(diger, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_busy_timeout(vt_tutamaci(), 0);
+        }
+        const auto acilista_bulunan = veritabani_yazilamiyor();
+        QCOMPARE(bool(acilista_bulunan), acilista);
+        QString kayitta;
+        try {
+            vt_islemi is;
+            sorgu_calistir(QStringLiteral("insert into musterikart (musterikodu, adisoyadi, aciklama) values (?, ?, ?)"),
+                           {QStringLiteral("M00001"), QStringLiteral("AHMET"), QString(20000, u'x')});
+            is.tamamla();
+        } catch (const veritabani_hatasi& h) {
+            kayitta = h.aciklama();
+        }
+        sqlite3_close(diger);
+        veritabani_kapat();
+        kisit.reset();
+        QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner);
+
+        for (const QString& m : {acilista_bulunan.value_or(kayitta), kayitta}) {
+            QVERIFY2(m.contains(turkce), qPrintable(m));
+            QVERIFY2(m.contains(QStringLiteral("\n(Ayrıntı: ") + motor), qPrintable(m));
+        }
+    }
+
+    // A copy in steps: the pages go over in several steps, the bar only
+    // grows, the page check runs beside the steps, and the copy has the rows
+    // and the permissions of the database and nothing else is left.
+    void adim_adim_kopya()
+    {
+        test_ortami o;
+        hareketlerle_doldur(o, 6000);
+        veritabani_kapat();
+        QFile::setPermissions(o.vt_yolu(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        const QString klasor = o.klasor() + QStringLiteral("/kok");
+        const QString hedef = klasor + QStringLiteral("/kopya.ydk");
+
+        vt_kopyasi k(o.vt_yolu(), hedef);
+        k.adim_suresi_ayarla(0);
+        k.denetleyici_ayarla(program_semasi_uygun);
+        QList<int> yuzdeler;
+        vt_kopyasi::durum d;
+        while ((d = k.adim()) == vt_kopyasi::durum::suruyor)
+            yuzdeler << k.yuzde();
+        yuzdeler << k.yuzde();
+        QCOMPARE(d, vt_kopyasi::durum::bitti);
+        QCOMPARE(k.hata_turu(), vt_kopyasi::sorun::yok);
+        QVERIFY2(k.adim_sayisi() >= 5, qPrintable(QString::number(k.adim_sayisi())));
+        QVERIFY(std::is_sorted(yuzdeler.cbegin(), yuzdeler.cend()));
+        QVERIFY(std::any_of(yuzdeler.cbegin(), yuzdeler.cend(), [](int y) { return y > 0 && y < 50; }));
+        QVERIFY(std::any_of(yuzdeler.cbegin(), yuzdeler.cend(), [](int y) { return y >= 50 && y < 100; }));
+        QCOMPARE(yuzdeler.last(), 100);
+        QCOMPARE(dosyadan_sayi(hedef, QStringLiteral("select count(*) from hareketler")), 6000);
+        QCOMPARE(QFile::permissions(hedef), QFile::permissions(o.vt_yolu()));
+        QCOMPARE(klasordeki_dosyalar(klasor), QStringList{QStringLiteral("kopya.ydk")});
+        QVERIFY(program_veritabani_mi(hedef));
+    }
+
+    // Copies that are refused: no file under the target's name (an existing
+    // one stays as it was) and no temporary file.
+    void kopya_reddi_data()
+    {
+        QTest::addColumn<QString>("kaynak");
+        QTest::addColumn<int>("sorun");
+        QTest::newRow("hedef var") << "hedef_var" << int(vt_kopyasi::sorun::hedef_var);
+        QTest::newRow("bozuk sayfa") << "bozuk" << int(vt_kopyasi::sorun::denetim);
+        QTest::newRow("boş dosya") << "bos" << int(vt_kopyasi::sorun::kaynak_okunamadi);
+        QTest::newRow("metin dosyası") << "metin" << int(vt_kopyasi::sorun::kaynak_okunamadi);
+        QTest::newRow("tetikleyici") << "tetikleyici" << int(vt_kopyasi::sorun::denetim);
+        QTest::newRow("kaynak yok") << "yok" << int(vt_kopyasi::sorun::kaynak_yok);
+    }
+    void kopya_reddi()
+    {
+        QFETCH(QString, kaynak);
+        QFETCH(int, sorun);
+        test_ortami o;
+        hareketlerle_doldur(o, 2000);
+        veritabani_kapat();
+        const QString klasor = o.klasor() + QStringLiteral("/kok");
+        const QString hedef = klasor + QStringLiteral("/kopya.ydk");
+        QString vt = o.vt_yolu();
+        if (kaynak == QLatin1String("hedef_var")) {
+            QVERIFY(dosya_yaz(hedef, "önceki yedek"));
+        } else if (kaynak == QLatin1String("bozuk")) {
+            // The last page of the file overwritten with rubbish.
+            QFile f(vt);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(f.size() - 4096));
+            f.write(QByteArray(4096, '\x55'));
+        } else if (kaynak == QLatin1String("bos")) {
+            QVERIFY(dosya_yaz(vt, {}));
+        } else if (kaynak == QLatin1String("metin")) {
+            QVERIFY(dosya_yaz(vt, QByteArray("Bu bir veritabanı değil.\n").repeated(500)));
+        } else if (kaynak == QLatin1String("tetikleyici")) {
+            dosyada_calistir(vt, QStringLiteral("create trigger sil after insert on hareketler begin "
+                                                "delete from hareketler; end"));
+        } else {
+            vt = o.klasor() + QStringLiteral("/yok.ksd");
+        }
+        const QByteArray hedef_once = dosya_ozeti(hedef);
+
+        vt_kopyasi k(vt, hedef);
+        k.denetleyici_ayarla(program_semasi_uygun);
+        QCOMPARE(k.tamamla(), vt_kopyasi::durum::hata);
+        QCOMPARE(int(k.hata_turu()), sorun);
+        QVERIFY(!k.hata().isEmpty());
+        if (kaynak == QLatin1String("hedef_var")) {
+            QCOMPARE(dosya_ozeti(hedef), hedef_once);
+            QCOMPARE(klasordeki_dosyalar(klasor), QStringList{QStringLiteral("kopya.ydk")});
+        } else {
+            QVERIFY(klasordeki_dosyalar(klasor).isEmpty());
+        }
+    }
+
+    // A copy stopped half-way, by request or by going away, leaves nothing.
+    void yarida_kalan_kopya()
+    {
+        test_ortami o;
+        hareketlerle_doldur(o, 4000);
+        veritabani_kapat();
+        const QString klasor = o.klasor() + QStringLiteral("/kok");
+        {
+            vt_kopyasi k(o.vt_yolu(), klasor + QStringLiteral("/a.ydk"));
+            k.adim_suresi_ayarla(0);
+            QCOMPARE(k.adim(), vt_kopyasi::durum::suruyor);
+            QCOMPARE(k.adim(), vt_kopyasi::durum::suruyor);
+            QCOMPARE(klasordeki_dosyalar(klasor).size(), 1); // the hidden copy being made
+            k.iptal();
+            QCOMPARE(k.adim(), vt_kopyasi::durum::hata);
+            QCOMPARE(k.hata_turu(), vt_kopyasi::sorun::iptal);
+            QVERIFY(klasordeki_dosyalar(klasor).isEmpty());
+        }
+        {
+            vt_kopyasi k(o.vt_yolu(), klasor + QStringLiteral("/b.ydk"));
+            k.adim_suresi_ayarla(0);
+            k.adim();
+            k.adim();
+        }
+        QVERIFY(klasordeki_dosyalar(klasor).isEmpty());
+    }
+
+    // The journal that a save killed half-way leaves: rolled back into its
+    // own database, which is whole again; never deleted while it cannot be
+    // rolled back.
+    void sicak_gunluk()
+    {
+        test_ortami o;
+        o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+        veritabani_kapat();
+        const QString kaza = o.klasor() + QStringLiteral("/Data/kaza.ksd");
+        const QString gunluk = kaza + QStringLiteral("-journal");
+        yarim_islem_birak(o.vt_yolu(), kaza);
+        QVERIFY(QFileInfo(gunluk).size() > 0);
+        // Without its journal the file is damaged.
+        const QString gunluksuz = o.klasor() + QStringLiteral("/Data/gunluksuz.ksd");
+        QVERIFY(QFile::copy(kaza, gunluksuz));
+        QVERIFY(!program_veritabani_mi(gunluksuz));
+
+        QFile::setPermissions(kaza, QFile::ReadOwner);
+        const QByteArray gunluk_once = dosya_ozeti(gunluk);
+        {
+            izin_kisiti kisit;
+            QString neden;
+            QVERIFY(!sicak_gunlugu_geri_al(kaza, &neden));
+            QVERIFY(neden.startsWith(QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı")));
+        }
+        QCOMPARE(dosya_ozeti(gunluk), gunluk_once);
+
+        QFile::setPermissions(kaza, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(sicak_gunlugu_geri_al(kaza));
+        QVERIFY(!QFileInfo::exists(gunluk));
+        QVERIFY(butun_mu(kaza));
+        QCOMPARE(dosyadan_sayi(kaza, QStringLiteral("select count(*) from musterikart")), 2001);
+        QCOMPARE(dosyadan_sayi(kaza, QStringLiteral("select count(*) from musterikart where aciklama <> ''")), 0);
+    }
+
+    // Leftovers of killed copies go; a copy that another process is still
+    // making stays, and so do other files.
+    void yarim_kopyalar()
+    {
+        QTemporaryDir d;
+        const QString k = d.path();
+        QDir().mkpath(k + QStringLiteral("/2024/3"));
+        for (const QString& ad : {QStringLiteral(".tarsolin-aaaaaa.tmp"), QStringLiteral(".tarsolin-aaaaaa.tmp-journal"),
+                                  QStringLiteral(".tarsolin-bbbbbb.tmp-journal"), QStringLiteral("Tarsolin.ksd"),
+                                  QStringLiteral("2024/3/.tarsolin-cccccc.tmp"), QStringLiteral("2024/3/7.ydk")})
+            QVERIFY(dosya_yaz(k + u'/' + ad, "x"));
+        // A copy under way in another process: the engine holds its lock.
+        const QString suren = k + QStringLiteral("/.tarsolin-dddddd.tmp");
+        QProcess sqlite;
+        sqlite.start(QStringLiteral(SQLITE3_PROGRAMI), {suren});
+        QVERIFY(sqlite.waitForStarted());
+        sqlite.write("BEGIN EXCLUSIVE; CREATE TABLE t (x); SELECT 'hazir';\n");
+        QVERIFY(bekle([&] { return sqlite.readAllStandardOutput().contains("hazir") || sqlite.state() != QProcess::Running; }));
+        QCOMPARE(sqlite.state(), QProcess::Running);
+
+        QCOMPARE(yarim_kopyalari_temizle(k), 3);
+        QStringList kalan = klasordeki_dosyalar(k);
+        kalan.removeAll(QStringLiteral(".tarsolin-dddddd.tmp-journal"));
+        QCOMPARE(kalan, (QStringList{QStringLiteral(".tarsolin-dddddd.tmp"), QStringLiteral("Tarsolin.ksd")}));
+        QCOMPARE(yarim_kopyalari_temizle(k, true), 1);
+        QCOMPARE(klasordeki_dosyalar(k + QStringLiteral("/2024/3")), QStringList{QStringLiteral("7.ydk")});
+
+        sqlite.closeWriteChannel();
+        sqlite.kill();
+        sqlite.waitForFinished();
+        QVERIFY(yarim_kopyalari_temizle(k) >= 1);
+        QCOMPARE(klasordeki_dosyalar(k), QStringList{QStringLiteral("Tarsolin.ksd")});
+    }
+
+    // The lock of the running copy: whatever a killed run left in the file,
+    // the next start takes the lock; a second copy does not get it, whatever
+    // its temporary folder.
+    void kilit_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::newRow("dosya yok") << QByteArray();
+        QTest::newRow("boş dosya") << QByteArray("");
+        QTest::newRow("bozuk içerik") << QByteArray("\xff\xfe\x00kilit", 8);
+        QTest::newRow("yaşayan başka bir süreç") << QByteArray("1\nbaska-makine\ninit\n");
+        QTest::newRow("biten süreç") << QByteArray("999999\n");
+    }
+    void kilit()
+    {
+        QFETCH(QByteArray, icerik);
+        QTemporaryDir d;
+        const QByteArray eski_tmp = qgetenv("TMPDIR");
+        tek_kopya_kilidi ilk(QStringLiteral("Tarsolin"), d.path());
+        QCOMPARE(ilk.dosya(), d.path() + QStringLiteral("/.Tarsolin.lock"));
+        if (!icerik.isNull())
+            QVERIFY(dosya_yaz(ilk.dosya(), icerik));
+        qputenv("TMPDIR", QFile::encodeName(d.path() + QStringLiteral("/a")));
+        QCOMPARE(ilk.al(), tek_kopya_kilidi::sonuc::alindi);
+        QCOMPARE(ilk.al(), tek_kopya_kilidi::sonuc::alindi);
+
+        qputenv("TMPDIR", QFile::encodeName(d.path() + QStringLiteral("/b")));
+        tek_kopya_kilidi ikinci(QStringLiteral("Tarsolin"), d.path());
+        QCOMPARE(ikinci.al(), tek_kopya_kilidi::sonuc::baska_kopya);
+        tek_kopya_kilidi baska_program(QStringLiteral("Pirvaska"), d.path());
+        QCOMPARE(baska_program.al(), tek_kopya_kilidi::sonuc::alindi);
+
+        ilk.birak();
+        QVERIFY(!QFileInfo::exists(ilk.dosya()));
+        QCOMPARE(ikinci.al(), tek_kopya_kilidi::sonuc::alindi);
+        if (eski_tmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", eski_tmp);
+    }
+
+    // A folder where no lock can be made is told apart from another copy.
+    void kilit_yazilamayan_klasor()
+    {
+        QTemporaryDir d;
+        QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::ExeOwner);
+        {
+            izin_kisiti kisit;
+            tek_kopya_kilidi k(QStringLiteral("Tarsolin"), d.path());
+            QCOMPARE(k.al(), tek_kopya_kilidi::sonuc::hata);
+            QVERIFY2(k.hata().startsWith(QStringLiteral("erişim izni yok")), qPrintable(k.hata()));
+        }
+        QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(test_vt_dosyasi)
+#include "test_vt_dosyasi.moc"
