@@ -895,48 +895,32 @@ int main(int argc, char* argv[])
                 kaydirma_rss_mb, kaydirma_tepe_mb, tepe_rss_mb());
 
     // ------------------------------------------------------------ indexes
-    // What each index of the movements costs: its size, and the time one
-    // movement's insert spends on it (20,000 movements in one transaction
-    // with and without the index, on this temporary copy of the book).
-    QStringList dizin_satirlari;
+    // What the indexes of the movements cost: the size of each, and the time
+    // an insert spends on them. One index's share of an insert is within the
+    // machine's noise; the four that only the movement report's header sorts
+    // use are measured together: 20,000 movements in one transaction with and
+    // without them (rolled back), and one movement as the entry window
+    // stores it, with the program's own settings (every write synced to the
+    // disk), before and after they are dropped from this temporary copy.
+    QStringList dizin_satirlari, dizin_maliyetleri;
     {
         kapat_hepsini(mdi.get());
-        // One movement as the entry window stores it, with the program's own
-        // settings (every write synced to the disk).
-        {
-            islem_girdisi g;
-            g.tur = islem_turu::satis;
-            g.musterino = QString::number(kucuk);
-            g.an = QDateTime(QDate(2024, 12, 31), QTime(10, 0));
-            g.belgeno = QStringLiteral("B123456");
-            g.odemesekli = QStringLiteral("Nakit");
-            g.aciklama = QStringLiteral("Fatura karşılığı");
-            g.ilk_tutar = QStringLiteral("1.250,00");
-            g.ikinci_tutar = QStringLiteral("0,00");
-            const double ms = olc_sureler(std::max(sec.tekrar, 21), [&] { islem_kaydet(g); }).medyan_ms;
-            std::printf("\none movement through islem_kaydet (synchronous=FULL, every index): %.2f ms\n", ms);
-            dizin_satirlari << QStringLiteral("| one movement through islem_kaydet, the program's settings | | %1 ms |")
-                                   .arg(ms, 0, 'f', 2);
-        }
-        veritabani_kapat();
         ham.ac(vt_yolu);
-        QList<std::pair<QString, QString>> dizinler;
         {
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(ham.tutamac(),
-                               "select s.name, s.sql, (select sum(pgsize) from dbstat d where d.name = s.name)"
+                               "select s.name, (select sum(pgsize) from dbstat d where d.name = s.name)"
                                " from sqlite_schema s where s.type='index' and s.tbl_name='hareketler' and s.sql is not null"
                                " order by s.name",
                                -1, &st, nullptr);
-            std::printf("\nindexes of hareketler: | name | MB | us an insert spends on it | (the file %.0f MB)\n",
-                        double(QFileInfo(vt_yolu).size()) / 1048576.0);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const QString ad = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-                dizinler << std::pair{ad, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))};
-                dizin_satirlari << QStringLiteral("| %1 | %2 |").arg(ad).arg(double(sqlite3_column_int64(st, 2)) / 1048576.0, 0, 'f', 1);
-            }
+            while (sqlite3_step(st) == SQLITE_ROW)
+                dizin_satirlari << QStringLiteral("| %1 | %2 |")
+                                       .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))))
+                                       .arg(double(sqlite3_column_int64(st, 1)) / 1048576.0, 0, 'f', 1);
             sqlite3_finalize(st);
         }
+        const QStringList dort = {QStringLiteral("ix_hareketler_tum_saat"), QStringLiteral("ix_hareketler_tum_borc"),
+                                  QStringLiteral("ix_hareketler_tum_alacak"), QStringLiteral("ix_hareketler_tum_aciklama_tr")};
         const int adet = 20000;
         const QByteArray ekleme =
             QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, belgeno, tarihsaat, islemtipi, "
@@ -947,33 +931,47 @@ int main(int argc, char* argv[])
                 .arg(adet)
                 .toUtf8();
         // Microseconds a movement, the indexes named dropped first; all of it
-        // rolled back.
+        // rolled back; the least of three runs.
         auto ekle = [&](const QStringList& dusenler) {
-            ham.calistir("begin");
-            for (const QString& d : dusenler)
-                ham.calistir(QStringLiteral("drop index %1").arg(d).toUtf8().constData());
-            QElapsedTimer t;
-            t.start();
-            ham.calistir(ekleme.constData());
-            const double us = double(t.nsecsElapsed()) / 1e3 / adet;
-            ham.calistir("rollback");
-            return us;
+            double en_az = 1e18;
+            for (int i = 0; i < 3; ++i) {
+                ham.calistir("begin");
+                for (const QString& d : dusenler)
+                    ham.calistir(QStringLiteral("drop index %1").arg(d).toUtf8().constData());
+                QElapsedTimer t;
+                t.start();
+                ham.calistir(ekleme.constData());
+                en_az = std::min(en_az, double(t.nsecsElapsed()) / 1e3 / adet);
+                ham.calistir("rollback");
+            }
+            return en_az;
         };
-        // The machine's noise is of the order of one index's cost: each
-        // figure is the least of three runs.
-        auto en_az = [&](const QStringList& d) { return std::min({ekle(d), ekle(d), ekle(d)}); };
         ekle({});
-        const double hepsi = en_az({});
-        std::printf("  insert of %d movements in one transaction with every index: %.1f us a movement\n", adet, hepsi);
-        for (int i = 0; i < dizinler.size(); ++i)
-            dizin_satirlari[i + 1] += QStringLiteral(" %1 |").arg(hepsi - en_az({dizinler[i].first}), 0, 'f', 1);
-        // The four that only the movement report's header sorts use.
-        const QStringList dort = {QStringLiteral("ix_hareketler_tum_saat"), QStringLiteral("ix_hareketler_tum_borc"),
-                                  QStringLiteral("ix_hareketler_tum_alacak"), QStringLiteral("ix_hareketler_tum_aciklama_tr")};
-        dizin_satirlari << QStringLiteral("| the four of the header sorts by Saat, Borç, Alacak, Açıklama | | %1 |")
-                               .arg(hepsi - en_az(dort), 0, 'f', 1);
-        dizin_satirlari << QStringLiteral("| all of them, one transaction of %1 inserts | | %2 us a movement |").arg(adet).arg(hepsi, 0, 'f', 1);
+        const double hepsi = ekle({}), dortsuz = ekle(dort);
+        islem_girdisi g;
+        g.tur = islem_turu::satis;
+        g.musterino = QString::number(kucuk);
+        g.an = QDateTime(QDate(2024, 12, 31), QTime(10, 0));
+        g.belgeno = QStringLiteral("B123456");
+        g.odemesekli = QStringLiteral("Nakit");
+        g.aciklama = QStringLiteral("Fatura karşılığı");
+        g.ilk_tutar = QStringLiteral("1.250,00");
+        g.ikinci_tutar = QStringLiteral("0,00");
+        const auto kaydet = [&] { return olc_sureler(std::max(sec.tekrar, 21), [&] { islem_kaydet(g); }).medyan_ms; };
+        const double kayit = kaydet();
+        for (const QString& d : dort)
+            ham.calistir(QStringLiteral("drop index %1").arg(d).toUtf8().constData());
+        const double kayit_dortsuz = kaydet();
+        dizin_maliyetleri
+            << QStringLiteral("| %1 movements in one transaction | %2 us | %3 us |").arg(adet).arg(hepsi, 0, 'f', 1).arg(dortsuz, 0, 'f', 1)
+            << QStringLiteral("| one movement through islem_kaydet, the program's settings | %1 ms | %2 ms |")
+                   .arg(kayit, 0, 'f', 2)
+                   .arg(kayit_dortsuz, 0, 'f', 2);
+        std::printf("\nindexes of hareketler (MB; the file %.0f MB):\n", double(QFileInfo(vt_yolu).size()) / 1048576.0);
         for (const QString& s : dizin_satirlari)
+            std::printf("  %s\n", qPrintable(s));
+        std::printf("insert | every index | without the four of the header sorts by Saat, Borç, Alacak, Açıklama\n");
+        for (const QString& s : dizin_maliyetleri)
             std::printf("  %s\n", qPrintable(s));
         ham.kapat();
     }
@@ -985,8 +983,10 @@ int main(int argc, char* argv[])
     if (!sec.markdown.isEmpty()) {
         md += QStringLiteral("\nTurkish order, ms (raw side): | sort | collation | key expression |\n|---|---:|---:|\n")
               + turkce_satirlari.join(u'\n')
-              + QStringLiteral("\n\nIndexes of the movements: | index | MB | us an insert spends on it |\n|---|---:|---:|\n")
-              + dizin_satirlari.join(u'\n') + u'\n';
+              + QStringLiteral("\n\nIndexes of the movements: | index | MB |\n|---|---:|\n") + dizin_satirlari.join(u'\n')
+              + QStringLiteral("\n\nInsert time: | insert | every index | without the four of the header sorts by Saat, "
+                               "Borç, Alacak, Açıklama |\n|---|---:|---:|\n")
+              + dizin_maliyetleri.join(u'\n') + u'\n';
         md += QStringLiteral("\nMemory: RSS after scrolling the movement report end to end %1 MB, peak %2 MB.\n")
                   .arg(kaydirma_rss_mb, 0, 'f', 0)
                   .arg(kaydirma_tepe_mb, 0, 'f', 0);
