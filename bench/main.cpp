@@ -348,6 +348,14 @@ int main(int argc, char* argv[])
             throw std::runtime_error(h->toStdString());
     };
     auto ham_yeniden_ac = [&] { ham.ac(vt_yolu); };
+    // The raw side of opening the database: open, the table checks, the pragmas.
+    auto ham_program_gibi_ac = [&] {
+        ham.ac(vt_yolu);
+        for (const QString& t : program_tablolari())
+            ham.adim(QStringLiteral("select * from %1 limit 0").arg(t).toUtf8().constData());
+        ham.calistir("PRAGMA journal_mode=DELETE");
+        ham.calistir("PRAGMA synchronous=FULL");
+    };
 
     // ------------------------------------------------------------ opening the database
     olc(QStringLiteral("open the program's database"),
@@ -355,13 +363,7 @@ int main(int argc, char* argv[])
             if (auto h = veritabani_ac())
                 throw std::runtime_error(h->toStdString());
         },
-        [&] {
-            ham.ac(vt_yolu);
-            for (const QString& t : program_tablolari())
-                ham.adim(QStringLiteral("select * from %1 limit 0").arg(t).toUtf8().constData());
-            ham.calistir("PRAGMA journal_mode=DELETE");
-            ham.calistir("PRAGMA synchronous=FULL");
-        });
+        ham_program_gibi_ac);
 
     // ------------------------------------------------------------ customer panel
     // Selecting a small customer and a keystroke are widget work around a
@@ -731,11 +733,7 @@ int main(int argc, char* argv[])
                 }
             },
             [&] {
-                ham.ac(vt_yolu);
-                for (const QString& t : program_tablolari())
-                    ham.adim(QStringLiteral("select * from %1 limit 0").arg(t).toUtf8().constData());
-                ham.calistir("PRAGMA journal_mode=DELETE");
-                ham.calistir("PRAGMA synchronous=FULL");
+                ham_program_gibi_ac();
                 ham.adim("select * from firmabilgileri limit 1");
                 ham.adim("select firmaadi from firmabilgileri limit 1");
                 ham.adim("select sifresor from sifreleme limit 1");

@@ -35,6 +35,17 @@ QVariantList hepsi(const kayit_kaynagi& k, const QString& alan)
     return l;
 }
 
+// A customer with `adet` sales of 1,00; its number.
+qint64 satislar(test_ortami& o, int adet)
+{
+    const qint64 m = o.musteri_ekle("M00001", "ALİ");
+    vt_islemi islem;
+    for (int i = 0; i < adet; ++i)
+        o.hareket_ekle(m, "SATIŞ", 10000, QVariant());
+    islem.tamamla();
+    return m;
+}
+
 kayit_kaynagi siralanmis(kayit_kaynagi k, const QString& alan, const QString& yon)
 {
     k.sirala(alan, yon);
@@ -214,9 +225,7 @@ private Q_SLOTS:
     void degisen_satirlar()
     {
         test_ortami o;
-        const qint64 m = o.musteri_ekle("M00001", "ALİ");
-        for (int i = 0; i < 300; ++i)
-            o.hareket_ekle(m, "SATIŞ", 10000, QVariant());
+        const qint64 m = satislar(o, 300);
         sorgu_modeli model;
         model.kaynak_ayarla(siralanmis(hareket_raporu_kaynagi({}), QStringLiteral("borc"), QStringLiteral("DESC")));
         QCOMPARE(model.rowCount(), 300);
@@ -231,9 +240,7 @@ private Q_SLOTS:
     void okunamayan_sayfa()
     {
         test_ortami o;
-        const qint64 m = o.musteri_ekle("M00001", "ALİ");
-        for (int i = 0; i < 1000; ++i)
-            o.hareket_ekle(m, "SATIŞ", 10000, QVariant());
+        satislar(o, 1000);
         sorgu_modeli model;
         QSignalSpy hatalar(&model, &sorgu_modeli::okuma_hatasi);
         model.kaynak_ayarla(siralanmis(hareket_raporu_kaynagi({}), QStringLiteral("hareketler.aciklama"),

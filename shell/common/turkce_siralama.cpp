@@ -15,7 +15,9 @@ constexpr esleme eslemeler[] = {
 };
 
 // Walks a UTF-8 text and hands out the bytes of its key one by one, so that
-// two texts compare without their keys being made.
+// two texts compare without their keys being made: ASCII letters in upper
+// case ('i' as 'İ'), the Turkish letters of the table above (all two bytes
+// in UTF-8) as their replacements, every other byte as it is.
 class anahtar_okuyucu {
 public:
     explicit anahtar_okuyucu(QByteArrayView s) : p_(reinterpret_cast<const unsigned char*>(s.data())), son_(p_ + s.size()) {}
@@ -23,67 +25,34 @@ public:
     // The next byte of the key, or -1 at its end.
     int sonraki()
     {
-        if (bekleyen_) {
-            const int b = bekleyen_;
-            bekleyen_ = 0;
-            return b;
-        }
+        if (bekleyen_ && *bekleyen_)
+            return static_cast<unsigned char>(*bekleyen_++);
         if (p_ == son_)
             return -1;
         const unsigned char c = *p_++;
-        if (c < 0x80) {
-            if (c == 'i') {
-                bekleyen_ = '~';
-                return 'I';
-            }
-            return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
-        }
-        // Every Turkish letter is two bytes: 0xC3 or 0xC4 or 0xC5, then one.
-        if ((c == 0xC3 || c == 0xC4 || c == 0xC5) && p_ != son_) {
-            switch ((c << 8) | *p_) {
-            case 0xC4B1: // ı
-                ++p_;
-                return 'I';
-            case 0xC4B0: // İ
-                ++p_;
-                bekleyen_ = '~';
-                return 'I';
-            case 0xC387: // Ç
-            case 0xC3A7: // ç
-                ++p_;
-                bekleyen_ = '~';
-                return 'C';
-            case 0xC49E: // Ğ
-            case 0xC49F: // ğ
-                ++p_;
-                bekleyen_ = '~';
-                return 'G';
-            case 0xC396: // Ö
-            case 0xC3B6: // ö
-                ++p_;
-                bekleyen_ = '~';
-                return 'O';
-            case 0xC59E: // Ş
-            case 0xC59F: // ş
-                ++p_;
-                bekleyen_ = '~';
-                return 'S';
-            case 0xC39C: // Ü
-            case 0xC3BC: // ü
-                ++p_;
-                bekleyen_ = '~';
-                return 'U';
-            default:
-                break;
-            }
-        }
+        if (c == 'i')
+            return yerine_koy("I~");
+        if (c >= 'a' && c <= 'z')
+            return c - ('a' - 'A');
+        if (c >= 0x80 && p_ != son_)
+            for (const esleme& e : eslemeler)
+                if (static_cast<unsigned char>(e.harf[0]) == c && static_cast<unsigned char>(e.harf[1]) == *p_) {
+                    ++p_;
+                    return yerine_koy(e.yerine);
+                }
         return c;
     }
 
 private:
+    int yerine_koy(const char* yerine)
+    {
+        bekleyen_ = yerine + 1;
+        return static_cast<unsigned char>(yerine[0]);
+    }
+
     const unsigned char* p_;
     const unsigned char* son_;
-    int bekleyen_ = 0;
+    const char* bekleyen_ = nullptr; // the rest of a replacement
 };
 
 int harmanla(void*, int na, const void* a, int nb, const void* b)
