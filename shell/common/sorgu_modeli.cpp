@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <sqlite3.h>
 
@@ -256,9 +257,9 @@ void sorgu_modeli::hata_bildir(const QString& mesaj) const
     Q_EMIT const_cast<sorgu_modeli*>(this)->okuma_hatasi(mesaj);
 }
 
-// One slice of the background walk: the order's values of the next rows
-// after the last one passed, each page's last row noted. The slice grows or
-// shrinks to take about 10 ms.
+// One slice of the background walk: the order's values of the rows after
+// the last one passed, each page's last row noted, until about 8 ms have
+// gone (the clock is read every 64 rows).
 void sorgu_modeli::merdiven_adimi()
 {
     if (merdiven_konumu_ >= satir_sayisi_ || merdiven_anahtari_.isEmpty()) {
@@ -267,32 +268,28 @@ void sorgu_modeli::merdiven_adimi()
     }
     QElapsedTimer t;
     t.start();
-    okunan o;
     for (const bolum& b : sonraki_bolumler(merdiven_anahtari_, false)) {
-        if (o.satir >= merdiven_adedi_)
-            break;
-        const deyim d = plan_.sorgu(b.kosullar, b.degerler, b.siradan, false, merdiven_adedi_ - o.satir, 0, true);
-        if (!oku(d, o)) {
+        const deyim d =
+            plan_.sorgu(b.kosullar, b.degerler, b.siradan, false, int(std::min<qint64>(satir_sayisi_, INT_MAX)), 0, true);
+        satir_okuyucu r(d.sql, d.degerler);
+        while (r.sonraki()) {
+            QVariantList anahtar;
+            for (int i = 0; i < anahtar_sutunu_; ++i)
+                anahtar << r.deger(i);
+            if (merdiven_konumu_ % sayfa_boyu == sayfa_boyu - 1)
+                son_anahtar_.insert(int(merdiven_konumu_ / sayfa_boyu), anahtar);
+            ++merdiven_konumu_;
+            merdiven_anahtari_ = std::move(anahtar);
+            if (merdiven_konumu_ % 64 == 0 && t.nsecsElapsed() >= 8'000'000)
+                return; // the next slice goes on from here
+        }
+        if (r.basarisiz()) {
             merdiven_.stop();
-            hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + o.hata);
+            hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + r.hata());
             return;
         }
     }
-    for (int i = 0; i < o.satir; ++i) {
-        const qint64 konum = merdiven_konumu_ + i;
-        if (konum % sayfa_boyu == sayfa_boyu - 1)
-            son_anahtar_.insert(int(konum / sayfa_boyu), o.hucreler.mid(qsizetype(i) * anahtar_sutunu_, anahtar_sutunu_));
-    }
-    if (o.satir < merdiven_adedi_) {
-        merdiven_.stop(); // the end of the rows
-        return;
-    }
-    merdiven_konumu_ += o.satir;
-    merdiven_anahtari_ = o.hucreler.mid(qsizetype(o.satir - 1) * anahtar_sutunu_, anahtar_sutunu_);
-    // Toward 10 ms a slice, at most doubling: a slice that met pages in the
-    // cache must not make the next, which may have to read them, too long.
-    const double ms = std::max(0.5, double(t.nsecsElapsed()) / 1e6);
-    merdiven_adedi_ = int(std::clamp(double(merdiven_adedi_) * std::min(2.0, 10.0 / ms), 256.0, 16384.0));
+    merdiven_.stop(); // the end of the rows
 }
 
 // -------------------------------------------------------------- source
@@ -375,7 +372,6 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
     if (plan_.anahtarli && satir_sayisi_ > 4 * yurume_siniri * sayfa_boyu) {
         merdiven_konumu_ = sayfa_boyu;
         merdiven_anahtari_ = son_anahtar_.value(0);
-        merdiven_adedi_ = 2048;
         merdiven_.start();
     }
 }

@@ -7,7 +7,7 @@
 // the page before one ends before its first row's values, the last page is
 // read from the end in the reverse order, and only a jump far from every
 // known page counts rows from the nearer end. Over a large result the model
-// also walks the order's values in the background, a slice of about 10 ms
+// also walks the order's values in the background, a slice of about 8 ms
 // at a time between turns of the event loop, and notes where every page
 // ends; once that walk is done, a jump anywhere reads its page directly.
 // Money columns (INTEGER
@@ -161,10 +161,9 @@ private:
     mutable quint64 saat_ = 0;
     mutable bool hata_bildirildi_ = false;
 
-    // The background walk: how many rows it has passed, the values of the
-    // last one, and how many it reads in one slice.
+    // The background walk: how many rows it has passed and the values of the
+    // last one.
     QTimer merdiven_;
     qint64 merdiven_konumu_ = 0;
     QVariantList merdiven_anahtari_;
-    int merdiven_adedi_ = 2048;
 };
