@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 
@@ -26,6 +27,85 @@ std::pair<qint64, unsigned> degisiklik_durumu()
 
 QString kac_sutun_adi(int i) { return QStringLiteral("_s%1").arg(i); }
 } // namespace
+
+// ------------------------------------------------------------- cell store
+
+namespace {
+enum : char { hucre_bos, hucre_tamsayi, hucre_ondalik, hucre_metin, hucre_ikili };
+} // namespace
+
+void sorgu_modeli::hucre_deposu::satir_ekle(sqlite3_stmt* st, int sutun)
+{
+    for (int i = 0; i < sutun; ++i) {
+        konum_ << quint32(veri_.size());
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_NULL:
+            veri_ += hucre_bos;
+            break;
+        case SQLITE_INTEGER: {
+            const qint64 v = sqlite3_column_int64(st, i);
+            veri_ += hucre_tamsayi;
+            veri_.append(reinterpret_cast<const char*>(&v), sizeof v);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_column_double(st, i);
+            veri_ += hucre_ondalik;
+            veri_.append(reinterpret_cast<const char*>(&v), sizeof v);
+            break;
+        }
+        default: {
+            const bool metin = sqlite3_column_type(st, i) == SQLITE_TEXT;
+            const char* p = metin ? reinterpret_cast<const char*>(sqlite3_column_text(st, i))
+                                  : static_cast<const char*>(sqlite3_column_blob(st, i));
+            const quint32 n = quint32(sqlite3_column_bytes(st, i));
+            veri_ += metin ? hucre_metin : hucre_ikili;
+            veri_.append(reinterpret_cast<const char*>(&n), sizeof n);
+            veri_.append(p, n);
+        }
+        }
+    }
+}
+
+void sorgu_modeli::hucre_deposu::satir_ekle(const hucre_deposu& d, int satir, int sutun)
+{
+    const qsizetype ilk = qsizetype(satir) * sutun;
+    const quint32 bas = d.konum_[ilk];
+    const quint32 son = ilk + sutun < d.konum_.size() ? d.konum_[ilk + sutun] : quint32(d.veri_.size());
+    const quint32 kayma = quint32(veri_.size()) - bas;
+    for (int i = 0; i < sutun; ++i)
+        konum_ << d.konum_[ilk + i] + kayma;
+    veri_.append(d.veri_.constData() + bas, son - bas);
+}
+
+QVariant sorgu_modeli::hucre_deposu::deger(qsizetype hucre) const
+{
+    const char* p = veri_.constData() + konum_[hucre];
+    switch (*p) {
+    case hucre_tamsayi: {
+        qint64 v;
+        std::memcpy(&v, p + 1, sizeof v);
+        return QVariant::fromValue<qlonglong>(v);
+    }
+    case hucre_ondalik: {
+        double v;
+        std::memcpy(&v, p + 1, sizeof v);
+        return v;
+    }
+    case hucre_metin:
+    case hucre_ikili: {
+        quint32 n;
+        std::memcpy(&n, p + 1, sizeof n);
+        if (*p == hucre_metin)
+            return QString::fromUtf8(p + 1 + sizeof n, n);
+        return QByteArray(p + 1 + sizeof n, n);
+    }
+    default:
+        return {};
+    }
+}
+
+// ------------------------------------------------------------------ model
 
 sorgu_modeli::sorgu_modeli(QObject* ust) : QAbstractTableModel(ust)
 {
@@ -81,8 +161,7 @@ bool sorgu_modeli::oku(const deyim& d, okunan& o) const
     satir_okuyucu r(d.sql, d.degerler);
     const int n = r.sutun_sayisi();
     while (r.sonraki()) {
-        for (int i = 0; i < n; ++i)
-            o.hucreler << r.deger(i);
+        o.hucreler.satir_ekle(r.deyim(), n);
         ++o.satir;
     }
     if (r.basarisiz()) {
@@ -160,9 +239,12 @@ int sorgu_modeli::sayfa_uzunlugu(int no) const
     return std::clamp(satir_sayisi_ - no * sayfa_boyu, 0, int(sayfa_boyu));
 }
 
-QVariantList sorgu_modeli::anahtar_degerleri(const QList<QVariant>& hucreler, int satir) const
+QVariantList sorgu_modeli::anahtar_degerleri(const hucre_deposu& hucreler, int satir) const
 {
-    return hucreler.mid(qsizetype(satir) * sutun_sayisi_, anahtar_sutunu_);
+    QVariantList l;
+    for (int i = 0; i < anahtar_sutunu_; ++i)
+        l << hucreler.deger(qsizetype(satir) * sutun_sayisi_ + i);
+    return l;
 }
 
 void sorgu_modeli::sayfa_koy(int no, okunan&& o) const
@@ -190,9 +272,10 @@ bool sorgu_modeli::sayfa_oku(int no, okunan& o) const
 {
     const int adet = sayfa_uzunlugu(no);
     const auto tersine_cevir = [this](okunan& x) {
-        for (int a = 0, z = x.satir - 1; a < z; ++a, --z)
-            for (int c = 0; c < sutun_sayisi_; ++c)
-                std::swap(x.hucreler[qsizetype(a) * sutun_sayisi_ + c], x.hucreler[qsizetype(z) * sutun_sayisi_ + c]);
+        hucre_deposu d;
+        for (int i = x.satir - 1; i >= 0; --i)
+            d.satir_ekle(x.hucreler, i, sutun_sayisi_);
+        x.hucreler = std::move(d);
     };
     if (no == 0 || !plan_.anahtarli)
         return oku(sorgu({}, {}, 0, false, adet, qint64(no) * sayfa_boyu), o);
@@ -272,17 +355,29 @@ void sorgu_modeli::merdiven_adimi()
         const deyim d =
             plan_.sorgu(b.kosullar, b.degerler, b.siradan, false, int(std::min<qint64>(satir_sayisi_, INT_MAX)), 0, true);
         satir_okuyucu r(d.sql, d.degerler);
-        while (r.sonraki()) {
-            QVariantList anahtar;
+        // The values of the last row read, held packed until they are needed.
+        hucre_deposu son;
+        bool okundu = false;
+        const auto son_anahtar = [&] {
+            QVariantList l;
             for (int i = 0; i < anahtar_sutunu_; ++i)
-                anahtar << r.deger(i);
+                l << son.deger(i);
+            return l;
+        };
+        while (r.sonraki()) {
+            son.bosalt();
+            son.satir_ekle(r.deyim(), anahtar_sutunu_);
+            okundu = true;
             if (merdiven_konumu_ % sayfa_boyu == sayfa_boyu - 1)
-                son_anahtar_.insert(int(merdiven_konumu_ / sayfa_boyu), anahtar);
+                son_anahtar_.insert(int(merdiven_konumu_ / sayfa_boyu), son_anahtar());
             ++merdiven_konumu_;
-            merdiven_anahtari_ = std::move(anahtar);
-            if (merdiven_konumu_ % 64 == 0 && t.nsecsElapsed() >= 8'000'000)
+            if (merdiven_konumu_ % 64 == 0 && t.nsecsElapsed() >= 8'000'000) {
+                merdiven_anahtari_ = son_anahtar();
                 return; // the next slice goes on from here
+            }
         }
+        if (okundu)
+            merdiven_anahtari_ = son_anahtar();
         if (r.basarisiz()) {
             merdiven_.stop();
             hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + r.hata());
@@ -318,8 +413,7 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
         for (int i = 0; i < n; ++i)
             adlar << r.sutun_adi(i);
         while (r.sonraki()) {
-            for (int i = 0; i < n; ++i)
-                ilk.hucreler << r.deger(i);
+            ilk.hucreler.satir_ekle(r.deyim(), n);
             ++ilk.satir;
         }
         r.denetle();
@@ -362,7 +456,8 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
     for (int no = 0; no * sayfa_boyu < ilk.satir; ++no) {
         okunan p;
         const int adet = std::min<int>(sayfa_boyu, ilk.satir - no * sayfa_boyu);
-        p.hucreler = ilk.hucreler.mid(qsizetype(no) * sayfa_boyu * sutun_sayisi_, qsizetype(adet) * sutun_sayisi_);
+        for (int i = 0; i < adet; ++i)
+            p.hucreler.satir_ekle(ilk.hucreler, no * sayfa_boyu + i, sutun_sayisi_);
         p.satir = adet;
         sayfa_koy(no, std::move(p));
     }
@@ -433,7 +528,7 @@ QVariant sorgu_modeli::deger(int satir, const QString& alan) const
     const int i = satir % sayfa_boyu;
     if (!s || i >= s->satir)
         return {};
-    return s->hucreler[qsizetype(i) * sutun_sayisi_ + it.value()];
+    return s->hucreler.deger(qsizetype(i) * sutun_sayisi_ + it.value());
 }
 
 int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan) const

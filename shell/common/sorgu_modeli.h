@@ -26,6 +26,7 @@
 #include <QVariant>
 
 using sutun_bicimi = hucre_bicimi;
+struct sqlite3_stmt;
 
 class sorgu_modeli : public QAbstractTableModel {
     Q_OBJECT
@@ -81,8 +82,32 @@ Q_SIGNALS:
     void okuma_hatasi(const QString& mesaj);
 
 private:
+    // Rows of cells packed into one buffer, one after another: for each cell
+    // a type byte and its value (eight bytes for a number, a length and the
+    // bytes for a text), and where each cell starts. A value becomes a
+    // QVariant only when it is read, so that a page costs a few allocations
+    // instead of one or two per cell.
+    class hucre_deposu {
+    public:
+        // Appends the current row of a stepped statement, `sutun` cells.
+        void satir_ekle(sqlite3_stmt* st, int sutun);
+        // Appends row `satir` of another store of `sutun` cells a row.
+        void satir_ekle(const hucre_deposu& d, int satir, int sutun);
+        QVariant deger(qsizetype hucre) const;
+        qsizetype hucre_sayisi() const { return konum_.size(); }
+        // Empties the store, keeping its memory for the next rows.
+        void bosalt()
+        {
+            veri_.truncate(0);
+            konum_.resize(0);
+        }
+
+    private:
+        QByteArray veri_;
+        QList<quint32> konum_;
+    };
     struct sayfa {
-        QList<QVariant> hucreler; // rows one after another, every column
+        hucre_deposu hucreler; // rows one after another, every column
         int satir = 0;
         quint64 kullanim = 0;
     };
@@ -95,7 +120,7 @@ private:
     };
     // A read: the rows appended to `hucreler`; false with the message on failure.
     struct okunan {
-        QList<QVariant> hucreler;
+        hucre_deposu hucreler;
         int satir = 0;
         QString hata;
         int kod = 0;
@@ -129,7 +154,7 @@ private:
     const sayfa* sayfa_getir(int no) const;
     bool sayfa_oku(int no, okunan& o) const;
     void sayfa_koy(int no, okunan&& o) const;
-    QVariantList anahtar_degerleri(const QList<QVariant>& hucreler, int satir) const;
+    QVariantList anahtar_degerleri(const hucre_deposu& hucreler, int satir) const;
     int sayfa_uzunlugu(int no) const;
     void hata_bildir(const QString& mesaj) const;
     void merdiven_adimi();
