@@ -10,12 +10,12 @@
 // also walks the order's values in the background, a slice of about 8 ms
 // at a time between turns of the event loop, and notes where every page
 // ends; once that walk is done, a jump anywhere reads its page directly.
-// Money columns (INTEGER
-// ten-thousandths) and ISO dates are shown in the regional formats.
+// Money columns (INTEGER ten-thousandths) and ISO dates are shown in the
+// regional formats.
 //
 // A source is read in full order (kayit_kaynagi::siralama_terimleri): its
-// named order or, without one, its unique key. A source with a LIMIT (the
-// panel's 50-row listing) is read at once.
+// named order, or without one its search field's and its unique key. A
+// source with a LIMIT (the panel's 50-row listing) is read at once.
 #include "shell/common/kayit_kaynagi.h"
 #include "shell/common/satir_okuyucu.h"
 
@@ -61,7 +61,7 @@ public:
     // the row's page when it is not in memory. Invalid when the row or the
     // field does not exist or its page could not be read.
     QVariant deger(int satir, const QString& alan) const;
-    // The row of the first row whose `alan` holds `aranan` (a field of the
+    // The place of the first row whose `alan` holds `aranan` (a field of the
     // source's table, such as "musterino"), found by counting the rows
     // before it; -1 without one or when the database fails.
     int satir_bul(const QString& alan, const QVariant& aranan) const;
