@@ -358,12 +358,15 @@ int main(int argc, char* argv[])
     };
 
     // ------------------------------------------------------------ opening the database
+    // Well under a millisecond on both sides (the program's side checks the
+    // whole schema against its own): measured against one frame.
     olc(QStringLiteral("open the program's database"),
         [] {
             if (auto h = veritabani_ac())
                 throw std::runtime_error(h->toStdString());
         },
-        ham_program_gibi_ac);
+        ham_program_gibi_ac, {}, 0, 16)
+        ->not_ = QStringLiteral("frame budget; with the schema check");
 
     // ------------------------------------------------------------ customer panel
     // Selecting a small customer and a keystroke are widget work around a
