@@ -462,21 +462,27 @@ int main(int argc, char* argv[])
     ekstre->raporla();
     {
         const int onceki = mesajlar.size();
-        QByteArray baytlar;
+        // The raw side writes as many bytes, a megabyte of the page at a
+        // time, so that the bench holds no copy of the page (its memory
+        // counts in the peak).
+        QByteArray parca;
+        qint64 boy = 0;
         olc(QStringLiteral("HTML export, statement of %1 rows").arg(buyuk_adet),
             [&] { ekstre->ZemkoXPButton4->click(); },
             [&] {
                 ham.adim("select * from hareketler where musterino=? order by hareketno asc", {buyuk});
                 QSaveFile f(klasor + QStringLiteral("/ham.doc"));
                 f.open(QIODevice::WriteOnly);
-                f.write(baytlar);
+                for (qint64 yazilan = 0; yazilan < boy; yazilan += parca.size())
+                    f.write(parca.constData(), std::min<qint64>(parca.size(), boy - yazilan));
                 f.commit();
             },
             [&] {
-                if (baytlar.isEmpty()) {
+                if (parca.isEmpty()) {
                     QFile f(disa_aktarma_yolu);
                     if (f.open(QIODevice::ReadOnly))
-                        baytlar = f.readAll();
+                        parca = f.read(1 << 20);
+                    boy = f.size();
                 }
             },
             2.0, 0)
