@@ -290,6 +290,38 @@ private Q_SLOTS:
         }
     }
 
+    // A book made before the sorts went by the Turkish key opens: its plain
+    // text indexes go and the key indexes are made.
+    void onceki_kitap()
+    {
+        test_ortami o;
+        const QStringList yeni = {"ix_musterikart_musterikodu_tr", "ix_musterikart_firmaadi_tr",
+                                  "ix_musterikart_adisoyadi_tr", "ix_hareketler_belgeno_tr", "ix_hareketler_odemesekli_tr",
+                                  "ix_hareketler_tum_saat", "ix_hareketler_tum_borc", "ix_hareketler_tum_alacak",
+                                  "ix_hareketler_tum_islemtipi_tr", "ix_hareketler_tum_odemesekli_tr",
+                                  "ix_hareketler_tum_belgeno_tr", "ix_hareketler_tum_aciklama_tr"};
+        const QStringList eski = {"ix_hareketler_belgeno ON hareketler(musterino, belgeno)",
+                                  "ix_hareketler_odemesekli ON hareketler(musterino, odemesekli)",
+                                  "ix_hareketler_tum_islemtipi ON hareketler(islemtipi)",
+                                  "ix_hareketler_tum_odemesekli ON hareketler(odemesekli)",
+                                  "ix_hareketler_tum_belgeno ON hareketler(belgeno)"};
+        for (const QString& d : yeni)
+            o.sql(QStringLiteral("drop index ") + d);
+        for (const QString& d : eski)
+            o.sql(QStringLiteral("create index ") + d);
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        const auto dizinler = [&o] {
+            return o.deger(QStringLiteral("select group_concat(name, ' ') from (select name from sqlite_schema "
+                                          "where type='index' and sql is not null order by name)"))
+                .toString()
+                .split(u' ');
+        };
+        for (const QString& d : yeni)
+            QVERIFY2(dizinler().contains(d), qPrintable(d));
+        for (const QString& d : eski)
+            QVERIFY2(!dizinler().contains(d.section(u' ', 0, 0)), qPrintable(d));
+    }
+
     // The customer list in the panel: its load, its header sort and its
     // searches in Turkish order.
     void panel_listesi()
