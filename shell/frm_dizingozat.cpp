@@ -101,6 +101,12 @@ frm_dizingozat::frm_dizingozat() : alt_pencere(QStringLiteral("frm_dizingozat"),
                                        || yol.startsWith(gosterilen_ + u'/')))
             dizine_kaydir();
     });
+    // It also sorts a folder's rows after reading them, which moves them
+    // under the view without scrolling it.
+    connect(dizinler, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (!gosterilen_.isEmpty())
+            dizine_kaydir();
+    });
 
     Frame1 = new QGroupBox(QStringLiteral("Seçilen Dizin"), govde());
     Frame1->setObjectName(QStringLiteral("Frame1"));
