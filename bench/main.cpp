@@ -595,6 +595,28 @@ int main(int argc, char* argv[])
         }
     }
 
+    // A header sort of the movements of one year: the rows come from the
+    // date index and are sorted.
+    {
+        rapor->Check1->setChecked(true);
+        rapor->DTPicker1->setDate(QDate(2024, 1, 1));
+        rapor->DTPicker2->setDate(QDate(2024, 12, 31));
+        rapor->raporla();
+        hareket_raporu_kriterleri yil;
+        yil.tarih = hareket_raporu_kriterleri::tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+        bool azalan = true;
+        olc(QStringLiteral("movement report of 2024 (%1 rows), header sort: Açıklama").arg(rapor->Data1->rowCount()),
+            [&] { baslik_tikla(rapor->TDBGrid1, 10); },
+            [&] {
+                kayit_kaynagi k = hareket_raporu_kaynagi(yil);
+                k.sirala(QStringLiteral("hareketler.aciklama"), azalan ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+                ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k));
+                azalan = !azalan;
+            },
+            {}, 0, 300);
+        rapor->Check1->setChecked(false);
+    }
+
     // Scrolling: the last row in one Ctrl+End, a jump to the middle with the
     // scroll bar, each from a freshly run report (nothing of it in memory).
     auto rapor_hazir = [&](int siralanan_sutun) {

@@ -130,6 +130,7 @@ private Q_SLOTS:
         for (const char* a : rapor)
             for (const char* y : {"ASC", "DESC"})
                 QTest::newRow(qPrintable(QStringLiteral("rapor %1 %2").arg(a, y))) << 0 << a << y << "hareketno";
+        QTest::newRow("rapor tarih aralığı, açıklama DESC") << 3 << "hareketler.aciklama" << "DESC" << "hareketno";
         for (const char* a : {"aciklama", "belgeno", "alacak"})
             for (const char* y : {"ASC", "DESC"})
                 QTest::newRow(qPrintable(QStringLiteral("müşteri %1 %2").arg(a, y))) << 1 << a << y << "hareketno";
@@ -176,8 +177,13 @@ private Q_SLOTS:
             k.kosul(QStringLiteral("musterino=?"), {7});
             if (!alan.isEmpty())
                 k.sirala(alan, yon);
-        } else {
+        } else if (kaynak == 2) {
             k.secim = QStringLiteral("select * from musterikart");
+            k.sirala(alan, yon);
+        } else {
+            hareket_raporu_kriterleri r;
+            r.tarih = hareket_raporu_kriterleri::tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+            k = hareket_raporu_kaynagi(r);
             k.sirala(alan, yon);
         }
         const QVariantList dogru = hepsi(k, anahtar);

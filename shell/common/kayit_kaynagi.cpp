@@ -73,6 +73,19 @@ bool anahtar_dizinli(kaynak_turu tur, const QString& tablo, const QString& alan)
     return false;
 }
 
+// Whether the rows are narrowed to a date range: SQLite then reads them from
+// the date index and sorts them, and the collation compares them for a
+// fraction of what computing the key of every row costs.
+bool tarih_araligi_var(const kayit_kaynagi& k)
+{
+    for (const QString& c : k.kosullar) {
+        const QString d = QString(c).remove(u' ');
+        if (d.startsWith(QLatin1String("tarih>=?")) || d.startsWith(QLatin1String("hareketler.tarih>=?")))
+            return true;
+    }
+    return false;
+}
+
 // The unique keys that end the order.
 QStringList anahtarlar(kaynak_turu tur, const QString& tablo)
 {
@@ -171,7 +184,7 @@ QList<siralama_terimi> kayit_kaynagi::siralama_terimleri(bool* tam) const
         const QString ad_ = (nokta < 0 ? alan : alan.mid(nokta + 1)).toLower();
         siralama_terimi ilk{alan, false, azalan};
         if (alan_turu_bul(ad_) == alan_turu::turkce_metin) {
-            if (anahtar_dizinli(tur, tablo, ad_))
+            if (anahtar_dizinli(tur, tablo, ad_) && !tarih_araligi_var(*this))
                 ilk.ifade = turkce_anahtar_ifadesi(alan);
             else
                 ilk.harmanlama = true;
