@@ -1,5 +1,7 @@
 #include "ham_sqlite.h"
 
+#include "common/turkce_siralama.h"
+
 #include <stdexcept>
 
 void ham_vt::ac(const QString& yol)
@@ -12,6 +14,7 @@ void ham_vt::ac(const QString& yol)
     }
     sqlite3_busy_timeout(db_, 5000);
     calistir("PRAGMA cache_size=-65536");
+    turkce_siralama_kaydet(db_);
 }
 
 void ham_vt::kapat()
@@ -49,9 +52,49 @@ sqlite3_stmt* ham_vt::hazirla(const char* sql, std::initializer_list<ham_deger> 
     return s;
 }
 
-std::int64_t ham_vt::adim(const char* sql, std::initializer_list<ham_deger> degerler, std::int64_t en_fazla)
+sqlite3_stmt* ham_vt::hazirla(const QString& sql, const QVariantList& degerler)
+{
+    sqlite3_stmt* s = nullptr;
+    const QByteArray metin = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, metin.constData(), -1, &s, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + ": " + metin.toStdString());
+    int i = 1;
+    for (const QVariant& d : degerler) {
+        if (d.isNull())
+            sqlite3_bind_null(s, i);
+        else if (d.typeId() == QMetaType::LongLong || d.typeId() == QMetaType::Int)
+            sqlite3_bind_int64(s, i, d.toLongLong());
+        else {
+            const QByteArray t = d.toString().toUtf8();
+            sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        ++i;
+    }
+    return s;
+}
+
+std::int64_t ham_vt::adim(const QString& sql, const QVariantList& degerler, std::int64_t en_fazla)
+{
+    return adimla(hazirla(sql, degerler), en_fazla);
+}
+
+std::int64_t ham_vt::sayi(const QString& sql, const QVariantList& degerler)
 {
     sqlite3_stmt* s = hazirla(sql, degerler);
+    std::int64_t n = 0;
+    if (sqlite3_step(s) == SQLITE_ROW)
+        n = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return n;
+}
+
+std::int64_t ham_vt::adim(const char* sql, std::initializer_list<ham_deger> degerler, std::int64_t en_fazla)
+{
+    return adimla(hazirla(sql, degerler), en_fazla);
+}
+
+std::int64_t ham_vt::adimla(sqlite3_stmt* s, std::int64_t en_fazla)
+{
     std::int64_t satir = 0;
     volatile std::size_t iz = 0; // keeps the reads from being optimised away
     int r;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -19,7 +20,8 @@ public:
     ham_vt(const ham_vt&) = delete;
     ham_vt& operator=(const ham_vt&) = delete;
 
-    // Opens the file with the same cache size as the program's connection.
+    // Opens the file with the same cache size as the program's connection
+    // and the same Turkish collation.
     void ac(const QString& yol);
     void kapat();
     sqlite3* tutamac() const { return db_; }
@@ -30,9 +32,14 @@ public:
     // The first row's integer columns 0 and 1.
     std::pair<std::int64_t, std::int64_t> iki_sayi(const char* sql, std::initializer_list<ham_deger> degerler = {});
     void calistir(const char* sql);
+    // The same for a statement with the program's bound values.
+    std::int64_t adim(const QString& sql, const QVariantList& degerler, std::int64_t en_fazla = 0);
+    std::int64_t sayi(const QString& sql, const QVariantList& degerler = {});
 
 private:
     sqlite3_stmt* hazirla(const char* sql, std::initializer_list<ham_deger> degerler);
+    sqlite3_stmt* hazirla(const QString& sql, const QVariantList& degerler);
+    std::int64_t adimla(sqlite3_stmt* s, std::int64_t en_fazla);
     sqlite3* db_ = nullptr;
 };
 

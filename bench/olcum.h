@@ -1,6 +1,8 @@
 #pragma once
 // Timing of one operation: the program's code and its raw SQLite baseline,
-// each run several times after one warm-up run; the medians are compared.
+// each run several times after one untimed first run; the medians are
+// compared. The first run, made right after the database was opened, is
+// the cold first use.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -8,16 +10,36 @@
 struct olcum_satiri {
     QString ad;
     double program_ms = 0, ham_ms = 0;
+    double soguk_ms = -1; // the first use after opening; -1: not measured
+    // Targets: the ratio to the raw query (0: not judged; pure widget work
+    // is measured against the frame budget, what the user waits for on a
+    // click against its own limit) and an absolute limit in milliseconds
+    // (0: none).
     double oran_hedefi = 1.5;
-    bool sure_siniri = true; // the 100 ms limit applies
+    double sinir_ms = 100;
     QString not_;
     double oran() const { return ham_ms > 0 ? program_ms / ham_ms : 0; }
-    bool oran_tamam() const { return oran() <= oran_hedefi; }
-    bool sure_tamam() const { return !sure_siniri || program_ms <= 100.0; }
+    bool oran_tamam() const { return oran_hedefi <= 0 || oran() <= oran_hedefi; }
+    bool sure_tamam() const { return sinir_ms <= 0 || program_ms <= sinir_ms; }
 };
 
-// Median of `tekrar` timed runs of `is` after one untimed run; `hazirla`
-// runs untimed before every run (the warm-up included).
-double medyan_ms(int tekrar, const std::function<void()>& is, const std::function<void()>& hazirla = {});
+// The first run and the median of `tekrar` timed runs of `is`; `hazirla`
+// runs untimed before every run, `ilk_hazirla` (when given) instead of it
+// before the first.
+struct sureler {
+    double ilk_ms = 0, medyan_ms = 0;
+};
+sureler olc_sureler(int tekrar, const std::function<void()>& is, const std::function<void()>& hazirla = {},
+                    const std::function<void()>& ilk_hazirla = {});
+
+// The longest time between two ticks of a 1 ms timer while `baslat` runs and
+// then the event loop turns until `bitti` holds: the longest the window
+// would stand still. `toplam_ms` gets the whole time.
+double en_uzun_durma_ms(const std::function<void()>& baslat, const std::function<bool()>& bitti,
+                        double* toplam_ms = nullptr);
+
+// The process's resident memory now and at its peak, in MB (/proc/self/status).
+double rss_mb();
+double tepe_rss_mb();
 
 void tablo_yaz(const std::vector<olcum_satiri>& satirlar, QString* markdown);

@@ -142,6 +142,8 @@ uretim_sonucu kitap_uret(const uretim_ayarlari& a, bool ilerleme)
     zar z(a.tohum);
     sorgu_calistir(QStringLiteral("PRAGMA synchronous=OFF"));
     sorgu_calistir(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+    // A cache that holds the growing indexes (bench only, like the two above).
+    sorgu_calistir(QStringLiteral("PRAGMA cache_size=-2000000"));
 
     QElapsedTimer t;
     t.start();
@@ -204,7 +206,7 @@ uretim_sonucu kitap_uret(const uretim_ayarlari& a, bool ilerleme)
     for (; i < islem_payi; ++i) {
         islem_kaydet(girdi(i));
         if (ilerleme && (i + 1) % 50000 == 0) {
-            std::fprintf(stderr, "  islem_kaydet: %lld / %lld\n", (long long)(i + 1), (long long)islem_payi);
+            std::fprintf(stderr, "  islem_kaydet: %lld / %lld\n", static_cast<long long>(i + 1), static_cast<long long>(islem_payi));
         }
     }
     s.islem_sn = double(t.nsecsElapsed()) / 1e9;

@@ -20,6 +20,7 @@ struct uretim_sonucu {
 };
 
 // Fills the open database (the program's connection). During generation
-// the connection runs with synchronous=OFF and journal_mode=MEMORY; the
-// caller reopens the database afterwards to restore the program's settings.
+// the connection runs with synchronous=OFF, journal_mode=MEMORY and a 2 GB
+// cache; the caller reopens the database afterwards to restore the
+// program's settings.
 uretim_sonucu kitap_uret(const uretim_ayarlari& a, bool ilerleme);

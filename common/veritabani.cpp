@@ -2,6 +2,7 @@
 
 #include "common/ayarlar.h"
 #include "common/satir_okuyucu.h"
+#include "common/turkce_siralama.h"
 #include "common/vt_semasi.h"
 
 #include <QFileInfo>
@@ -124,6 +125,9 @@ std::optional<QString> veritabani_ac()
     q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    // Text sorts without an index of their own compare in Turkish order.
+    if (!turkce_siralama_kaydet(vt_tutamaci()))
+        return QStringLiteral("Türkçe sıralama veritabanı bağlantısına eklenemedi.");
     return std::nullopt;
 }
 

@@ -25,7 +25,11 @@ struct sema_tanimi {
 // index leaves data/schema.sql.
 const QStringList& emekli_indeksler()
 {
-    static const QStringList l;
+    // Sorts of these fields now go by their Turkish key (the *_tr indexes).
+    static const QStringList l = {QStringLiteral("ix_hareketler_belgeno"), QStringLiteral("ix_hareketler_odemesekli"),
+                                  QStringLiteral("ix_hareketler_tum_islemtipi"),
+                                  QStringLiteral("ix_hareketler_tum_odemesekli"),
+                                  QStringLiteral("ix_hareketler_tum_belgeno")};
     return l;
 }
 

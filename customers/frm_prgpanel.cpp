@@ -504,12 +504,8 @@ bool frm_prgpanel::eventFilter(QObject* o, QEvent* e)
             if (satir >= 0) {
                 if (tus == Qt::Key_Up && satir >= 1)
                     liste_satirina_git(satir - 1);
-                else if (tus == Qt::Key_Down) {
-                    if (satir + 1 >= Data1->rowCount() && Data1->canFetchMore())
-                        Data1->fetchMore();
-                    if (satir + 1 < Data1->rowCount())
-                        liste_satirina_git(satir + 1);
-                }
+                else if (tus == Qt::Key_Down && satir + 1 < Data1->rowCount())
+                    liste_satirina_git(satir + 1);
             }
             txt_aranan->end(false);
             if (Data1->rowCount() >= 1)
@@ -723,19 +719,7 @@ void frm_prgpanel::liste_satirina_git(int satir)
 
 bool frm_prgpanel::listede_musteriye_git(qint64 no)
 {
-    auto bul = [this, no]() -> int {
-        for (int i = 0;; ++i) {
-            if (i >= Data1->rowCount()) {
-                if (!Data1->canFetchMore())
-                    return -1;
-                Data1->fetchMore();
-                if (i >= Data1->rowCount())
-                    return -1;
-            }
-            if (Data1->deger(i, QStringLiteral("musterino")).toLongLong() == no)
-                return i;
-        }
-    };
+    auto bul = [this, no]() { return Data1->satir_bul(QStringLiteral("musterino"), no); };
     try {
         Data1->yenile();
         int satir = bul();

@@ -38,6 +38,14 @@ CREATE INDEX ix_musterikart_musterikodu ON musterikart(musterikodu);
 CREATE INDEX ix_musterikart_firmaadi    ON musterikart(firmaadi);
 CREATE INDEX ix_musterikart_adisoyadi   ON musterikart(adisoyadi);
 CREATE INDEX ix_musterikart_odemegunu   ON musterikart(odemegunu, musterino);
+-- The movement report's sorts by a customer field, in Turkish alphabetical
+-- order. The key is built from SQLite's own upper() and replace() only
+-- (Turkish upper case, each Turkish letter as its base letter and "~"), so
+-- any SQLite program can use the file; the program's queries repeat the
+-- expression exactly.
+CREATE INDEX ix_musterikart_musterikodu_tr ON musterikart(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(musterikodu,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
+CREATE INDEX ix_musterikart_firmaadi_tr    ON musterikart(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(firmaadi,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
+CREATE INDEX ix_musterikart_adisoyadi_tr   ON musterikart(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(adisoyadi,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
 
 CREATE TABLE son_musterino (
   musterino INTEGER NOT NULL DEFAULT 0
@@ -64,17 +72,23 @@ CREATE TABLE hareketler (
 );
 -- Balances: one covering index answers every per-customer and grouped sum.
 CREATE INDEX ix_hareketler_bakiye     ON hareketler(musterino, borc, alacak);
--- Listings of one customer in each offered order (hareketno is the row id).
+-- Listings of one customer in each offered order (hareketno is the row id);
+-- text fields by their Turkish key (as musterikart above).
 CREATE INDEX ix_hareketler_musteri    ON hareketler(musterino);
 CREATE INDEX ix_hareketler_tarihsaat  ON hareketler(musterino, tarihsaat);
-CREATE INDEX ix_hareketler_belgeno    ON hareketler(musterino, belgeno);
-CREATE INDEX ix_hareketler_odemesekli ON hareketler(musterino, odemesekli);
+CREATE INDEX ix_hareketler_belgeno_tr    ON hareketler(musterino, replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(belgeno,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
+CREATE INDEX ix_hareketler_odemesekli_tr ON hareketler(musterino, replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(odemesekli,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
 CREATE INDEX ix_hareketler_tarih      ON hareketler(musterino, tarih);
--- Reports over all customers.
+-- Reports over all customers: every order and header sort of the movement
+-- report reads its first rows from an index.
 CREATE INDEX ix_hareketler_tum_tarih  ON hareketler(tarih);
-CREATE INDEX ix_hareketler_tum_islemtipi  ON hareketler(islemtipi);
-CREATE INDEX ix_hareketler_tum_odemesekli ON hareketler(odemesekli);
-CREATE INDEX ix_hareketler_tum_belgeno    ON hareketler(belgeno);
+CREATE INDEX ix_hareketler_tum_saat   ON hareketler(saat);
+CREATE INDEX ix_hareketler_tum_borc   ON hareketler(borc);
+CREATE INDEX ix_hareketler_tum_alacak ON hareketler(alacak);
+CREATE INDEX ix_hareketler_tum_islemtipi_tr  ON hareketler(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(islemtipi,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
+CREATE INDEX ix_hareketler_tum_odemesekli_tr ON hareketler(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(odemesekli,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
+CREATE INDEX ix_hareketler_tum_belgeno_tr    ON hareketler(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(belgeno,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
+CREATE INDEX ix_hareketler_tum_aciklama_tr   ON hareketler(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(aciklama,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
 
 -- Scratch table of the balance reports, rebuilt by every run.
 CREATE TABLE hesapdurumlari (

@@ -141,12 +141,8 @@ bool frm_musteribul::eventFilter(QObject* o, QEvent* e)
         case Qt::Key_Down: {
             const int satir = gecerli_satir(TDBGrid1);
             const int yeni = satir + (k->key() == Qt::Key_Up ? -1 : 1);
-            if (satir >= 0 && yeni >= 0) {
-                if (yeni >= Data1->rowCount() && Data1->canFetchMore())
-                    Data1->fetchMore();
-                if (yeni < Data1->rowCount())
-                    satira_git(TDBGrid1, yeni);
-            }
+            if (satir >= 0 && yeni >= 0 && yeni < Data1->rowCount())
+                satira_git(TDBGrid1, yeni);
             txt_aranan->end(false);
             return true;
         }

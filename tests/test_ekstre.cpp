@@ -323,7 +323,8 @@ private Q_SLOTS:
                 s += e->Data1->deger(i, QStringLiteral("belgeno")).toString();
             return s;
         };
-        const QStringList beklenen = {"BCA", "ABC", "CBA", "ABC", "CBA", "ABC"};
+        // Ways of payment in Turkish order: Çek, Nakit, Senet.
+        const QStringList beklenen = {"BCA", "ABC", "CBA", "ABC", "ACB", "ABC"};
         for (int i = 0; i < 6; ++i) {
             e->cm_siralama->setCurrentIndex(i);
             e->button_raporla->click();

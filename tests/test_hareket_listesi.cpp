@@ -448,10 +448,12 @@ private Q_SLOTS:
                     }
                 }
             }
-            // The listing in its order's index, the balance from the covering one.
+            // The listing in its order's index (text fields by their Turkish
+            // key), the balance from the covering one.
             const QString alan = QString::fromLatin1(siralama).section(u' ', 0, 0);
-            const QString dizin = alan == QLatin1String("hareketno") ? QStringLiteral("ix_hareketler_musteri")
-                                                                      : QStringLiteral("ix_hareketler_") + alan;
+            const QString dizin = alan == QLatin1String("hareketno")   ? QStringLiteral("ix_hareketler_musteri")
+                                  : alan == QLatin1String("tarihsaat") ? QStringLiteral("ix_hareketler_tarihsaat")
+                                                                       : QStringLiteral("ix_hareketler_%1_tr").arg(alan);
             QVERIFY2(okumalar.contains(QStringLiteral("SEARCH hareketler USING INDEX %1 (musterino=?)").arg(dizin)),
                      qPrintable(okumalar.join(u'\n')));
             QVERIFY2(okumalar.contains(QStringLiteral("SEARCH hareketler USING COVERING INDEX ix_hareketler_bakiye (musterino=?)")),

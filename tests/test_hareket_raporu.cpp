@@ -191,8 +191,8 @@ private Q_SLOTS:
         QTest::newRow("işlem sırası") << 0 << "hareketno" << "1,2,3,4,5";
         QTest::newRow("tarih büyükten") << 1 << "tarih" << "2024-04-01,2024-03-31,2024-03-15,2024-03-01,2024-02-29";
         QTest::newRow("tarih küçükten") << 2 << "tarih" << "2024-02-29,2024-03-01,2024-03-15,2024-03-31,2024-04-01";
-        QTest::newRow("işlem tipi") << 3 << "islemtipi" << "ALIŞ,SATIŞ,SATIŞ,TAHSİLAT,ÖDEME";
-        QTest::newRow("ödeme şekli") << 4 << "odemesekli" << "Havale/Eft,Kredi Kartı,Nakit,Nakit,Çek";
+        QTest::newRow("işlem tipi") << 3 << "islemtipi" << "ALIŞ,ÖDEME,SATIŞ,SATIŞ,TAHSİLAT";
+        QTest::newRow("ödeme şekli") << 4 << "odemesekli" << "Çek,Havale/Eft,Kredi Kartı,Nakit,Nakit";
         QTest::newRow("belge no") << 5 << "belgeno" << "A1,A2,B3,C2,D9";
     }
     void siralamalar()

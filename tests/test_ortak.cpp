@@ -12,6 +12,7 @@
 #include "common/satir_okuyucu.h"
 #include "common/sifre_kaydi.h"
 #include "common/sorgu_modeli.h"
+#include "common/turkce_siralama.h"
 #include "common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
 #include "support/cekirdek_ortami.h"
@@ -262,8 +263,9 @@ private Q_SLOTS:
         k.kosul(onek_kosulu(QStringLiteral("firmaadi")), onek_degerleri(QStringLiteral("A'%_*")));
         k.sirala(QStringLiteral("adisoyadi"), QStringLiteral("DESC"));
         k.sirala(QStringLiteral("firmaadi"), QStringLiteral("ASC"));
-        QCOMPARE(k.sql(), QStringLiteral("select * from musterikart where (firmaadi >= ? and firmaadi < ?) "
-                                         "order by firmaadi ASC"));
+        // One order: the text field in Turkish order, then the unique key.
+        QCOMPARE(k.sql(), QStringLiteral("select * from musterikart where (firmaadi >= ? and firmaadi < ?) order by ")
+                              + turkce_anahtar_ifadesi(QStringLiteral("firmaadi")) + QStringLiteral(" asc, musterino asc"));
         QCOMPARE(k.degerler.size(), 2);
         QString yon;
         QCOMPARE(sort_direction_cevir(yon), QStringLiteral("DESC"));
@@ -302,7 +304,7 @@ private Q_SLOTS:
 
         {
             satir_okuyucu o(kayit_kaynagi{QStringLiteral("select borc, tarih from hareketler"),
-                                          {QStringLiteral("musterino=?")}, {m}, QStringLiteral("hareketno"), 0});
+                                          {QStringLiteral("musterino=?")}, {m}, QStringLiteral("hareketno"), 0, {}});
             int n = 0;
             while (o.sonraki()) {
                 ++n;

@@ -1,6 +1,7 @@
 #include "common/ui/izgara.h"
 
 #include "common/sorgu_modeli.h"
+#include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
 
 #include <QHeaderView>
@@ -32,6 +33,10 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model, const QList<int>& g
         "QTableView { selection-background-color: #2F5D9E; selection-color: white; gridline-color: #D0D7E2; }"));
     for (int i = 0; i < genislikler.size(); ++i)
         izgara->setColumnWidth(i, genislikler[i]);
+    // A page that can't be read while the grid paints is reported once the
+    // painting is over, never from inside it.
+    QObject::connect(model, &sorgu_modeli::okuma_hatasi, izgara, [](const QString& m) { hata_goster(m); },
+                     Qt::QueuedConnection);
 }
 
 void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler)
@@ -97,13 +102,7 @@ int gecerli_satir(QTableView* izgara)
 void satira_git(QTableView* izgara, int satir)
 {
     QAbstractItemModel* m = izgara->model();
-    if (!m)
-        return;
-    if (satir >= m->rowCount()) {
-        while (m->canFetchMore({}) && satir >= m->rowCount())
-            m->fetchMore({});
-    }
-    if (m->rowCount() == 0)
+    if (!m || m->rowCount() == 0)
         return;
     satir = std::clamp(satir, 0, m->rowCount() - 1);
     izgara->setCurrentIndex(m->index(satir, std::max(0, izgara->currentIndex().column())));

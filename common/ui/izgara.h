@@ -1,7 +1,7 @@
 #pragma once
 // Data grids: read-only, whole-row selection, the current row clearly marked,
-// columns of fixed widths (never sized to their contents), lazy fetching by
-// the model.
+// columns of fixed widths (never sized to their contents); the model reads
+// the rows around what is shown and reports a page it could not read.
 #include <QTableView>
 
 class sorgu_modeli;

@@ -85,7 +85,7 @@ kayit_kaynagi musteri_arama_kaynagi(const QString& alan, const QString& yazilan)
 {
     kayit_kaynagi k;
     k.secim = QStringLiteral("select * from musterikart");
-    k.kosul(onek_kosulu(alan), onek_degerleri(arama_metni(yazilan)));
+    k.onek_ara(alan, arama_metni(yazilan));
     return k;
 }
 

@@ -37,7 +37,8 @@ const QStringList& arama_ogeleri();
 // The text as the search takes it: apostrophes removed, Turkish upper case.
 QString arama_metni(const QString& yazilan);
 // Customers whose field begins with the text, taken literally (%, _ and *
-// are ordinary characters); no order.
+// are ordinary characters); no order of its own: the field's Turkish
+// alphabetical order.
 kayit_kaynagi musteri_arama_kaynagi(const QString& alan, const QString& yazilan);
 
 // A caption read as a number: leading blanks skipped, then the leading

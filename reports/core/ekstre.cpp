@@ -109,6 +109,6 @@ kayit_kaynagi musteri_bul_kaynagi(const QString& alan_metni, const QString& aran
     else if (alan_metni == musteri_bul_alanlari()[1])
         alan = QStringLiteral("firmaadi");
     const QString metin = buyuk_harf(QString(aranan).remove(u'\''));
-    s.kosul(onek_kosulu(alan), onek_degerleri(metin));
+    s.onek_ara(alan, metin);
     return s;
 }

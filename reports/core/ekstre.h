@@ -55,6 +55,7 @@ ekstre_toplamlari ekstre_toplamlari_oku(const ekstre_kriterleri& k);
 // The customer finder's list: every customer whose field (by the list text
 // "Müşteri Kodu", "Firma Adı" or "Adı,Soyadı") begins with the search text,
 // taken literally after its apostrophes are removed and in Turkish upper case
-// (the register stores upper case). No order: the database's order.
+// (the register stores upper case). No order of its own: the searched
+// field's Turkish alphabetical order.
 const QStringList& musteri_bul_alanlari();
 kayit_kaynagi musteri_bul_kaynagi(const QString& alan_metni, const QString& aranan);

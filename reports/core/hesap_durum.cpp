@@ -7,9 +7,11 @@ namespace {
 const QString alacakli = QStringLiteral("ALACAKLI");
 const QString borclu = QStringLiteral("BORÇLU");
 
-// One statement does the whole computation: the movements summed once per
-// customer (the covering index musterino, borc, alacak answers it), joined to
-// the walked customers; a customer without movements has the difference 0.
+// One statement does the whole computation. Over every customer the
+// movements are summed once per customer (the covering index musterino,
+// borc, alacak answers it) and joined to the customers; over the customers of
+// one payment day only their own movements are summed, one indexed sum per
+// customer. A customer without movements has the difference 0.
 // The difference d (ten-thousandths) is rounded to hundredths half to even
 // on its absolute value in integer arithmetic: with q = |d| / 100 and
 // r = |d| % 100, the rounded absolute value is q, plus one when r > 50 or
@@ -17,21 +19,28 @@ const QString borclu = QStringLiteral("BORÇLU");
 // sign of the rounded balance unless it rounds to zero.
 QString hesap_sorgusu(hesap_durum_turu tur, bool gune_gore)
 {
+    const QString farklar =
+        gune_gore ? QStringLiteral(
+                        "select m.musterino, m.musterikodu, m.firmaadi, m.adisoyadi, m.telefon1, m.telefon2, m.faks,"
+                        " (select coalesce(sum(h.borc),0) - coalesce(sum(h.alacak),0) from hareketler h"
+                        " where h.musterino = m.musterino) as fark"
+                        " from musterikart m where m.odemegunu = ?")
+                  : QStringLiteral(
+                        "select m.musterino, m.musterikodu, m.firmaadi, m.adisoyadi, m.telefon1, m.telefon2, m.faks,"
+                        " coalesce(t.fark,0) as fark from musterikart m left join"
+                        " (select musterino, coalesce(sum(borc),0) - coalesce(sum(alacak),0) as fark"
+                        " from hareketler group by musterino) t on t.musterino = m.musterino");
+    // The day's sums are made once each: without "materialized" SQLite
+    // would copy the subquery into every use of the difference below.
     QString sql = QStringLiteral(
-        "with toplamlar as ("
-        " select musterino, coalesce(sum(borc),0) - coalesce(sum(alacak),0) as fark"
-        " from hareketler group by musterino),"
-        " kalanlar as ("
-        " select m.musterino, m.musterikodu, m.firmaadi, m.adisoyadi, m.telefon1, m.telefon2, m.faks,"
-        " coalesce(t.fark,0) as fark, abs(coalesce(t.fark,0)) / 100 as q, abs(coalesce(t.fark,0)) % 100 as r"
-        " from musterikart m left join toplamlar t on t.musterino = m.musterino%1),"
-        " bakiyeler as ("
-        " select *, (q + (r > 50 or (r = 50 and q % 2 = 1))) * 100 as mutlak from kalanlar)"
+        "with farklar as %1(%2),"
+        " kalanlar as (select *, abs(fark) / 100 as q, abs(fark) % 100 as r from farklar),"
+        " bakiyeler as (select *, (q + (r > 50 or (r = 50 and q % 2 = 1))) * 100 as mutlak from kalanlar)"
         " insert into hesapdurumlari"
         " (musterino, musterikodu, firmaadi, adisoyadi, telefon1, telefon2, faks, bakiye, bakiyetipi)"
         " select musterino, musterikodu, firmaadi, adisoyadi, telefon1, telefon2, faks, mutlak,"
         " case when fark < 0 and mutlak > 0 then ? else ? end"
-        " from bakiyeler%2 order by musterino asc");
+        " from bakiyeler%3 order by musterino asc");
     QString tut;
     switch (tur) {
     case hesap_durum_turu::genel:
@@ -43,7 +52,7 @@ QString hesap_sorgusu(hesap_durum_turu tur, bool gune_gore)
         tut = QStringLiteral(" where fark > 0 and mutlak > 0");
         break;
     }
-    return sql.arg(gune_gore ? QStringLiteral(" where m.odemegunu = ?") : QString(), tut);
+    return sql.arg(gune_gore ? QStringLiteral("materialized ") : QString(), farklar, tut);
 }
 } // namespace
 

@@ -1,0 +1,362 @@
+// Turkish alphabetical order and the windowed grid model: the sort key and
+// the collation agree with each other and with the alphabet; every kind of
+// source reads, page by page and in any order of access, exactly the rows of
+// one query in the same order; memory stays bounded; a page that can't be
+// read is reported; the large sorts read their first rows from an index.
+#include "customers/core/hareket_listesi.h"
+#include "customers/frm_prgpanel.h"
+#include "reports/core/hareket_raporu.h"
+#include "common/satir_okuyucu.h"
+#include "common/sorgu_modeli.h"
+#include "common/turkce_siralama.h"
+#include "common/ui/izgara.h"
+#include "common/ui/pencere.h"
+#include "common/veritabani.h"
+#include "support/test_ortami.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+// Every value of one column of a source, read in one query.
+QVariantList hepsi(const kayit_kaynagi& k, const QString& alan)
+{
+    satir_okuyucu o(k);
+    const int s = o.sutun(alan);
+    QVariantList l;
+    while (o.sonraki())
+        l << o.deger(s);
+    o.denetle();
+    return l;
+}
+
+// A customer with `adet` sales of 1,00; its number.
+qint64 satislar(test_ortami& o, int adet)
+{
+    const qint64 m = o.musteri_ekle("M00001", "ALİ");
+    vt_islemi islem;
+    for (int i = 0; i < adet; ++i)
+        o.hareket_ekle(m, "SATIŞ", 10000, QVariant());
+    islem.tamamla();
+    return m;
+}
+
+kayit_kaynagi siralanmis(kayit_kaynagi k, const QString& alan, const QString& yon)
+{
+    k.sirala(alan, yon);
+    return k;
+}
+
+// Every row once, in a fixed scattered order: steps of 2741 modulo a prime
+// above n.
+QList<int> karisik_sira(int n)
+{
+    QList<int> l;
+    const int p = 7919;
+    for (int i = 0, x = 0; i < p; ++i, x = (x + 2741) % p)
+        if (x < n)
+            l << x;
+    return l;
+}
+} // namespace
+
+class test_sorgu_modeli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The key computed here is the key SQLite computes from the expression
+    // that the indexes hold.
+    void anahtar_sql_ile_ayni_data()
+    {
+        QTest::addColumn<QString>("metin");
+        for (const char* m : {"istanbul", "İSTANBUL", "ISTANBUL", "ışık", "IŞIK", "çiğdem öğüt şükrü",
+                              "ÇĞİÖŞÜ çğıöşü", "a~b", "Straße é Â", "", "123 abc-XYZ", "iİıI"})
+            QTest::newRow(m) << QString::fromUtf8(m);
+    }
+    void anahtar_sql_ile_ayni()
+    {
+        QFETCH(QString, metin);
+        test_ortami o;
+        const QVariant sql = tek_deger(QStringLiteral("select ") + turkce_anahtar_ifadesi(QStringLiteral("?")), {metin});
+        QCOMPARE(turkce_anahtar(metin.toUtf8()), sql.toString().toUtf8());
+    }
+
+    // The alphabet, lower case with its own upper case, digits first; the
+    // same order from the comparison, the collation and the key expression.
+    void alfabe()
+    {
+        const QStringList beklenen = {
+            "1 NOLU", "9", "ACAR", "ali", "ALİ", "CZ", "ÇELİK", "çınar", "DEMİR", "GÜL", "ĞAFUR", "HASAN",
+            "ılgın", "IŞIK", "İLKER", "iz", "JALE", "OZAN", "ÖZER", "SUNA", "ŞAHİN", "URAL", "ÜNAL", "VELİ", "ZEKİ"};
+        QStringList l = beklenen;
+        std::reverse(l.begin(), l.end());
+        std::stable_sort(l.begin(), l.end(), [](const QString& a, const QString& b) {
+            return turkce_karsilastir(a.toUtf8(), b.toUtf8()) < 0;
+        });
+        // "ali" and "ALİ" have one key: the stable sort keeps them reversed.
+        QStringList esit = beklenen;
+        esit.swapItemsAt(3, 4);
+        QCOMPARE(l, esit);
+
+        test_ortami o;
+        sorgu_calistir(QStringLiteral("create temp table adlar (no integer primary key, ad text)"));
+        for (int i = 0; i < beklenen.size(); ++i)
+            sorgu_calistir(QStringLiteral("insert into adlar values (?, ?)"), {beklenen.size() - i, beklenen[i]});
+        for (const QString& sira : {QStringLiteral("ad collate turkce, no desc"),
+                                    turkce_anahtar_ifadesi(QStringLiteral("ad")) + QStringLiteral(", no desc")}) {
+            QSqlQuery q = sorgu_calistir(QStringLiteral("select ad from adlar order by ") + sira);
+            QStringList s;
+            while (q.next())
+                s << q.value(0).toString();
+            QCOMPARE(s, beklenen);
+        }
+    }
+
+    // Every shape of source, every kind of order term (Turkish key index,
+    // collation, number with NULLs, plain text, unique key alone), read by
+    // the model forwards, backwards and by jumps, gives the rows of one
+    // query in the same order; text orders are Turkish.
+    void sayfali_okuma_data()
+    {
+        QTest::addColumn<int>("kaynak");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("yon");
+        QTest::addColumn<QString>("anahtar");
+        const char* rapor[] = {"musterikart.adisoyadi", "hareketler.aciklama", "belgeno", "borc", "saat"};
+        for (const char* a : rapor)
+            for (const char* y : {"ASC", "DESC"})
+                QTest::newRow(qPrintable(QStringLiteral("rapor %1 %2").arg(a, y))) << 0 << a << y << "hareketno";
+        QTest::newRow("rapor tarih aralığı, açıklama DESC") << 3 << "hareketler.aciklama" << "DESC" << "hareketno";
+        for (const char* a : {"aciklama", "belgeno", "alacak"})
+            for (const char* y : {"ASC", "DESC"})
+                QTest::newRow(qPrintable(QStringLiteral("müşteri %1 %2").arg(a, y))) << 1 << a << y << "hareketno";
+        QTest::newRow("müşteri sırasız") << 1 << "" << "" << "hareketno";
+        QTest::newRow("liste ad DESC") << 2 << "adisoyadi" << "DESC" << "musterino";
+        QTest::newRow("liste ad ASC") << 2 << "adisoyadi" << "ASC" << "musterino";
+    }
+    void sayfali_okuma()
+    {
+        QFETCH(int, kaynak);
+        QFETCH(QString, alan);
+        QFETCH(QString, yon);
+        QFETCH(QString, anahtar);
+        test_ortami o;
+        // 7,400 movements (more pages than the model keeps) over 300
+        // customers: repeated and Turkish texts, amounts with NULLs.
+        const QStringList adlar = {"ZEKİ", "ÇELİK", "ÜNAL", "İLKER", "ACAR", "IŞIK", "çınar", "ali", "ALİ", "ŞAHİN"};
+        const QStringList aciklamalar = {"Fatura", "fatura", "İade", "ıslak", "Çek", "öDEME", "", "Mal teslimi"};
+        {
+            vt_islemi islem;
+            for (int m = 0; m < 300; ++m)
+                sorgu_calistir(QStringLiteral("insert into musterikart (musterikodu, adisoyadi) values (?, ?)"),
+                               {QStringLiteral("M%1").arg(m, 5, 10, QLatin1Char('0')), adlar[m % adlar.size()]});
+            QSqlQuery q(vt());
+            q.prepare(QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi,"
+                                     " belgeno, aciklama, borc, alacak) values (?, '2024-03-05', ?, '', '', 'SATIŞ', ?, ?, ?, ?)"));
+            for (int i = 0; i < 7400; ++i) {
+                q.addBindValue(i < 2000 ? 7 : 1 + (i * 37) % 300);
+                q.addBindValue(QStringLiteral("1%1:00:00").arg(i % 7));
+                q.addBindValue(QStringLiteral("%1%2").arg(i % 3 ? QStringLiteral("Ş") : QStringLiteral("S")).arg(i % 11));
+                q.addBindValue(aciklamalar[i % aciklamalar.size()]);
+                q.addBindValue(i % 2 ? QVariant(qlonglong(i % 13) * 10000) : QVariant());
+                q.addBindValue(i % 3 ? QVariant() : QVariant(qlonglong(i % 5) * 10000));
+                QVERIFY(q.exec());
+            }
+            islem.tamamla();
+        }
+        kayit_kaynagi k;
+        if (kaynak == 0) {
+            k = hareket_raporu_kaynagi({});
+            k.sirala(alan, yon);
+        } else if (kaynak == 1) {
+            k.secim = QStringLiteral("select * from hareketler");
+            k.kosul(QStringLiteral("musterino=?"), {7});
+            if (!alan.isEmpty())
+                k.sirala(alan, yon);
+        } else if (kaynak == 2) {
+            k.secim = QStringLiteral("select * from musterikart");
+            k.sirala(alan, yon);
+        } else {
+            hareket_raporu_kriterleri r;
+            r.tarih = hareket_raporu_kriterleri::tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+            k = hareket_raporu_kaynagi(r);
+            k.sirala(alan, yon);
+        }
+        const QVariantList dogru = hepsi(k, anahtar);
+        QVERIFY(dogru.size() > 2 * sorgu_modeli::sayfa_boyu);
+        if (!alan.isEmpty() && alan != QLatin1String("borc") && alan != QLatin1String("alacak")) {
+            const QVariantList metinler = hepsi(k, alan.section(u'.', -1));
+            for (int i = 1; i < metinler.size(); ++i) {
+                const int c = turkce_karsilastir(metinler[i - 1].toString().toUtf8(), metinler[i].toString().toUtf8());
+                QVERIFY2(yon == QLatin1String("ASC") ? c <= 0 : c >= 0, qPrintable(QString::number(i)));
+            }
+        }
+
+        const auto oku = [&](const QList<int>& sira, bool sinirlar_bekle = false) {
+            sorgu_modeli m;
+            m.kaynak_ayarla(k);
+            // With the page ends noted by the background walk, every jump
+            // reads its page after the previous page's last row.
+            if (sinirlar_bekle && !bekle([&] { return m.sayfa_sinirlari_hazir(); }))
+                return QStringLiteral("the background walk did not end");
+            if (m.rowCount() != dogru.size())
+                return QStringLiteral("row count %1").arg(m.rowCount());
+            for (int i : sira) {
+                if (m.deger(i, anahtar) != dogru[i])
+                    return QStringLiteral("row %1").arg(i);
+                if (m.bellekteki_satir_sayisi() > sorgu_modeli::en_fazla_sayfa * sorgu_modeli::sayfa_boyu)
+                    return QStringLiteral("rows in memory %1").arg(m.bellekteki_satir_sayisi());
+            }
+            for (int i : {0, int(dogru.size()) / 2, int(dogru.size()) - 1})
+                if (m.satir_bul(anahtar, dogru[i]) != i)
+                    return QStringLiteral("satir_bul %1").arg(i);
+            return QString();
+        };
+        QList<int> ileri(dogru.size());
+        std::iota(ileri.begin(), ileri.end(), 0);
+        QList<int> geri = ileri;
+        std::reverse(geri.begin(), geri.end());
+        QCOMPARE(oku(ileri), QString());
+        QCOMPARE(oku(geri), QString());
+        QCOMPARE(oku(karisik_sira(int(dogru.size()))), QString());
+        QCOMPARE(oku(karisik_sira(int(dogru.size())), true), QString());
+    }
+
+    // A new order of rows that changed since they were counted counts them
+    // again.
+    void degisen_satirlar()
+    {
+        test_ortami o;
+        const qint64 m = satislar(o, 300);
+        sorgu_modeli model;
+        model.kaynak_ayarla(siralanmis(hareket_raporu_kaynagi({}), QStringLiteral("borc"), QStringLiteral("DESC")));
+        QCOMPARE(model.rowCount(), 300);
+        o.hareket_ekle(m, "SATIŞ", 20000, QVariant());
+        model.kaynak_ayarla(siralanmis(model.kaynak(), QStringLiteral("borc"), QStringLiteral("ASC")));
+        QCOMPARE(model.rowCount(), 301);
+        QCOMPARE(model.deger(300, QStringLiteral("borc")).toLongLong(), 20000);
+    }
+
+    // A page that can't be read is reported once and its rows read as
+    // empty: the grid never passes for complete.
+    void okunamayan_sayfa()
+    {
+        test_ortami o;
+        satislar(o, 1000);
+        sorgu_modeli model;
+        QSignalSpy hatalar(&model, &sorgu_modeli::okuma_hatasi);
+        model.kaynak_ayarla(siralanmis(hareket_raporu_kaynagi({}), QStringLiteral("hareketler.aciklama"),
+                                       QStringLiteral("ASC")));
+        QVERIFY(model.deger(5, QStringLiteral("hareketno")).isValid());
+        o.sql(QStringLiteral("drop table hareketler"));
+        QVERIFY(!model.deger(900, QStringLiteral("hareketno")).isValid());
+        QVERIFY(!model.deger(600, QStringLiteral("hareketno")).isValid());
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY(hatalar[0][0].toString().contains(QStringLiteral("okunamadı")));
+        // The rows already read stay.
+        QVERIFY(model.deger(5, QStringLiteral("hareketno")).isValid());
+    }
+
+    // Every order and header sort of the movement report and every stored
+    // order of the panel reads its rows from an index, in both directions,
+    // without sorting the whole result: the schema's key expressions and the
+    // program's are the same.
+    void dizinli_siralamalar()
+    {
+        test_ortami o;
+        QList<kayit_kaynagi> kaynaklar;
+        for (const char* a : {"musterikart.musterikodu", "musterikart.adisoyadi", "musterikart.firmaadi", "tarih",
+                              "saat", "belgeno", "islemtipi", "odemesekli", "borc", "alacak", "hareketler.aciklama"})
+            for (const char* y : {"ASC", "DESC"})
+                kaynaklar << siralanmis(hareket_raporu_kaynagi({}), QString::fromLatin1(a), QString::fromLatin1(y));
+        for (const QString& s : hareket_raporu_siralamalari()) {
+            hareket_raporu_kriterleri k;
+            k.siralama = s;
+            kaynaklar << hareket_raporu_kaynagi(k);
+        }
+        for (const char* s : {"hareketno desc", "tarihsaat asc", "belgeno desc", "odemesekli asc"})
+            kaynaklar << hareket_listesi_kaynagi(1, QString::fromLatin1(s));
+        for (const kayit_kaynagi& k : kaynaklar) {
+            // As the grid reads a page: the limit a bound value.
+            QString sql = k.sql();
+            QVariantList d = k.degerler;
+            if (k.sinir == 0) {
+                sql += QStringLiteral(" limit ?");
+                d << sorgu_modeli::sayfa_boyu;
+            }
+            QSqlQuery q = sorgu_calistir(QStringLiteral("explain query plan ") + sql, d);
+            QStringList plan;
+            while (q.next())
+                plan << q.value(3).toString();
+            QVERIFY2(!plan.join(u';').contains(QLatin1String("TEMP B-TREE")), qPrintable(k.siralama + u':' + plan.join(u';')));
+        }
+    }
+
+    // A book made before the sorts went by the Turkish key opens: its plain
+    // text indexes go and the key indexes are made.
+    void onceki_kitap()
+    {
+        test_ortami o;
+        const QStringList yeni = {"ix_musterikart_musterikodu_tr", "ix_musterikart_firmaadi_tr",
+                                  "ix_musterikart_adisoyadi_tr", "ix_hareketler_belgeno_tr", "ix_hareketler_odemesekli_tr",
+                                  "ix_hareketler_tum_saat", "ix_hareketler_tum_borc", "ix_hareketler_tum_alacak",
+                                  "ix_hareketler_tum_islemtipi_tr", "ix_hareketler_tum_odemesekli_tr",
+                                  "ix_hareketler_tum_belgeno_tr", "ix_hareketler_tum_aciklama_tr"};
+        const QStringList eski = {"ix_hareketler_belgeno ON hareketler(musterino, belgeno)",
+                                  "ix_hareketler_odemesekli ON hareketler(musterino, odemesekli)",
+                                  "ix_hareketler_tum_islemtipi ON hareketler(islemtipi)",
+                                  "ix_hareketler_tum_odemesekli ON hareketler(odemesekli)",
+                                  "ix_hareketler_tum_belgeno ON hareketler(belgeno)"};
+        for (const QString& d : yeni)
+            o.sql(QStringLiteral("drop index ") + d);
+        for (const QString& d : eski)
+            o.sql(QStringLiteral("create index ") + d);
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        const auto dizinler = [&o] {
+            return o.deger(QStringLiteral("select group_concat(name, ' ') from (select name from sqlite_schema "
+                                          "where type='index' and sql is not null order by name)"))
+                .toString()
+                .split(u' ');
+        };
+        for (const QString& d : yeni)
+            QVERIFY2(dizinler().contains(d), qPrintable(d));
+        for (const QString& d : eski)
+            QVERIFY2(!dizinler().contains(d.section(u' ', 0, 0)), qPrintable(d));
+    }
+
+    // The customer list in the panel: its load, its header sort and its
+    // searches in Turkish order.
+    void panel_listesi()
+    {
+        test_ortami o;
+        for (const char* ad : {"ZEKİ", "ÇELİK", "ÜNAL", "İLKER", "ACAR", "IŞIK", "CEM"})
+            o.musteri_ekle(QStringLiteral("M1"), QString::fromUtf8(ad));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        goster(p);
+        const auto liste = [p] {
+            QStringList l;
+            for (int i = 0; i < p->Data1->rowCount(); ++i)
+                l << p->Data1->deger(i, QStringLiteral("adisoyadi")).toString();
+            return l.join(u',');
+        };
+        QCOMPARE(liste(), QStringLiteral("ACAR,CEM,ÇELİK,IŞIK,İLKER,ÜNAL,ZEKİ"));
+        Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(liste(), QStringLiteral("ZEKİ,ÜNAL,İLKER,IŞIK,ÇELİK,CEM,ACAR"));
+        // A search finds the letter typed, not its Turkish variant, and
+        // lists what it finds in Turkish order.
+        const QList<std::pair<const char*, const char*>> aramalar = {
+            {"c", "CEM"}, {"ç", "ÇELİK"}, {"ı", "IŞIK"}, {"i", "İLKER"}, {"", "ACAR,CEM,ÇELİK,IŞIK,İLKER,ÜNAL,ZEKİ"}};
+        for (const auto& [yazilan, bulunan] : aramalar) {
+            p->txt_aranan->setText(QString::fromUtf8(yazilan));
+            QCOMPARE(liste(), QString::fromUtf8(bulunan));
+        }
+        o.pencereleri_kapat();
+    }
+};
+
+QTEST_MAIN(test_sorgu_modeli)
+#include "test_sorgu_modeli.moc"
