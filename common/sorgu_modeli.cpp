@@ -506,7 +506,7 @@ void sorgu_modeli::bosalt(const kayit_kaynagi& kaynak)
 
 // ---------------------------------------------------------------- reading
 
-void sorgu_modeli::sutun_ekle(const QString& alan, const QString& baslik, sutun_bicimi bicim)
+void sorgu_modeli::sutun_ekle(const QString& alan, const QString& baslik, hucre_bicimi bicim)
 {
     sutunlar_.append({alan, baslik, bicim});
 }
@@ -591,7 +591,7 @@ QVariant sorgu_modeli::data(const QModelIndex& index, int role) const
         return deger(index.row(), sutun_alani(index.column()));
     }
     const sutun& s = sutunlar_[index.column()];
-    const bool sayi = s.bicim == sutun_bicimi::para || s.bicim == sutun_bicimi::para_tl;
+    const bool sayi = s.bicim == hucre_bicimi::para || s.bicim == hucre_bicimi::para_tl;
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(sayi ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
     if (role != Qt::DisplayRole && role != Qt::EditRole)

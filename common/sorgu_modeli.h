@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QVariant>
 
-using sutun_bicimi = hucre_bicimi;
 struct sqlite3_stmt;
 
 class sorgu_modeli : public QAbstractTableModel {
@@ -51,12 +50,9 @@ public:
     void clear();
 
     // Column captions and the fields they show, in grid order.
-    void sutun_ekle(const QString& alan, const QString& baslik, sutun_bicimi bicim = sutun_bicimi::metin);
+    void sutun_ekle(const QString& alan, const QString& baslik, hucre_bicimi bicim = hucre_bicimi::metin);
     QString sutun_alani(int sutun) const;
 
-    // Every row is addressable at once; kept for readers that made sure the
-    // last row was there.
-    void hepsini_getir() {}
     // The value of `alan` in `satir` (raw, as the database holds it); reads
     // the row's page when it is not in memory. Invalid when the row or the
     // field does not exist or its page could not be read.
@@ -161,7 +157,7 @@ private:
 
     struct sutun {
         QString alan, baslik;
-        sutun_bicimi bicim;
+        hucre_bicimi bicim;
     };
     QList<sutun> sutunlar_;
     plan plan_;

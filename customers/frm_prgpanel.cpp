@@ -104,7 +104,7 @@ void frm_prgpanel::arayuzu_kur()
 
     sirala_paneli_kur();
 
-    // The original window: 15270 x 10305 twips.
+    // The panel's fixed size: 15270 x 10305 twips.
     setFixedSize(twip(15270), twip(10305));
 }
 
@@ -327,8 +327,8 @@ QWidget* frm_prgpanel::hareket_bolumu_kur()
     Data2->sutun_ekle(QStringLiteral("odemesekli"), QStringLiteral("Ödeme Şekli"));
     Data2->sutun_ekle(QStringLiteral("belgeno"), QStringLiteral("Belge No"));
     Data2->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
-    Data2->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), sutun_bicimi::para_tl);
-    Data2->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), sutun_bicimi::para_tl);
+    Data2->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), hucre_bicimi::para_tl);
+    Data2->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), hucre_bicimi::para_tl);
     izgara_hazirla(TDBGrid2, Data2);
     sutun_genislikleri(TDBGrid2, {tipik::zaman, tipik::islemtipi, tipik::odemesekli, tipik::belgeno, tipik::aciklama,
                                   tipik::tutar, tipik::tutar});

@@ -132,7 +132,7 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     Data1->sutun_ekle(QStringLiteral("telefon1"), QStringLiteral("Telefon (1)"));
     Data1->sutun_ekle(QStringLiteral("telefon2"), QStringLiteral("Telefon (2)"));
     Data1->sutun_ekle(QStringLiteral("faks"), QStringLiteral("Faks"));
-    Data1->sutun_ekle(QStringLiteral("bakiye"), u8(v.bakiye_sutunu), sutun_bicimi::para_tl);
+    Data1->sutun_ekle(QStringLiteral("bakiye"), u8(v.bakiye_sutunu), hucre_bicimi::para_tl);
     if (v.tip_sutunu)
         Data1->sutun_ekle(QStringLiteral("bakiyetipi"), QStringLiteral("Bakiye Tipi"));
     TDBGrid1 = new QTableView(g);

@@ -173,20 +173,7 @@ QWidget* frm_musteri_hareket_raporu::izgara_kur()
     Data1->sutun_ekle(QStringLiteral("musteri_kodu"), QStringLiteral("Müşteri Kodu"));
     Data1->sutun_ekle(QStringLiteral("musteri_adisoyadi"), QStringLiteral("Adı, Soyadı"));
     Data1->sutun_ekle(QStringLiteral("musteri_firmaadi"), QStringLiteral("Firma Adı"));
-    Data1->sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), sutun_bicimi::tarih);
-    Data1->sutun_ekle(QStringLiteral("saat"), QStringLiteral("Saat"));
-    Data1->sutun_ekle(QStringLiteral("belgeno"), QStringLiteral("Belge No"));
-    Data1->sutun_ekle(QStringLiteral("islemtipi"), QStringLiteral("İşlem Tipi"));
-    Data1->sutun_ekle(QStringLiteral("odemesekli"), QStringLiteral("Ödeme Şekli"));
-    Data1->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), sutun_bicimi::para_tl);
-    Data1->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), sutun_bicimi::para_tl);
-    Data1->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
-    TDBGrid1 = new QTableView(govde());
-    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    izgara_hazirla(TDBGrid1, Data1);
-    sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi, tipik::tarih, tipik::saat,
-                                  tipik::belgeno, tipik::islemtipi, tipik::odemesekli, tipik::tutar, tipik::tutar,
-                                  tipik::aciklama});
+    TDBGrid1 = hareket_izgarasi(govde(), Data1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi});
     return TDBGrid1;
 }
 

@@ -218,19 +218,7 @@ QWidget* frm_musteriekstresi::kriter_bolumu_kur()
 QWidget* frm_musteriekstresi::izgara_kur()
 {
     Data1 = new sorgu_modeli(this);
-    Data1->sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), sutun_bicimi::tarih);
-    Data1->sutun_ekle(QStringLiteral("saat"), QStringLiteral("Saat"));
-    Data1->sutun_ekle(QStringLiteral("belgeno"), QStringLiteral("Belge No"));
-    Data1->sutun_ekle(QStringLiteral("islemtipi"), QStringLiteral("İşlem Tipi"));
-    Data1->sutun_ekle(QStringLiteral("odemesekli"), QStringLiteral("Ödeme Şekli"));
-    Data1->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), sutun_bicimi::para_tl);
-    Data1->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), sutun_bicimi::para_tl);
-    Data1->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
-    TDBGrid1 = new QTableView(govde());
-    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    izgara_hazirla(TDBGrid1, Data1);
-    sutun_genislikleri(TDBGrid1, {tipik::tarih, tipik::saat, tipik::belgeno, tipik::islemtipi, tipik::odemesekli,
-                                  tipik::tutar, tipik::tutar, tipik::aciklama});
+    TDBGrid1 = hareket_izgarasi(govde(), Data1, {});
     return TDBGrid1;
 }
 

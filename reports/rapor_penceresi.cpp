@@ -95,6 +95,24 @@ bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller)
     return true;
 }
 
+QTableView* hareket_izgarasi(QWidget* ust, sorgu_modeli* model, const QStringList& onceki)
+{
+    model->sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), hucre_bicimi::tarih);
+    model->sutun_ekle(QStringLiteral("saat"), QStringLiteral("Saat"));
+    model->sutun_ekle(QStringLiteral("belgeno"), QStringLiteral("Belge No"));
+    model->sutun_ekle(QStringLiteral("islemtipi"), QStringLiteral("İşlem Tipi"));
+    model->sutun_ekle(QStringLiteral("odemesekli"), QStringLiteral("Ödeme Şekli"));
+    model->sutun_ekle(QStringLiteral("borc"), QStringLiteral("Borç"), hucre_bicimi::para_tl);
+    model->sutun_ekle(QStringLiteral("alacak"), QStringLiteral("Alacak"), hucre_bicimi::para_tl);
+    model->sutun_ekle(QStringLiteral("aciklama"), QStringLiteral("Açıklama"));
+    auto* izgara = new QTableView(ust);
+    izgara->setObjectName(QStringLiteral("TDBGrid1"));
+    izgara_hazirla(izgara, model);
+    sutun_genislikleri(izgara, onceki + QStringList{tipik::tarih, tipik::saat, tipik::belgeno, tipik::islemtipi,
+                                                   tipik::odemesekli, tipik::tutar, tipik::tutar, tipik::aciklama});
+    return izgara;
+}
+
 QString firma_satiri() { return gosterilen_firma_adi(); }
 
 QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad, const QString& bos)

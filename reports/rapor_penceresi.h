@@ -101,6 +101,11 @@ bool print_report(rapor_motoru* motor, const QList<rapor_formulu>& formuller);
 
 // ---------------------------------------------------------------- the window
 
+// The grid "TDBGrid1" of a movement listing: the columns `model` already has
+// (with their typical widths `onceki`), then Tarih, Saat, Belge No, İşlem
+// Tipi, Ödeme Şekli, Borç, Alacak and Açıklama.
+QTableView* hareket_izgarasi(QWidget* ust, sorgu_modeli* model, const QStringList& onceki);
+
 // The company line of every report: the company name the top panel shows
 // (its lbl_firmainfo).
 QString firma_satiri();

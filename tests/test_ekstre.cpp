@@ -36,7 +36,6 @@ QByteArray dosya_oku(const QString& yol)
 QStringList kodlar(frm_musteribul* b)
 {
     QStringList s;
-    b->Data1->hepsini_getir();
     for (int i = 0; i < b->Data1->rowCount(); ++i)
         s << b->Data1->deger(i, QStringLiteral("musterikodu")).toString();
     s.sort();
@@ -294,7 +293,6 @@ private Q_SLOTS:
         QVERIFY(t->mesajlar.isEmpty());
 
         QStringList gorulen;
-        e->Data1->hepsini_getir();
         for (int i = 0; i < e->Data1->rowCount(); ++i)
             gorulen << e->Data1->deger(i, QStringLiteral("belgeno")).toString();
         QCOMPARE(gorulen, belgeler);

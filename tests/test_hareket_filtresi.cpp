@@ -57,7 +57,6 @@ QStringList belgeler(const kayit_kaynagi& s)
 // The document numbers the panel's movement grid shows, sorted.
 QStringList izgaradaki_belgeler(frm_prgpanel* p)
 {
-    p->Data2->hepsini_getir();
     QStringList b;
     for (int i = 0; i < p->Data2->rowCount(); ++i)
         b << p->Data2->deger(i, QStringLiteral("belgeno")).toString();

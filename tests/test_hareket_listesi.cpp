@@ -45,7 +45,6 @@ void dosya_yaz(const QString& yol, const QByteArray& icerik)
 // A field of every row the movement grid shows, in grid order.
 QStringList izgara_alani(frm_prgpanel* p, const QString& alan)
 {
-    p->Data2->hepsini_getir();
     QStringList d;
     for (int i = 0; i < p->Data2->rowCount(); ++i)
         d << p->Data2->deger(i, alan).toString();

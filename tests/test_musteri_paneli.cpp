@@ -49,7 +49,6 @@ QColor renk_of(QWidget* w) { return w->property("arka_plan").value<QColor>(); }
 // The customer codes the list shows, in list order.
 QStringList liste_kodlari(frm_prgpanel* p)
 {
-    p->Data1->hepsini_getir();
     QStringList k;
     for (int i = 0; i < p->Data1->rowCount(); ++i)
         k << p->Data1->deger(i, QStringLiteral("musterikodu")).toString();

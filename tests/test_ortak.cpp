@@ -490,9 +490,9 @@ private Q_SLOTS:
         const qint64 m = o.musteri_ekle("M00001", "ALİ");
         o.hareket_ekle(m, "SATIŞ", 12345000LL, QVariant());
         sorgu_modeli model;
-        model.sutun_ekle("tarih", "Tarih", sutun_bicimi::tarih);
-        model.sutun_ekle("borc", "Borç", sutun_bicimi::para_tl);
-        model.sutun_ekle("alacak", "Alacak", sutun_bicimi::para_tl);
+        model.sutun_ekle("tarih", "Tarih", hucre_bicimi::tarih);
+        model.sutun_ekle("borc", "Borç", hucre_bicimi::para_tl);
+        model.sutun_ekle("alacak", "Alacak", hucre_bicimi::para_tl);
         kayit_kaynagi k;
         k.secim = "select * from hareketler";
         k.kosul("musterino=?", {m});

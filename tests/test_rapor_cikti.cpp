@@ -286,7 +286,7 @@ private Q_SLOTS:
         t->hareket_ekle(baska, QStringLiteral("SATIŞ"), 99990000, QVariant());
 
         sorgu_modeli model;
-        model.sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), sutun_bicimi::tarih);
+        model.sutun_ekle(QStringLiteral("tarih"), QStringLiteral("Tarih"), hucre_bicimi::tarih);
         model.sutun_ekle(QStringLiteral("belgeno"), QStringLiteral("Belge No"));
         QString yon;
 

@@ -13,10 +13,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
 
-// Sizes in the original's unit: 15 twips per pixel at 96 dpi.
+// Window and control sizes are given in twips: 15 twips per pixel at 96 dpi.
 constexpr int twip(int t) { return t / 15; }
 
-// Colours of text boxes (the original's BGR values).
+// Colours of text boxes (the comments give each as a BGR value).
 namespace renk {
 inline const QColor sari{0xFF, 0xFF, 0x80};        // &H0080FFFF, focused box
 inline const QColor beyaz{0xFF, 0xFF, 0xFF};       // &H00FFFFFF
@@ -31,7 +31,7 @@ inline const QColor kirmizi{0xC0, 0x00, 0x00};
 QMdiArea* mdi_alani();
 void mdi_alani_ayarla(QMdiArea* alan);
 
-// The title strip of a window (the original's Picture4): a title and an
+// The title strip of a window (Picture4 in the form): a title and an
 // optional close button; pressing it drags the window.
 class baslik_seridi : public QWidget {
     Q_OBJECT
@@ -89,7 +89,7 @@ protected:
     // The unload step (enable the opener again and the like).
     virtual void kapanirken() {}
     void closeEvent(QCloseEvent* e) override;
-    // Client size in twips, as the original gives window sizes.
+    // Client size in twips, the unit every window size is given in.
     void boyut_twip(int genislik, int yukseklik);
 
 private:
