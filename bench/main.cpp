@@ -432,7 +432,7 @@ int main(int argc, char* argv[])
     {
         ekstre_kriterleri ek;
         ek.musterino = buyuk;
-        ek.tarih = ekstre_kriterleri::tarih_araligi{ekstre_bas, ekstre_son};
+        ek.tarih = tarih_araligi{ekstre_bas, ekstre_son};
         const kayit_kaynagi k = ekstre_kaynagi(ek);
         const std::string b = ekstre_bas.toString(Qt::ISODate).toStdString(),
                           s = ekstre_son.toString(Qt::ISODate).toStdString();
@@ -597,7 +597,7 @@ int main(int argc, char* argv[])
         rapor->DTPicker2->setDate(QDate(2024, 12, 31));
         rapor->raporla();
         hareket_raporu_kriterleri yil;
-        yil.tarih = hareket_raporu_kriterleri::tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+        yil.tarih = tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
         bool azalan = true;
         olc(QStringLiteral("movement report of 2024 (%1 rows), header sort: Açıklama").arg(rapor->Data1->rowCount()),
             [&] { baslik_tikla(rapor->TDBGrid1, 10); },

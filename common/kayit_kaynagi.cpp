@@ -1,5 +1,6 @@
 #include "common/kayit_kaynagi.h"
 
+#include "common/bolgesel.h"
 #include "common/turkce_siralama.h"
 
 #include <QRegularExpression>
@@ -133,6 +134,17 @@ kayit_kaynagi& kayit_kaynagi::kosul(const QString& parca, const QVariantList& d)
     kosullar << parca;
     degerler << d;
     return *this;
+}
+
+QString tarih_araligi::metin() const
+{
+    return tarih_metni(baslangic) + QStringLiteral(" - ") + tarih_metni(bitis);
+}
+
+kayit_kaynagi& kayit_kaynagi::tarih_arasinda(const QString& alan, const tarih_araligi& a)
+{
+    return kosul(alan + QStringLiteral(">=? and ") + alan + QStringLiteral("<=?"),
+                 {iso_tarih(a.baslangic), iso_tarih(a.bitis)});
 }
 
 kayit_kaynagi& kayit_kaynagi::onek_ara(const QString& alan, const QString& metin)

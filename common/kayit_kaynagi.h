@@ -9,6 +9,7 @@
 // source's unique key in the same direction, so that rows with equal values
 // keep one fixed order (a grid reads its rows page by page and every reader
 // of the source sees the same order).
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,13 @@ struct siralama_terimi {
     QString kosul(const char* islec) const;
 };
 
+// A date criterion: both ends included.
+struct tarih_araligi {
+    QDate baslangic, bitis;
+    // "05.03.2024 - 31.03.2024" (short dates)
+    QString metin() const;
+};
+
 struct kayit_kaynagi {
     QString secim;          // "select * from hareketler" (code text only)
     QStringList kosullar;   // "musterino=?", "belgeno like ?", joined with " and "
@@ -34,6 +42,8 @@ struct kayit_kaynagi {
     QString onek_alani;     // the field of a prefix search (onek_ara); empty: none
 
     kayit_kaynagi& kosul(const QString& parca, const QVariantList& d = {});
+    // "alan>=? and alan<=?" with the range's ISO dates.
+    kayit_kaynagi& tarih_arasinda(const QString& alan, const tarih_araligi& a);
     // The rows whose text field `alan` begins with `metin`, taken literally
     // (%, _ and * are ordinary characters). The field's Turkish key index
     // finds them, so that without an order of its own the search comes in

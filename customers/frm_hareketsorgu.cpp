@@ -180,7 +180,7 @@ hareket_kriterleri frm_hareketsorgu::kriterler() const
 {
     hareket_kriterleri k;
     if (Check1->isChecked())
-        k.tarih = hareket_kriterleri::tarih_araligi{DTPicker1->date(), DTPicker2->date()};
+        k.tarih = tarih_araligi{DTPicker1->date(), DTPicker2->date()};
     k.belgeno = metin_kriteri(Check2, txt_belgeno);
     k.odemesekli = liste_kriteri(Check3, cm_odemesekli);
     k.teslimalan = metin_kriteri(Check4, txt_teslimalan);

@@ -227,7 +227,7 @@ hareket_raporu_kriterleri frm_musteri_hareket_raporu::kriterler() const
 {
     hareket_raporu_kriterleri k;
     if (Check1->isChecked())
-        k.tarih = hareket_raporu_kriterleri::tarih_araligi{DTPicker1->date(), DTPicker2->date()};
+        k.tarih = tarih_araligi{DTPicker1->date(), DTPicker2->date()};
     if (Check7->isChecked())
         k.islemtipi = cm_islemtipi->currentText();
     if (Check3->isChecked())

@@ -350,7 +350,7 @@ ekstre_kriterleri frm_musteriekstresi::kriterler() const
     ekstre_kriterleri k;
     k.musterino = lbl_musterino->text().toLongLong();
     if (Check1->isChecked())
-        k.tarih = ekstre_kriterleri::tarih_araligi{DTPicker1->date(), DTPicker2->date()};
+        k.tarih = tarih_araligi{DTPicker1->date(), DTPicker2->date()};
     if (Check2->isChecked())
         k.belgeno = txt_belgeno->text();
     if (Check7->isChecked())

@@ -29,7 +29,7 @@ using K = hareket_kriterleri;
 K tarih(const QString& bas, const QString& bit)
 {
     K k;
-    k.tarih = K::tarih_araligi{QDate::fromString(bas, Qt::ISODate), QDate::fromString(bit, Qt::ISODate)};
+    k.tarih = tarih_araligi{QDate::fromString(bas, Qt::ISODate), QDate::fromString(bit, Qt::ISODate)};
     return k;
 }
 

@@ -33,7 +33,7 @@ using K = hareket_raporu_kriterleri;
 K mart() // 01.03.2024 - 31.03.2024
 {
     K k;
-    k.tarih = K::tarih_araligi{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+    k.tarih = tarih_araligi{QDate(2024, 3, 1), QDate(2024, 3, 31)};
     return k;
 }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::newRow("üçü birden") << k << "4" << "30,00 TL" << "0,00 TL"
                                     << "RAPOR KRİTERLERİ: " + mart_metni + "İşlem Tipi=ÖDEME, Ödeme Şekli=Nakit, ";
         k = K{};
-        k.tarih = K::tarih_araligi{QDate(2024, 3, 31), QDate(2024, 3, 1)};
+        k.tarih = tarih_araligi{QDate(2024, 3, 31), QDate(2024, 3, 1)};
         QTest::newRow("başlangıç bitişten sonra") << k << "" << "0,00 TL" << "0,00 TL"
                                                   << "RAPOR KRİTERLERİ:  Tarih Aralığı 31.03.2024 - 01.03.2024, ";
         k = K{};

@@ -182,7 +182,7 @@ private Q_SLOTS:
             k.sirala(alan, yon);
         } else {
             hareket_raporu_kriterleri r;
-            r.tarih = hareket_raporu_kriterleri::tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+            r.tarih = tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
             k = hareket_raporu_kaynagi(r);
             k.sirala(alan, yon);
         }

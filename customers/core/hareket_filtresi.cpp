@@ -1,6 +1,5 @@
 #include "customers/core/hareket_filtresi.h"
 
-#include "common/bolgesel.h"
 #include "common/turkce_kosul.h"
 
 bool hareket_kriterleri::bos_mu() const
@@ -32,7 +31,7 @@ kayit_kaynagi hareket_filtresi(qint64 musterino, const hareket_kriterleri& k)
         }
     };
     if (k.tarih)
-        s.kosul(QStringLiteral("tarih>=? and tarih<=?"), {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});
+        s.tarih_arasinda(QStringLiteral("tarih"), *k.tarih);
     onek(QStringLiteral("belgeno"), k.belgeno);
     if (k.odemesekli)
         s.kosul(QStringLiteral("odemesekli=?"), {metin_degeri(*k.odemesekli)});

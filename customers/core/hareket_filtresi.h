@@ -10,9 +10,6 @@
 #include <optional>
 
 struct hareket_kriterleri {
-    struct tarih_araligi {
-        QDate baslangic, bitis; // both ends included
-    };
     std::optional<tarih_araligi> tarih; // "Tarih Aralığı"
     std::optional<QString> belgeno;     // "Belge No", prefix
     std::optional<QString> odemesekli;  // "Ödeme Şekli", exact

@@ -1,7 +1,6 @@
 #include "reports/core/ekstre.h"
 
 #include "reports/core/rapor_siralama.h"
-#include "common/bolgesel.h"
 #include "common/metin.h"
 #include "common/satir_okuyucu.h"
 #include "common/turkce_kosul.h"
@@ -14,7 +13,7 @@ void kosullari_ekle(kayit_kaynagi& s, const ekstre_kriterleri& k)
 {
     s.kosul(QStringLiteral("musterino=?"), {k.musterino});
     if (k.tarih)
-        s.kosul(QStringLiteral("tarih>=? and tarih<=?"), {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});
+        s.tarih_arasinda(QStringLiteral("tarih"), *k.tarih);
     if (k.belgeno)
         kosul_ekle(s, turkce_esit_kosulu(QStringLiteral("belgeno"), *k.belgeno));
     if (k.islemtipi)
@@ -56,8 +55,7 @@ QString ekstre_kriter_metni(const ekstre_kriterleri& k)
     const QString ayrac = QStringLiteral(", ");
     QString m;
     if (k.tarih)
-        m += QStringLiteral(" Tarih Aralığı ") + tarih_metni(k.tarih->baslangic) + QStringLiteral(" - ") +
-             tarih_metni(k.tarih->bitis) + ayrac;
+        m += QStringLiteral(" Tarih Aralığı ") + k.tarih->metin() + ayrac;
     if (k.belgeno)
         m += QStringLiteral("Belge No=") + *k.belgeno + ayrac;
     if (k.islemtipi)

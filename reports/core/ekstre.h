@@ -13,9 +13,6 @@
 #include <optional>
 
 struct ekstre_kriterleri {
-    struct tarih_araligi {
-        QDate baslangic, bitis; // both ends included
-    };
     qint64 musterino = 0;
     std::optional<tarih_araligi> tarih; // "Tarih Aralığı"
     std::optional<QString> belgeno;     // "Belge No", whole field

@@ -1,7 +1,6 @@
 #include "reports/core/hareket_raporu.h"
 
 #include "reports/core/rapor_siralama.h"
-#include "common/bolgesel.h"
 #include "common/satir_okuyucu.h"
 #include "common/veritabani.h"
 
@@ -10,8 +9,7 @@ namespace {
 void kosullari_ekle(kayit_kaynagi& s, const hareket_raporu_kriterleri& k)
 {
     if (k.tarih)
-        s.kosul(QStringLiteral("hareketler.tarih>=? and hareketler.tarih<=?"),
-                {iso_tarih(k.tarih->baslangic), iso_tarih(k.tarih->bitis)});
+        s.tarih_arasinda(QStringLiteral("hareketler.tarih"), *k.tarih);
     if (k.islemtipi)
         s.kosul(QStringLiteral("hareketler.islemtipi=?"), {*k.islemtipi});
     if (k.odemesekli)
@@ -39,8 +37,7 @@ QString hareket_raporu_kriter_metni(const hareket_raporu_kriterleri& k)
 {
     QString metin;
     if (k.tarih)
-        metin += QStringLiteral(" Tarih Aralığı ") + tarih_metni(k.tarih->baslangic) + QStringLiteral(" - ") +
-                 tarih_metni(k.tarih->bitis) + QStringLiteral(", ");
+        metin += QStringLiteral(" Tarih Aralığı ") + k.tarih->metin() + QStringLiteral(", ");
     if (k.islemtipi)
         metin += QStringLiteral("İşlem Tipi=") + *k.islemtipi + QStringLiteral(", ");
     if (k.odemesekli)

@@ -12,9 +12,6 @@
 #include <optional>
 
 struct hareket_raporu_kriterleri {
-    struct tarih_araligi {
-        QDate baslangic, bitis; // both ends included
-    };
     std::optional<tarih_araligi> tarih; // "Tarih Aralığı"
     std::optional<QString> islemtipi;   // "İşlem Tipi", exact
     std::optional<QString> odemesekli;  // "Ödeme Şekli", exact
