@@ -13,6 +13,7 @@
 
 namespace {
 const char* baglanti_adi = "tarsolin";
+indeks_ilerlemesi g_indeks_ilerlemesi;
 
 int hata_kodu(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
 
@@ -52,7 +53,7 @@ std::optional<QString> semayi_denetle(sqlite3* db)
     if (!fark->uygun())
         return sema_sorunlari_metni(*fark);
     int kod = SQLITE_OK;
-    if (!indeksleri_tamamla(db, *fark, &hata, &kod) && (kod & 0xff) != SQLITE_READONLY)
+    if (!indeksleri_tamamla(db, *fark, &hata, &kod, g_indeks_ilerlemesi) && (kod & 0xff) != SQLITE_READONLY)
         return QStringLiteral("Veritabanının dizinleri oluşturulamadı. ") + motor_hatasi_metni(kod, hata);
     return std::nullopt;
 }
@@ -130,6 +131,8 @@ std::optional<QString> veritabani_ac()
         return QStringLiteral("Türkçe sıralama veritabanı bağlantısına eklenemedi.");
     return std::nullopt;
 }
+
+void indeks_ilerlemesi_ayarla(std::function<void(int yapilan, int toplam)> f) { g_indeks_ilerlemesi = std::move(f); }
 
 void veritabani_kapat()
 {

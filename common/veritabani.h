@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -29,6 +30,9 @@ private:
 // program's own schema; indexes that an earlier build lacked are created.
 // Returns the error text on failure.
 std::optional<QString> veritabani_ac();
+// What veritabani_ac() tells while it makes indexes (see indeks_ilerlemesi in
+// vt_semasi.h); an empty function: nothing.
+void indeks_ilerlemesi_ayarla(std::function<void(int yapilan, int toplam)> f);
 void veritabani_kapat();
 QSqlDatabase vt();
 // The connection's own SQLite handle, for the few readers that step large

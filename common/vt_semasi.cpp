@@ -233,7 +233,8 @@ std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata)
     return f;
 }
 
-bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int* hata_kodu)
+bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int* hata_kodu,
+                        const indeks_ilerlemesi& ilerleme)
 {
     if (!fark.indeks_isi_var())
         return true;
@@ -253,8 +254,28 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
     for (const QString& ad : fark.eski_indeksler)
         if (p.indeksler.contains(ad.toLower()))
             yapilacak << ad;
-    for (qsizetype i = 0; tamam && i < yapilacak.size(); ++i)
+    // While an index is made the engine reports every few thousand steps.
+    struct durum {
+        const indeks_ilerlemesi* ilerleme;
+        int yapilan, toplam;
+    } d{&ilerleme, 0, int(yapilacak.size())};
+    if (ilerleme)
+        sqlite3_progress_handler(
+            db, 20000,
+            [](void* v) {
+                const auto* s = static_cast<durum*>(v);
+                (*s->ilerleme)(s->yapilan, s->toplam);
+                return 0;
+            },
+            &d);
+    for (qsizetype i = 0; tamam && i < yapilacak.size(); ++i) {
+        d.yapilan = int(i);
+        if (ilerleme)
+            ilerleme(d.yapilan, d.toplam);
         tamam = calistir(db, p.indeksler.value(yapilacak[i].toLower()).sql, hata, hata_kodu);
+    }
+    if (ilerleme)
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (tamam && calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu))
         return true;
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

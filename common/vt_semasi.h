@@ -4,6 +4,7 @@
 // the same columns, no triggers, no views, no index the program does not own.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -33,10 +34,16 @@ struct sema_farki {
 // database.
 std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata = nullptr);
 
+// Told how many of the indexes to make are made (`yapilan` of `toplam`):
+// before each one and, while one is being made, every few thousand steps of
+// the engine (creating an index over a large book takes seconds).
+using indeks_ilerlemesi = std::function<void(int yapilan, int toplam)>;
+
 // Brings the indexes in line with the program's own, in one transaction:
 // outdated ones are dropped (and rebuilt when the program still has them)
 // and missing ones are created. False with the engine's error otherwise.
-bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr);
+bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr,
+                        const indeks_ilerlemesi& ilerleme = {});
 
 // The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);

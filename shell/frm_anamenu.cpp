@@ -11,6 +11,9 @@
 #include "platform/ui/web.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiArea>
@@ -18,8 +21,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 namespace {
 QPointer<frm_anamenu> g_ana;
@@ -37,6 +43,48 @@ QBrush arka_plan_resmi()
     r.setPen(QColor(255, 255, 255, 38));
     r.drawText(QRect(0, 0, 1240, 800), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Tarsolin"));
     return QBrush(p);
+}
+
+// Opens the book. A book of an earlier build gets the indexes it lacks, which
+// over a large book takes seconds: a notice over the main window says so and
+// how far it has come, and the windows keep painting meanwhile.
+std::optional<QString> veritabani_ac_bildirerek(QWidget* ust)
+{
+    std::unique_ptr<QDialog> bildirim;
+    QProgressBar* cubuk = nullptr;
+    QElapsedTimer son_boyama;
+    indeks_ilerlemesi_ayarla([&](int yapilan, int toplam) {
+        if (!bildirim) {
+            bildirim = std::make_unique<QDialog>(ust, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            bildirim->setObjectName(QStringLiteral("indeks_bildirimi"));
+            bildirim->setWindowTitle(QStringLiteral("Tarsolin"));
+            bildirim->setWindowModality(Qt::ApplicationModal);
+            auto* y = new QVBoxLayout(bildirim.get());
+            y->setContentsMargins(18, 16, 18, 16);
+            y->setSpacing(10);
+            auto* metin = new QLabel(QStringLiteral("Veritabanı programın bu sürümüne hazırlanıyor (dizinler "
+                                                    "oluşturuluyor).\nBu işlem yalnızca bir kez yapılır; lütfen "
+                                                    "bekleyiniz..."),
+                                     bildirim.get());
+            metin->setTextFormat(Qt::PlainText);
+            y->addWidget(metin);
+            cubuk = new QProgressBar(bildirim.get());
+            cubuk->setObjectName(QStringLiteral("ProgressBar1"));
+            cubuk->setRange(0, toplam);
+            cubuk->setTextVisible(false);
+            y->addWidget(cubuk);
+            bildirim->show();
+        }
+        cubuk->setValue(yapilan);
+        // Painting only: what the user does waits until the book is open.
+        if (!son_boyama.isValid() || son_boyama.elapsed() >= 40) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            son_boyama.restart();
+        }
+    });
+    auto hata = veritabani_ac();
+    indeks_ilerlemesi_ayarla({});
+    return hata;
 }
 } // namespace
 
@@ -168,7 +216,7 @@ bool frm_anamenu::pencere_acilabilir_mi(const QString& ad)
 
 bool frm_anamenu::yukle()
 {
-    if (auto hata = veritabani_ac()) {
+    if (auto hata = veritabani_ac_bildirerek(this)) {
         hata_goster(QStringLiteral("HATA ALGILANDI: ") + *hata);
         program_bitir(1);
         return false;

@@ -10,6 +10,7 @@
 #include "support/test_ortami.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -161,6 +162,35 @@ private Q_SLOTS:
                  qPrintable(o.son_mesaj()));
         QVERIFY(o.bitisler.isEmpty());
         QVERIFY(ana->Timer1->isActive());
+        delete ana;
+    }
+
+    // A book of an earlier build gets its indexes behind a notice that says
+    // so; the notice is gone when the main window is ready.
+    void eski_kitap_bildirimle_acilir()
+    {
+        test_ortami o(false);
+        const QString dizin = QStringLiteral("ix_hareketler_tum_tarih");
+        QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from sqlite_master where name='%1'").arg(dizin)), 1);
+        dosyada_calistir(o.vt_yolu(), QStringLiteral("drop index %1").arg(dizin));
+        frm_anamenu* ana = frm_anamenu::ornek();
+        ana->show();
+        QString gorulen;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("indeks_bildirimi") && w->isVisible()) {
+                    for (QLabel* l : w->findChildren<QLabel*>())
+                        gorulen += l->text();
+                    goruntu_kaydet(w, QStringLiteral("indeks_bildirimi"));
+                }
+        });
+        QVERIFY(ana->yukle());
+        QVERIFY2(gorulen.startsWith(QStringLiteral("Veritabanı programın bu sürümüne hazırlanıyor")), qPrintable(gorulen));
+        QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from sqlite_master where name='%1'").arg(dizin)), 1);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != QLatin1String("indeks_bildirimi"));
+        QVERIFY(o.mesajlar.isEmpty());
+        ana->Timer1->stop();
         delete ana;
     }
 

@@ -152,7 +152,21 @@ private Q_SLOTS:
         const QString bicimli_kayit = indeksler(o.vt_yolu()).value(bicimli);
         QVERIFY(bicimli_kayit != ozgun);
 
+        // The two indexes to make are told as they go, and the engine's
+        // reports stop with them.
+        QList<QPair<int, int>> bildirilen;
+        indeks_ilerlemesi_ayarla([&](int yapilan, int toplam) { bildirilen << qMakePair(yapilan, toplam); });
         QCOMPARE(veritabani_ac(), std::nullopt);
+        indeks_ilerlemesi_ayarla({});
+        QVERIFY(bildirilen.contains(qMakePair(0, 2)) && bildirilen.contains(qMakePair(1, 2)));
+        for (qsizetype i = 1; i < bildirilen.size(); ++i)
+            QVERIFY(bildirilen[i].first >= bildirilen[i - 1].first && bildirilen[i].second == 2);
+        const qsizetype sayi = bildirilen.size();
+        QCOMPARE(tek_deger(QStringLiteral("with recursive s(n) as (select 1 union all select n + 1 from s where n < 100000) "
+                                          "select count(*) from s"))
+                     .toInt(),
+                 100000);
+        QCOMPARE(bildirilen.size(), sayi);
         veritabani_kapat();
         const QMap<QString, QString> simdi = indeksler(o.vt_yolu());
         QCOMPARE(simdi.keys(), bizim.keys());
