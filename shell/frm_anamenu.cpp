@@ -76,7 +76,9 @@ std::optional<QString> veritabani_ac_bildirerek(QWidget* ust)
             bildirim->show();
         }
         cubuk->setValue(yapilan);
-        // Painting only: what the user does waits until the book is open.
+        // Painting only: what the user does waits until the book is open, and
+        // no window that reads the book is open yet (the engine must not be
+        // used from within its own report).
         if (!son_boyama.isValid() || son_boyama.elapsed() >= 40) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             son_boyama.restart();
