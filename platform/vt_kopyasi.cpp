@@ -453,10 +453,14 @@ vt_kopyasi::durum vt_kopyasi::yerlestir()
         // The old file keeps a second, hidden name for a moment: dropping
         // the last name of a large file frees all its space at once, which
         // takes long; it is freed in steps below instead. (A file system
-        // without such names frees it at once.)
+        // without such names frees it at once.) Only a file that no other
+        // name leads to: shortening it must never cut the file that a
+        // symbolic link in its place or a second hard link still names.
         QString eski = gecici_;
         eski.insert(eski.size() - 4, QLatin1String("-eski"));
-        if (::link(ad(hedef_).constData(), ad(eski).constData()) == 0)
+        struct stat eski_bilgi {};
+        if (::lstat(ad(hedef_).constData(), &eski_bilgi) == 0 && S_ISREG(eski_bilgi.st_mode) && eski_bilgi.st_nlink == 1
+            && ::link(ad(hedef_).constData(), ad(eski).constData()) == 0)
             eski_ = eski;
         if (::rename(ad(gecici_).constData(), ad(hedef_).constData()) != 0) {
             const int e = errno;

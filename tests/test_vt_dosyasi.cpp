@@ -15,6 +15,7 @@
 #include <QTest>
 #include <optional>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 bool dosya_yaz(const QString& yol, const QByteArray& icerik)
@@ -346,6 +347,49 @@ private Q_SLOTS:
         } else {
             QVERIFY(klasordeki_dosyalar(klasor).isEmpty());
         }
+    }
+
+    // A replaced database that another name still leads to (a symbolic
+    // link in its place, a second hard link) is never shortened: only its
+    // name in the target folder goes over to the copy.
+    void degistirilen_dosyanin_baska_adi_data()
+    {
+        QTest::addColumn<bool>("sembolik");
+        QTest::newRow("sembolik bağ") << true;
+        QTest::newRow("ikinci ad") << false;
+    }
+    void degistirilen_dosyanin_baska_adi()
+    {
+        QFETCH(bool, sembolik);
+        cekirdek_ortami o;
+        o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+        veritabani_kapat();
+        const QString klasor = o.klasor() + QStringLiteral("/kok");
+        QVERIFY(QDir().mkpath(klasor));
+        const QString hedef = klasor + QStringLiteral("/Tarsolin.ksd");
+        const QString diger = klasor + QStringLiteral("/diger.ksd");
+        // Large enough to be freed in steps; sparse, so it costs no disk.
+        const qint64 boy = qint64(200) << 20;
+        {
+            QFile f(diger);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write("ESKI"), qint64(4));
+            QVERIFY(f.resize(boy));
+        }
+        if (sembolik)
+            QVERIFY(QFile::link(diger, hedef));
+        else
+            QCOMPARE(::link(QFile::encodeName(diger).constData(), QFile::encodeName(hedef).constData()), 0);
+
+        vt_kopyasi k(o.vt_yolu(), hedef, vt_kopyasi::kip::degistir);
+        QCOMPARE(k.tamamla(), vt_kopyasi::durum::bitti);
+        QVERIFY(!QFileInfo(hedef).isSymLink());
+        QCOMPARE(dosyadan_sayi(hedef, QStringLiteral("select count(*) from musterikart where musterikodu = 'M00001'")), 1);
+        QCOMPARE(QFileInfo(diger).size(), boy);
+        QFile f(diger);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(4), QByteArray("ESKI"));
+        QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("diger.ksd")}));
     }
 
     // A copy stopped half-way, by request or by going away, leaves nothing.
