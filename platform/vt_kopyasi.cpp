@@ -160,6 +160,7 @@ struct sayfa_denetimi {
     bool bitti = false;
     QString neden;         // empty: the pages are sound
     sqlite3* db = nullptr; // while it runs, for an interruption
+    std::atomic<bool> durduruldu{false};
     std::atomic<qint64> okunan{0};
 
     void calistir(const QByteArray& yol)
@@ -169,6 +170,11 @@ struct sayfa_denetimi {
         QString sonuc;
         if (sqlite3_open_v2(yol.constData(), &v, SQLITE_OPEN_READONLY, sayac_katmani()) == SQLITE_OK) {
             sqlite3_extended_result_codes(v, 1);
+            // sqlite3_interrupt() reaches only a statement already running;
+            // a stop asked before the check starts (while the file opens) is
+            // seen by the engine's progress calls instead.
+            sqlite3_progress_handler(
+                v, 1000, [](void* d) { return int(static_cast<sayfa_denetimi*>(d)->durduruldu.load()); }, this);
             {
                 std::lock_guard k(m);
                 db = v;
@@ -197,6 +203,7 @@ struct sayfa_denetimi {
     }
     void durdur()
     {
+        durduruldu = true;
         std::lock_guard k(m);
         if (db)
             sqlite3_interrupt(db);
