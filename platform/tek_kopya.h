@@ -23,7 +23,6 @@ public:
     sonuc al();
     // Lets the lock go and removes its file.
     void birak();
-    bool tutuluyor() const { return fd_ >= 0; }
     QString dosya() const { return dosya_; }
     // Why the lock could not be taken (Turkish), after sonuc::hata.
     QString hata() const { return hata_; }

@@ -62,7 +62,7 @@ public:
     sorun hata_turu() const { return sorun_; }
     // What went wrong, in Turkish, with the engine's or the system's text.
     QString hata() const { return hata_; }
-    // The pages copied so far and in all (for measurements).
+    // The steps taken so far (for measurements).
     int adim_sayisi() const { return adim_sayisi_; }
 
 private:
