@@ -150,6 +150,10 @@ void frm_yedekleme::gozat()
 
 void frm_yedekleme::yedekle()
 {
+    // The progress frame covers the button, but the keyboard still reaches
+    // it: a backup under way is never started again.
+    if (Timer1->isActive() || kopya_)
+        return;
     ProgressBar1->setValue(0);
     frame_yedekle->show();
     frame_yedekle->raise();

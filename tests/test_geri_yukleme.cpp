@@ -539,6 +539,46 @@ private Q_SLOTS:
         QCOMPARE(ozet(o.vt_yolu()), once);
     }
 
+    // The progress frame covers the buttons, but the keyboard still reaches
+    // the focused "Evet": a second press while the restore runs starts
+    // nothing (no second copy, no reset of the bar, one message).
+    void calisirken_ikinci_evet()
+    {
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 2);
+        QVERIFY(!yedek.isEmpty());
+        o.musteri_ekle(QStringLiteral("M00003"), QStringLiteral("SONRADAN EKLENEN"));
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+
+        frm_geriyukleme w(yollar);
+        w.show();
+        w.txt_konum->setText(yedek);
+        w.ZemkoXPButton5->click();
+        QList<int> adimlar;
+        bool tikta = false, kopyada = false;
+        connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&](int v) {
+            adimlar << v;
+            bool& basildi = v > 80 ? kopyada : tikta;
+            if (!basildi && (v == 40 || (v > 80 && v < 100))) {
+                basildi = true;
+                QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Space);
+            }
+        });
+        w.ZemkoXPButton7->click();
+        QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
+        QTest::qWait(600);
+        QVERIFY(tikta && kopyada);
+        QCOMPARE(adimlar.mid(0, 4), (QList<int>{20, 40, 60, 80}));
+        QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
+        QCOMPARE(baslatilan.programlar.size(), 1);
+        QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Tarsolin.ksd")});
+    }
+
     // Closing the window before the fifth tick restores nothing and starts
     // the main program once; closing it untouched starts it too.
     void kapatma()

@@ -311,6 +311,37 @@ private Q_SLOTS:
         QVERIFY(o.mesajlar.isEmpty());
     }
 
+    // The progress frame covers the buttons, but the keyboard still reaches
+    // the focused "Yedekle": a second press, during the ticks or while the
+    // copy runs, starts nothing (no reset of the bar, one backup, one message).
+    void calisirken_ikinci_yedekle()
+    {
+        test_ortami o;
+        acilan_adresler acilan;
+        frm_yedekleme* f = yedekleme_ac();
+        const QString klasor = f->txt_konum->text();
+        QList<int> degerler;
+        bool tikta = false, kopyada = false;
+        connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) {
+            degerler << v;
+            bool& basildi = v > 80 ? kopyada : tikta;
+            if (!basildi && (v == 40 || (v > 80 && v < 100))) {
+                basildi = true;
+                QTest::keyClick(f->ZemkoXPButton5, Qt::Key_Space);
+            }
+        });
+        f->ZemkoXPButton5->click();
+        QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));
+        QTest::qWait(600);
+        QVERIFY(tikta && kopyada);
+        QCOMPARE(degerler.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
+        QVERIFY(std::is_sorted(degerler.cbegin(), degerler.cend()));
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        QCOMPARE(acilan.adresler.size(), 1);
+        QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     // The chooser: starts with the program folder, hands a chosen folder back
     // into the backup window, and the backup lands in that existing folder.
     void klasor_secici()

@@ -279,6 +279,10 @@ void frm_geriyukleme::hayir() { Frame2->hide(); }
 
 void frm_geriyukleme::evet()
 {
+    // The progress frame covers the button, but the keyboard still reaches
+    // it: a restore under way is never started again.
+    if (Timer1->isActive() || kopyalaniyor_)
+        return;
     ProgressBar1->setValue(0);
     frame_geriyukle->show();
     frame_geriyukle->raise();
