@@ -105,7 +105,7 @@ private:
 };
 
 // A copy of the database `kaynak_vt` at `hedef` in one call, never over an
-// existing file (tests and tools; the windows step through vt_kopyasi).
+// existing file (tests; the windows step through vt_kopyasi).
 bool veritabani_yedekle(const QString& kaynak_vt, const QString& hedef, QString* hata = nullptr);
 
 // Rolls back the hot journal that a process killed in a transaction left
