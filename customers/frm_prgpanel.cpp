@@ -1043,9 +1043,10 @@ void frm_prgpanel::islem_goster()
         return;
     }
     if (!h) {
-        // Gone (or changed) since the grid was read: the grid shows what is stored.
+        // Gone (or changed) since the grid was read: the grid and the balance
+        // show what is stored.
         uyari_goster(QStringLiteral("Bu hareket artık kayıtlı değil; hareket listesi yenilendi."));
-        hareketleri_yenile();
+        hareket_bolumunu_oku(Data2->kaynak(), musterino());
         return;
     }
     islem_penceresi_ac(h->tur)->hareket_doldur(*h);
