@@ -1009,8 +1009,7 @@ frm_islem* frm_prgpanel::islem_penceresi_ac(islem_turu tur)
     cocugu_ac(w);
     w->musteri_ayarla(kart_musterisi());
     connect(w, &frm_islem::kaydedildi, this, [this, w](qint64 no) {
-        musteri_hareket_alt_toplam(no);
-        hareketleri_yenile();
+        hareket_bolumunu_oku(Data2->kaynak(), no);
         w->bakiye_ayarla(kart_musterisi().bakiye);
     });
     connect(w, &frm_islem::silindi, this, &frm_prgpanel::musteri_sec);

@@ -86,10 +86,10 @@ public:
     void islem_goster();
     void siralama_yaz(const QString& d_siralama);
 
-    // Refreshes, run by the panel after its child windows' saves and
-    // deletes, and the procedures the filter dialog calls.
-    // Runs the movement grid's current query again (after a save); a read
-    // that fails is reported and leaves the grid empty.
+    // Refreshes, and the procedures the filter dialog calls.
+    // Runs the movement grid's current query again; a read that fails is
+    // reported and leaves the grid empty. (After a child window's save the
+    // panel reads the grid and the balance together.)
     void hareketleri_yenile();
     // Replaces the movement grid's query (the filter dialog); false with the
     // database's description when it is refused.

@@ -284,6 +284,28 @@ private Q_SLOTS:
         w->ZemkoXPButton3->click();
         QVERIFY(t.p->isEnabled());
     }
+
+    // A save whose movements and balance can't be read back afterwards: the
+    // movement is stored, and one message tells both failures.
+    void kayittan_sonra_okunamayan_panel()
+    {
+        ortam t([](ortam& o) { o.hareket(QStringLiteral("SATIŞ"), 15000000, QVariant()); });
+        t.p->button_islem_tahsilat->click();
+        frm_islem* w = frm_islem::frm_tahsilat();
+        w->txt_toplamtutar->setText(QStringLiteral("100"));
+        t.o.okuma_engelle(QStringLiteral("hareketler"), QStringLiteral("borc"));
+        w->ZemkoXPButton1->click();
+        t.o.okuma_serbest();
+        QCOMPARE(t.o.deger(QStringLiteral("select count(*) from hareketler")).toLongLong(), 2);
+        QCOMPARE(t.o.mesajlar.size(), 1);
+        QCOMPARE(t.o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        for (const char* m : {"Müşterinin hareketleri okunamadı.", "Müşterinin bakiyesi hesaplanamadı."})
+            QVERIFY2(t.o.son_mesaj().contains(QString::fromUtf8(m)), qPrintable(t.o.son_mesaj()));
+        QCOMPARE(t.p->Data2->rowCount(), 0);
+        QVERIFY(t.p->lbl_alt_bakiye->text().isEmpty());
+        w->ZemkoXPButton3->click();
+        QVERIFY(t.p->isEnabled());
+    }
 };
 
 QTEST_MAIN(test_panel_islemleri)
