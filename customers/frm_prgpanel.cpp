@@ -770,11 +770,8 @@ void frm_prgpanel::musteri_listesi_yenile()
 void frm_prgpanel::musteri_sec()
 {
     if (Data1->rowCount() < 1) {
+        // The card keeps its customer and what the panel shows of it.
         lock_islem_menu();
-        // The card keeps its customer; its movements and balance are read
-        // again, so nothing deleted meanwhile stays on screen.
-        if (musterino() >= 1)
-            hareket_bolumunu_oku(Data2->kaynak(), musterino());
         return;
     }
     const int satir = gecerli_satir(TDBGrid1);
@@ -1012,7 +1009,7 @@ frm_islem* frm_prgpanel::islem_penceresi_ac(islem_turu tur)
         hareket_bolumunu_oku(Data2->kaynak(), no);
         w->bakiye_ayarla(kart_musterisi().bakiye);
     });
-    connect(w, &frm_islem::silindi, this, &frm_prgpanel::musteri_sec);
+    connect(w, &frm_islem::silindi, this, &frm_prgpanel::silmeden_sonra_goster);
     return w;
 }
 

@@ -73,9 +73,9 @@ public:
     void clear_textboxs();
     // Stores the card; false (after a message) when the database refused it.
     bool musteri_ekle();
-    // Loads the list's current customer. With an empty list the card keeps
-    // its customer, whose movements and balance are read again: after a
-    // delete, a reset or a deleted movement the panel shows what is stored.
+    // Loads the list's current customer. With an empty list (a search that
+    // finds nobody) the card keeps its customer and what the panel shows of
+    // it; nothing is read.
     void musteri_sec();
     void musteri_arama();
     // The customer's latest movements and its balance. A read that fails is
@@ -158,6 +158,10 @@ private:
     // After the delete confirmation's deletion (or its failure): the panel
     // shows what is stored.
     void hesap_silindi(silme_modu mod, bool silindi);
+    // After a child window deleted movements (a reset, a deleted movement):
+    // the list's current customer again, or, with an empty list, the card's
+    // customer's movements and balance read again.
+    void silmeden_sonra_goster();
 
     bool duzenleme_ = false;
     bool liste_sessiz_ = false;
