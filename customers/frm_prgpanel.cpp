@@ -770,11 +770,8 @@ void frm_prgpanel::musteri_listesi_yenile()
 void frm_prgpanel::musteri_sec()
 {
     if (Data1->rowCount() < 1) {
+        // The card keeps its customer and what the panel shows of it.
         lock_islem_menu();
-        // The card keeps its customer; its movements and balance are read
-        // again, so nothing deleted meanwhile stays on screen.
-        if (musterino() >= 1)
-            hareket_bolumunu_oku(Data2->kaynak(), musterino());
         return;
     }
     const int satir = gecerli_satir(TDBGrid1);
@@ -1009,11 +1006,10 @@ frm_islem* frm_prgpanel::islem_penceresi_ac(islem_turu tur)
     cocugu_ac(w);
     w->musteri_ayarla(kart_musterisi());
     connect(w, &frm_islem::kaydedildi, this, [this, w](qint64 no) {
-        musteri_hareket_alt_toplam(no);
-        hareketleri_yenile();
+        hareket_bolumunu_oku(Data2->kaynak(), no);
         w->bakiye_ayarla(kart_musterisi().bakiye);
     });
-    connect(w, &frm_islem::silindi, this, &frm_prgpanel::musteri_sec);
+    connect(w, &frm_islem::silindi, this, &frm_prgpanel::silmeden_sonra_goster);
     return w;
 }
 
@@ -1043,9 +1039,10 @@ void frm_prgpanel::islem_goster()
         return;
     }
     if (!h) {
-        // Gone (or changed) since the grid was read: the grid shows what is stored.
+        // Gone (or changed) since the grid was read: the grid and the balance
+        // show what is stored.
         uyari_goster(QStringLiteral("Bu hareket artık kayıtlı değil; hareket listesi yenilendi."));
-        hareketleri_yenile();
+        hareket_bolumunu_oku(Data2->kaynak(), musterino());
         return;
     }
     islem_penceresi_ac(h->tur)->hareket_doldur(*h);

@@ -73,9 +73,9 @@ public:
     void clear_textboxs();
     // Stores the card; false (after a message) when the database refused it.
     bool musteri_ekle();
-    // Loads the list's current customer. With an empty list the card keeps
-    // its customer, whose movements and balance are read again: after a
-    // delete, a reset or a deleted movement the panel shows what is stored.
+    // Loads the list's current customer. With an empty list (a search that
+    // finds nobody) the card keeps its customer and what the panel shows of
+    // it; nothing is read.
     void musteri_sec();
     void musteri_arama();
     // The customer's latest movements and its balance. A read that fails is
@@ -86,10 +86,10 @@ public:
     void islem_goster();
     void siralama_yaz(const QString& d_siralama);
 
-    // Refreshes, run by the panel after its child windows' saves and
-    // deletes, and the procedures the filter dialog calls.
-    // Runs the movement grid's current query again (after a save); a read
-    // that fails is reported and leaves the grid empty.
+    // Refreshes, and the procedures the filter dialog calls.
+    // Runs the movement grid's current query again; a read that fails is
+    // reported and leaves the grid empty. (After a child window's save the
+    // panel reads the grid and the balance together.)
     void hareketleri_yenile();
     // Replaces the movement grid's query (the filter dialog); false with the
     // database's description when it is refused.
@@ -158,6 +158,10 @@ private:
     // After the delete confirmation's deletion (or its failure): the panel
     // shows what is stored.
     void hesap_silindi(silme_modu mod, bool silindi);
+    // After a child window deleted movements (a reset, a deleted movement):
+    // the list's current customer again, or, with an empty list, the card's
+    // customer's movements and balance read again.
+    void silmeden_sonra_goster();
 
     bool duzenleme_ = false;
     bool liste_sessiz_ = false;

@@ -59,5 +59,14 @@ void frm_prgpanel::hesap_silindi(silme_modu mod, bool silindi)
         lbl_musterino->setText(QStringLiteral("0"));
         musteri_hareket_listele(0);
     }
+    silmeden_sonra_goster();
+}
+
+void frm_prgpanel::silmeden_sonra_goster()
+{
     musteri_sec();
+    // With an empty list the card keeps its customer: its movements and
+    // balance are read again, so nothing deleted stays on screen.
+    if (Data1->rowCount() < 1 && musterino() >= 1)
+        hareket_bolumunu_oku(Data2->kaynak(), musterino());
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStorageInfo>
 #include <QTimer>
@@ -39,6 +40,12 @@ bool sanal_mi(const QStorageInfo& v)
             return true;
     }
     return false;
+}
+
+// Whether `ust` is the folder `yol` itself or a folder above it.
+bool yolun_ustunde(const QString& ust, const QString& yol)
+{
+    return yol == ust || yol.startsWith(ust.endsWith(u'/') ? ust : ust + u'/');
 }
 } // namespace
 
@@ -97,8 +104,7 @@ frm_dizingozat::frm_dizingozat() : alt_pencere(QStringLiteral("frm_dizingozat"),
     // The file system model reads folders in the background: each folder
     // read may push the chosen one out of view, so it is brought back.
     connect(dizinler, &QFileSystemModel::directoryLoaded, this, [this](const QString& yol) {
-        if (!gosterilen_.isEmpty() && (gosterilen_ == yol || gosterilen_.startsWith(yol.endsWith(u'/') ? yol : yol + u'/')
-                                       || yol.startsWith(gosterilen_ + u'/')))
+        if (!gosterilen_.isEmpty() && (yolun_ustunde(yol, gosterilen_) || yolun_ustunde(gosterilen_, yol)))
             dizine_kaydir();
     });
     // It also sorts a folder's rows after reading them, which moves them
@@ -106,6 +112,13 @@ frm_dizingozat::frm_dizingozat() : alt_pencere(QStringLiteral("frm_dizingozat"),
     connect(dizinler, &QAbstractItemModel::layoutChanged, this, [this] {
         if (!gosterilen_.isEmpty())
             dizine_kaydir();
+    });
+    // The user takes over by scrolling the list or by opening a folder off
+    // the way to the chosen one: the list then stays where the user put it.
+    connect(Dir1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { gosterilen_.clear(); });
+    connect(Dir1, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+        if (!yolun_ustunde(dizinler->filePath(i), gosterilen_))
+            gosterilen_.clear();
     });
 
     Frame1 = new QGroupBox(QStringLiteral("Seçilen Dizin"), govde());

@@ -33,7 +33,8 @@ public:
     void surucu_sec(int sira);
     // Shows `klasor` as the folder list's current folder: its parents and
     // itself opened, the list scrolled to it (again as the folders around it
-    // are read, until the user picks another one).
+    // are read, until the user picks another one, scrolls the list or opens
+    // another folder).
     void dizin_sec(const QString& klasor);
     // The folder list's current folder.
     QString dizin_yolu() const;
@@ -51,5 +52,5 @@ private:
     void dizine_kaydir();
     int surucu_sirasi_ = -1;
     QString dizin_yolu_;
-    QString gosterilen_; // the folder kept in view while the list is read
+    QString gosterilen_; // the folder kept in view while the list is read (empty: none)
 };

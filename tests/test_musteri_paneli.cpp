@@ -478,6 +478,25 @@ private Q_SLOTS:
         QVERIFY(p->button_islem_alis->isEnabled());
     }
 
+    // Typing a search that finds nobody reads nothing of the card's customer
+    // again: with its movements unreadable no message comes, key after key,
+    // and the panel keeps showing the customer.
+    void bulunamayan_aramada_okuma_yok()
+    {
+        test_ortami o;
+        const qint64 a = o.musteri_ekle(QStringLiteral("M1"), QStringLiteral("ALİ"));
+        o.hareket_ekle(a, QStringLiteral("SATIŞ"), 1000000, QVariant());
+        frm_prgpanel* p = panel_ac();
+        o.okuma_engelle(QStringLiteral("hareketler"));
+        yaz(p->txt_aranan, QStringLiteral("qxz"));
+        o.okuma_serbest();
+        QCOMPARE(p->Data1->rowCount(), 0);
+        QVERIFY2(o.mesajlar.isEmpty(), qPrintable(o.son_mesaj()));
+        QCOMPARE(p->lbl_musterino->text(), QString::number(a));
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("100,00"));
+        QCOMPARE(p->Data2->rowCount(), 1);
+    }
+
     void arama_alani_degisince()
     {
         test_ortami o;

@@ -227,16 +227,18 @@ private Q_SLOTS:
 
     // "Göster" opens the movement as it is stored, not as the grid read it
     // earlier. One that is gone meanwhile opens nothing, is reported, and the
-    // grid is read again; one that can't be read is reported and opens nothing.
+    // grid and the balance are read again; one that can't be read is
+    // reported and opens nothing.
     void izgaradan_sonra_degisen_data()
     {
         QTest::addColumn<QString>("degisiklik"); // SQL, or empty: the row can't be read
         QTest::addColumn<bool>("acilir");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<int>("satirlar"); // in the grid afterwards
-        QTest::newRow("tutarı değişti") << "update hareketler set borc=25000000" << true << "" << 1;
-        QTest::newRow("silindi") << "delete from hareketler" << false << "artık kayıtlı değil" << 0;
-        QTest::newRow("okunamıyor") << "" << false << "Hareket okunamadı." << 1;
+        QTest::addColumn<QString>("bakiye"); // the panel's balance afterwards, when nothing opens
+        QTest::newRow("tutarı değişti") << "update hareketler set borc=25000000" << true << "" << 1 << "";
+        QTest::newRow("silindi") << "delete from hareketler" << false << "artık kayıtlı değil" << 0 << "0,00";
+        QTest::newRow("okunamıyor") << "" << false << "Hareket okunamadı." << 1 << "1.000,00";
     }
     void izgaradan_sonra_degisen()
     {
@@ -262,6 +264,7 @@ private Q_SLOTS:
         QCOMPARE(t.o.mesajlar.size(), 1);
         QCOMPARE(t.o.mesajlar[0].simge, degisiklik.isEmpty() ? mesaj_simgesi::kritik : mesaj_simgesi::uyari);
         QVERIFY2(t.o.son_mesaj().contains(mesaj), qPrintable(t.o.son_mesaj()));
+        QTEST(t.p->lbl_alt_bakiye->text(), "bakiye");
     }
 
     // The road of one collection: the balance and the grid follow the save.
@@ -278,6 +281,28 @@ private Q_SLOTS:
         QCOMPARE(t.p->lbl_alt_bakiyedurum->text(), QStringLiteral("(A)"));
         QCOMPARE(t.p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.250,25 TL ALACAKLIDIR."));
         QCOMPARE(t.p->Data2->rowCount(), 2);
+        w->ZemkoXPButton3->click();
+        QVERIFY(t.p->isEnabled());
+    }
+
+    // A save whose movements and balance can't be read back afterwards: the
+    // movement is stored, and one message tells both failures.
+    void kayittan_sonra_okunamayan_panel()
+    {
+        ortam t([](ortam& o) { o.hareket(QStringLiteral("SATIŞ"), 15000000, QVariant()); });
+        t.p->button_islem_tahsilat->click();
+        frm_islem* w = frm_islem::frm_tahsilat();
+        w->txt_toplamtutar->setText(QStringLiteral("100"));
+        t.o.okuma_engelle(QStringLiteral("hareketler"), QStringLiteral("borc"));
+        w->ZemkoXPButton1->click();
+        t.o.okuma_serbest();
+        QCOMPARE(t.o.deger(QStringLiteral("select count(*) from hareketler")).toLongLong(), 2);
+        QCOMPARE(t.o.mesajlar.size(), 1);
+        QCOMPARE(t.o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        for (const char* m : {"Müşterinin hareketleri okunamadı.", "Müşterinin bakiyesi hesaplanamadı."})
+            QVERIFY2(t.o.son_mesaj().contains(QString::fromUtf8(m)), qPrintable(t.o.son_mesaj()));
+        QCOMPARE(t.p->Data2->rowCount(), 0);
+        QVERIFY(t.p->lbl_alt_bakiye->text().isEmpty());
         w->ZemkoXPButton3->click();
         QVERIFY(t.p->isEnabled());
     }

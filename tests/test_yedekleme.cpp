@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStorageInfo>
 #include <QTest>
@@ -400,6 +401,7 @@ private Q_SLOTS:
         const QString ust = o.klasor() + QStringLiteral("/secici");
         for (int i = 0; i < 60; ++i)
             QVERIFY(QDir().mkpath(ust + QStringLiteral("/k%1").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(QDir().mkpath(ust + QStringLiteral("/k00/alt")));
         const QString hedef = ust + QStringLiteral("/yedekler");
         QVERIFY(QDir().mkpath(hedef + QStringLiteral("/2026")));
         const QString onceki = QDir::currentPath();
@@ -420,6 +422,17 @@ private Q_SLOTS:
         }));
         QVERIFY(l->isExpanded(d->dizinler->index(ust)));
         goruntu_kaydet(d->window(), QStringLiteral("frm_dizingozat_simdiki"));
+
+        // Once the user has scrolled the list and opened another folder, the
+        // folders read for it leave the list where the user put it.
+        QScrollBar* kaydirma = l->verticalScrollBar();
+        QVERIFY(kaydirma->value() > 0);
+        kaydirma->triggerAction(QAbstractSlider::SliderToMinimum);
+        const QModelIndex baska = d->dizinler->index(ust + QStringLiteral("/k00"));
+        l->expand(baska);
+        QVERIFY(bekle([&] { return d->dizinler->rowCount(baska) == 1; }));
+        QTest::qWait(300);
+        QCOMPARE(kaydirma->value(), 0);
         d->ZemkoXPButton10->click();
         QCOMPARE(f->txt_konum->text(), o.klasor());
     }
