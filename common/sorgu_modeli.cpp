@@ -281,26 +281,24 @@ bool sorgu_modeli::sayfa_oku(int no, okunan& o) const
     };
     if (no == 0 || !plan_.anahtarli)
         return oku(sorgu({}, {}, 0, false, adet, qint64(no) * sayfa_boyu), o);
-    if (son_anahtar_.contains(no - 1))
-        return anahtarla_oku(son_anahtar_.value(no - 1), false, adet, o);
-    if (ilk_anahtar_.contains(no + 1)) {
-        if (!anahtarla_oku(ilk_anahtar_.value(no + 1), true, adet, o))
-            return false;
-        tersine_cevir(o);
-        return true;
-    }
-    // Near a known page: page by page from it.
-    for (int d = 2; d <= yurume_siniri; ++d) {
+    // Next to a known page, or near one: page by page from it. A page between
+    // that came back empty (rows deleted since they were counted) has no
+    // values to go on from: the page is then counted as below.
+    for (int d = 1; d <= yurume_siniri; ++d) {
         if (son_anahtar_.contains(no - d)) {
             for (int ara = no - d + 1; ara < no; ++ara)
                 if (!sayfa_getir(ara))
                     return false;
+            if (!son_anahtar_.contains(no - 1))
+                break;
             return anahtarla_oku(son_anahtar_.value(no - 1), false, adet, o);
         }
         if (ilk_anahtar_.contains(no + d)) {
             for (int ara = no + d - 1; ara > no; --ara)
                 if (!sayfa_getir(ara))
                     return false;
+            if (!ilk_anahtar_.contains(no + 1))
+                break;
             if (!anahtarla_oku(ilk_anahtar_.value(no + 1), true, adet, o))
                 return false;
             tersine_cevir(o);

@@ -261,6 +261,40 @@ private Q_SLOTS:
         QVERIFY(model.deger(5, QStringLiteral("hareketno")).isValid());
     }
 
+    // Rows deleted while the grid still holds its count (another window
+    // wrote, and this one was not refreshed): the pages read after the
+    // deletion come back short or empty. The rows still there read from the
+    // page they follow, and a page beyond an empty one is read without
+    // crashing.
+    void silinen_satirlar_data()
+    {
+        QTest::addColumn<QString>("silinen");
+        QTest::addColumn<bool>("geri");
+        QTest::addColumn<int>("ilk");
+        QTest::addColumn<int>("son");
+        QTest::newRow("the last rows, read forwards") << "hareketno > 266" << false << 0 << 266;
+        QTest::newRow("the first rows, read backwards") << "hareketno <= 1000" << true << 1024 << 1280;
+    }
+    void silinen_satirlar()
+    {
+        QFETCH(QString, silinen);
+        QFETCH(bool, geri);
+        QFETCH(int, ilk);
+        QFETCH(int, son);
+        test_ortami o;
+        satislar(o, 10 * sorgu_modeli::sayfa_boyu);
+        sorgu_modeli model;
+        model.kaynak_ayarla(siralanmis(hareket_raporu_kaynagi({}), QStringLiteral("borc"), QStringLiteral("ASC")));
+        QCOMPARE(model.rowCount(), 1280);
+        o.sql(QStringLiteral("delete from hareketler where ") + silinen);
+        for (int j = 0; j < model.rowCount(); ++j) {
+            const int i = geri ? model.rowCount() - 1 - j : j;
+            const QVariant v = model.deger(i, QStringLiteral("hareketno"));
+            if (i >= ilk && i < son)
+                QCOMPARE(v.toInt(), i + 1);
+        }
+    }
+
     // Every order and header sort of the movement report and every stored
     // order of the panel reads its rows from an index, in both directions,
     // without sorting the whole result: the schema's key expressions and the
