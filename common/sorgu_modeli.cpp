@@ -542,7 +542,9 @@ int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan) const
         return -1;
     }
     okunan o;
-    if (!oku(sorgu({alan + QStringLiteral("=?")}, {aranan}, 0, false, 1, 0), o) || o.satir == 0)
+    if (!oku(sorgu({alan + QStringLiteral("=?")}, {aranan}, 0, false, 1, 0), o))
+        throw veritabani_hatasi(o.hata, o.kod);
+    if (o.satir == 0)
         return -1;
     qint64 once = 0;
     for (const bolum& b : sonraki_bolumler(anahtar_degerleri(o.hucreler, 0), true)) {
@@ -554,8 +556,7 @@ int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan) const
         if (r.sonraki())
             once += r.tamsayi(0);
         r.sonraki();
-        if (r.basarisiz())
-            return -1;
+        r.denetle();
     }
     return int(std::min<qint64>(once, satir_sayisi_ - 1));
 }

@@ -59,7 +59,9 @@ public:
     QVariant deger(int satir, const QString& alan) const;
     // The place of the first row whose `alan` holds `aranan` (a field of the
     // source's table, such as "musterino"), found by counting the rows
-    // before it; -1 without one or when the database fails.
+    // before it; -1 without one. Throws veritabani_hatasi when the database
+    // refuses the search (a source read page by page from the start reports
+    // a page it can't read by okuma_hatasi instead).
     int satir_bul(const QString& alan, const QVariant& aranan) const;
     // Rows held in memory now.
     int bellekteki_satir_sayisi() const;

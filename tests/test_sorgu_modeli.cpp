@@ -242,7 +242,8 @@ private Q_SLOTS:
     }
 
     // A page that can't be read is reported once and its rows read as
-    // empty: the grid never passes for complete.
+    // empty: the grid never passes for complete. A search that can't be
+    // made throws.
     void okunamayan_sayfa()
     {
         test_ortami o;
@@ -259,6 +260,8 @@ private Q_SLOTS:
         QVERIFY(hatalar[0][0].toString().contains(QStringLiteral("okunamadı")));
         // The rows already read stay.
         QVERIFY(model.deger(5, QStringLiteral("hareketno")).isValid());
+        // A search for a row fails aloud, never as "not there".
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, model.satir_bul(QStringLiteral("hareketno"), 5));
     }
 
     // Rows deleted while the grid still holds its count (another window
