@@ -124,13 +124,13 @@ private:
         int kod = 0;
     };
 
-    // How a source is read: its order's terms and whether pages are found by
-    // the order's values, which then lead every row read.
     // A statement with its values.
     struct deyim {
         QString sql;
         QVariantList degerler;
     };
+    // How a source is read: its order's terms and whether pages are found by
+    // the order's values, which then lead every row read.
     struct plan {
         kayit_kaynagi kaynak;
         QList<siralama_terimi> terimler;
