@@ -325,19 +325,20 @@ const sorgu_modeli::sayfa* sorgu_modeli::sayfa_getir(int no) const
     }
     okunan o;
     if (!sayfa_oku(no, o)) {
-        hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + o.hata);
+        hata_bildir(o.hata);
         return nullptr;
     }
     sayfa_koy(no, std::move(o));
     return &*sayfalar_.find(no);
 }
 
-void sorgu_modeli::hata_bildir(const QString& mesaj) const
+void sorgu_modeli::hata_bildir(const QString& ayrinti) const
 {
     if (hata_bildirildi_)
         return;
     hata_bildirildi_ = true;
-    Q_EMIT const_cast<sorgu_modeli*>(this)->okuma_hatasi(mesaj);
+    Q_EMIT const_cast<sorgu_modeli*>(this)->okuma_hatasi(
+        QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + ayrinti);
 }
 
 // One slice of the background walk: the order's values of the rows after
@@ -380,7 +381,7 @@ void sorgu_modeli::merdiven_adimi()
             merdiven_anahtari_ = son_anahtar();
         if (r.basarisiz()) {
             merdiven_.stop();
-            hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + r.hata());
+            hata_bildir(r.hata());
             return;
         }
     }

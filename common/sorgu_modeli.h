@@ -154,7 +154,8 @@ private:
     void sayfa_koy(int no, okunan&& o) const;
     QVariantList anahtar_degerleri(const hucre_deposu& hucreler, int satir) const;
     int sayfa_uzunlugu(int no) const;
-    void hata_bildir(const QString& mesaj) const;
+    // Sends okuma_hatasi once: that rows could not be read, and why.
+    void hata_bildir(const QString& ayrinti) const;
     void merdiven_adimi();
 
     struct sutun {
