@@ -323,8 +323,14 @@ const sorgu_modeli::sayfa* sorgu_modeli::sayfa_getir(int no) const
         it->kullanim = ++saat_;
         return &*it;
     }
+    // A page that could not be read is not read again for every cell the
+    // grid paints (a locked file would hold each one for the busy timeout):
+    // its rows stay empty until the source is set or refreshed again.
+    if (okunamayan_.contains(no))
+        return nullptr;
     okunan o;
     if (!sayfa_oku(no, o)) {
+        okunamayan_.insert(no);
         hata_bildir(o.hata);
         return nullptr;
     }
@@ -450,6 +456,7 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
         if (!kayit_sirasi_.contains(adlar[i]))
             kayit_sirasi_.insert(adlar[i], i);
     sayfalar_.clear();
+    okunamayan_.clear();
     ilk_anahtar_.clear();
     son_anahtar_.clear();
     hata_bildirildi_ = false;
@@ -490,6 +497,7 @@ void sorgu_modeli::clear()
     sayim_ = {};
     kayit_sirasi_.clear();
     sayfalar_.clear();
+    okunamayan_.clear();
     ilk_anahtar_.clear();
     son_anahtar_.clear();
     hata_bildirildi_ = false;

@@ -22,6 +22,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QVariant>
 
@@ -55,7 +56,8 @@ public:
 
     // The value of `alan` in `satir` (raw, as the database holds it); reads
     // the row's page when it is not in memory. Invalid when the row or the
-    // field does not exist or its page could not be read.
+    // field does not exist or its page could not be read (a page that failed
+    // is not read again until the source is set or refreshed).
     QVariant deger(int satir, const QString& alan) const;
     // The place of the first row whose `alan` holds `aranan` (a field of the
     // source's table, such as "musterino"), found by counting the rows
@@ -181,6 +183,7 @@ private:
     } sayim_;
 
     mutable QHash<int, sayfa> sayfalar_;
+    mutable QSet<int> okunamayan_; // pages whose read failed
     mutable QHash<int, QVariantList> ilk_anahtar_, son_anahtar_;
     mutable quint64 saat_ = 0;
     mutable bool hata_bildirildi_ = false;

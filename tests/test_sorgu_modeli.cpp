@@ -264,6 +264,35 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, model.satir_bul(QStringLiteral("hareketno"), 5));
     }
 
+    // A page whose read failed is not read again for every cell asked for
+    // (a locked file would hold each read for the busy timeout): its rows
+    // stay empty until the source is refreshed.
+    void okunamayan_sayfa_yeniden_okunmaz()
+    {
+        test_ortami o;
+        satislar(o, 3 * sorgu_modeli::sayfa_boyu);
+        hata_islevi ilkinde;
+        hata_islevi_kur("ilkinde_hata", &ilkinde);
+        ilkinde.kacinci = -1;
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select hareketno, ilkinde_hata(borc) as borc from hareketler");
+        k.sirala(QStringLiteral("hareketno"), QStringLiteral("asc"));
+        sorgu_modeli model;
+        QSignalSpy hatalar(&model, &sorgu_modeli::okuma_hatasi);
+        model.kaynak_ayarla(k);
+        QCOMPARE(model.rowCount(), 3 * sorgu_modeli::sayfa_boyu);
+        // The next call of the function fails, the ones after it do not.
+        ilkinde.cagri = 0;
+        ilkinde.kacinci = 1;
+        const int satir = sorgu_modeli::sayfa_boyu + 5;
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(!model.deger(satir + i, QStringLiteral("borc")).isValid());
+        QCOMPARE(ilkinde.cagri, 1);
+        QCOMPARE(hatalar.size(), 1);
+        model.yenile();
+        QCOMPARE(model.deger(satir, QStringLiteral("borc")).toLongLong(), 10000);
+    }
+
     // Rows deleted while the grid still holds its count (another window
     // wrote, and this one was not refreshed): the pages read after the
     // deletion come back short or empty. The rows still there read from the
