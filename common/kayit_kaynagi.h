@@ -49,8 +49,8 @@ struct kayit_kaynagi {
     // finds them, so that without an order of its own the search comes in
     // Turkish alphabetical order of the field.
     kayit_kaynagi& onek_ara(const QString& alan, const QString& metin);
-    // Replaces the order: drops everything from " ORDER " on and appends the
-    // new one.
+    // Replaces the order with `alan` in direction `yon` ("ASC" / "DESC");
+    // the conditions stay.
     kayit_kaynagi& sirala(const QString& alan, const QString& yon);
     // The statement: ORDER BY only when the source names an order (an
     // aggregate over the same conditions stays without one).

@@ -281,26 +281,24 @@ bool sorgu_modeli::sayfa_oku(int no, okunan& o) const
     };
     if (no == 0 || !plan_.anahtarli)
         return oku(sorgu({}, {}, 0, false, adet, qint64(no) * sayfa_boyu), o);
-    if (son_anahtar_.contains(no - 1))
-        return anahtarla_oku(son_anahtar_.value(no - 1), false, adet, o);
-    if (ilk_anahtar_.contains(no + 1)) {
-        if (!anahtarla_oku(ilk_anahtar_.value(no + 1), true, adet, o))
-            return false;
-        tersine_cevir(o);
-        return true;
-    }
-    // Near a known page: page by page from it.
-    for (int d = 2; d <= yurume_siniri; ++d) {
+    // Next to a known page, or near one: page by page from it. A page between
+    // that came back empty (rows deleted since they were counted) has no
+    // values to go on from: the page is then counted as below.
+    for (int d = 1; d <= yurume_siniri; ++d) {
         if (son_anahtar_.contains(no - d)) {
             for (int ara = no - d + 1; ara < no; ++ara)
                 if (!sayfa_getir(ara))
                     return false;
+            if (!son_anahtar_.contains(no - 1))
+                break;
             return anahtarla_oku(son_anahtar_.value(no - 1), false, adet, o);
         }
         if (ilk_anahtar_.contains(no + d)) {
             for (int ara = no + d - 1; ara > no; --ara)
                 if (!sayfa_getir(ara))
                     return false;
+            if (!ilk_anahtar_.contains(no + 1))
+                break;
             if (!anahtarla_oku(ilk_anahtar_.value(no + 1), true, adet, o))
                 return false;
             tersine_cevir(o);
@@ -325,21 +323,28 @@ const sorgu_modeli::sayfa* sorgu_modeli::sayfa_getir(int no) const
         it->kullanim = ++saat_;
         return &*it;
     }
+    // A page that could not be read is not read again for every cell the
+    // grid paints (a locked file would hold each one for the busy timeout):
+    // its rows stay empty until the source is set or refreshed again.
+    if (okunamayan_.contains(no))
+        return nullptr;
     okunan o;
     if (!sayfa_oku(no, o)) {
-        hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + o.hata);
+        okunamayan_.insert(no);
+        hata_bildir(o.hata);
         return nullptr;
     }
     sayfa_koy(no, std::move(o));
     return &*sayfalar_.find(no);
 }
 
-void sorgu_modeli::hata_bildir(const QString& mesaj) const
+void sorgu_modeli::hata_bildir(const QString& ayrinti) const
 {
     if (hata_bildirildi_)
         return;
     hata_bildirildi_ = true;
-    Q_EMIT const_cast<sorgu_modeli*>(this)->okuma_hatasi(mesaj);
+    Q_EMIT const_cast<sorgu_modeli*>(this)->okuma_hatasi(
+        QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + ayrinti);
 }
 
 // One slice of the background walk: the order's values of the rows after
@@ -382,7 +387,7 @@ void sorgu_modeli::merdiven_adimi()
             merdiven_anahtari_ = son_anahtar();
         if (r.basarisiz()) {
             merdiven_.stop();
-            hata_bildir(QStringLiteral("Listenin bir bölümü okunamadı; boş görünen satırlar eksiktir.\n") + r.hata());
+            hata_bildir(r.hata());
             return;
         }
     }
@@ -451,6 +456,7 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
         if (!kayit_sirasi_.contains(adlar[i]))
             kayit_sirasi_.insert(adlar[i], i);
     sayfalar_.clear();
+    okunamayan_.clear();
     ilk_anahtar_.clear();
     son_anahtar_.clear();
     hata_bildirildi_ = false;
@@ -491,6 +497,7 @@ void sorgu_modeli::clear()
     sayim_ = {};
     kayit_sirasi_.clear();
     sayfalar_.clear();
+    okunamayan_.clear();
     ilk_anahtar_.clear();
     son_anahtar_.clear();
     hata_bildirildi_ = false;
@@ -544,7 +551,9 @@ int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan) const
         return -1;
     }
     okunan o;
-    if (!oku(sorgu({alan + QStringLiteral("=?")}, {aranan}, 0, false, 1, 0), o) || o.satir == 0)
+    if (!oku(sorgu({alan + QStringLiteral("=?")}, {aranan}, 0, false, 1, 0), o))
+        throw veritabani_hatasi(o.hata, o.kod);
+    if (o.satir == 0)
         return -1;
     qint64 once = 0;
     for (const bolum& b : sonraki_bolumler(anahtar_degerleri(o.hucreler, 0), true)) {
@@ -556,8 +565,7 @@ int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan) const
         if (r.sonraki())
             once += r.tamsayi(0);
         r.sonraki();
-        if (r.basarisiz())
-            return -1;
+        r.denetle();
     }
     return int(std::min<qint64>(once, satir_sayisi_ - 1));
 }

@@ -22,6 +22,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QVariant>
 
@@ -55,11 +56,14 @@ public:
 
     // The value of `alan` in `satir` (raw, as the database holds it); reads
     // the row's page when it is not in memory. Invalid when the row or the
-    // field does not exist or its page could not be read.
+    // field does not exist or its page could not be read (a page that failed
+    // is not read again until the source is set or refreshed).
     QVariant deger(int satir, const QString& alan) const;
     // The place of the first row whose `alan` holds `aranan` (a field of the
     // source's table, such as "musterino"), found by counting the rows
-    // before it; -1 without one or when the database fails.
+    // before it; -1 without one. Throws veritabani_hatasi when the database
+    // refuses the search (a source read page by page from the start reports
+    // a page it can't read by okuma_hatasi instead).
     int satir_bul(const QString& alan, const QVariant& aranan) const;
     // Rows held in memory now.
     int bellekteki_satir_sayisi() const;
@@ -122,13 +126,13 @@ private:
         int kod = 0;
     };
 
-    // How a source is read: its order's terms and whether pages are found by
-    // the order's values, which then lead every row read.
     // A statement with its values.
     struct deyim {
         QString sql;
         QVariantList degerler;
     };
+    // How a source is read: its order's terms and whether pages are found by
+    // the order's values, which then lead every row read.
     struct plan {
         kayit_kaynagi kaynak;
         QList<siralama_terimi> terimler;
@@ -152,7 +156,8 @@ private:
     void sayfa_koy(int no, okunan&& o) const;
     QVariantList anahtar_degerleri(const hucre_deposu& hucreler, int satir) const;
     int sayfa_uzunlugu(int no) const;
-    void hata_bildir(const QString& mesaj) const;
+    // Sends okuma_hatasi once: that rows could not be read, and why.
+    void hata_bildir(const QString& ayrinti) const;
     void merdiven_adimi();
 
     struct sutun {
@@ -178,6 +183,7 @@ private:
     } sayim_;
 
     mutable QHash<int, sayfa> sayfalar_;
+    mutable QSet<int> okunamayan_; // pages whose read failed
     mutable QHash<int, QVariantList> ilk_anahtar_, son_anahtar_;
     mutable quint64 saat_ = 0;
     mutable bool hata_bildirildi_ = false;

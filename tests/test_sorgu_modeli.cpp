@@ -242,7 +242,8 @@ private Q_SLOTS:
     }
 
     // A page that can't be read is reported once and its rows read as
-    // empty: the grid never passes for complete.
+    // empty: the grid never passes for complete. A search that can't be
+    // made throws.
     void okunamayan_sayfa()
     {
         test_ortami o;
@@ -259,6 +260,71 @@ private Q_SLOTS:
         QVERIFY(hatalar[0][0].toString().contains(QStringLiteral("okunamadı")));
         // The rows already read stay.
         QVERIFY(model.deger(5, QStringLiteral("hareketno")).isValid());
+        // A search for a row fails aloud, never as "not there".
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, model.satir_bul(QStringLiteral("hareketno"), 5));
+    }
+
+    // A page whose read failed is not read again for every cell asked for
+    // (a locked file would hold each read for the busy timeout): its rows
+    // stay empty until the source is refreshed.
+    void okunamayan_sayfa_yeniden_okunmaz()
+    {
+        test_ortami o;
+        satislar(o, 3 * sorgu_modeli::sayfa_boyu);
+        hata_islevi ilkinde;
+        hata_islevi_kur("ilkinde_hata", &ilkinde);
+        ilkinde.kacinci = -1;
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select hareketno, ilkinde_hata(borc) as borc from hareketler");
+        k.sirala(QStringLiteral("hareketno"), QStringLiteral("asc"));
+        sorgu_modeli model;
+        QSignalSpy hatalar(&model, &sorgu_modeli::okuma_hatasi);
+        model.kaynak_ayarla(k);
+        QCOMPARE(model.rowCount(), 3 * sorgu_modeli::sayfa_boyu);
+        // The next call of the function fails, the ones after it do not.
+        ilkinde.cagri = 0;
+        ilkinde.kacinci = 1;
+        const int satir = sorgu_modeli::sayfa_boyu + 5;
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(!model.deger(satir + i, QStringLiteral("borc")).isValid());
+        QCOMPARE(ilkinde.cagri, 1);
+        QCOMPARE(hatalar.size(), 1);
+        model.yenile();
+        QCOMPARE(model.deger(satir, QStringLiteral("borc")).toLongLong(), 10000);
+    }
+
+    // Rows deleted while the grid still holds its count (another window
+    // wrote, and this one was not refreshed): the pages read after the
+    // deletion come back short or empty. The rows still there read from the
+    // page they follow, and a page beyond an empty one is read without
+    // crashing.
+    void silinen_satirlar_data()
+    {
+        QTest::addColumn<QString>("silinen");
+        QTest::addColumn<bool>("geri");
+        QTest::addColumn<int>("ilk");
+        QTest::addColumn<int>("son");
+        QTest::newRow("the last rows, read forwards") << "hareketno > 266" << false << 0 << 266;
+        QTest::newRow("the first rows, read backwards") << "hareketno <= 1000" << true << 1024 << 1280;
+    }
+    void silinen_satirlar()
+    {
+        QFETCH(QString, silinen);
+        QFETCH(bool, geri);
+        QFETCH(int, ilk);
+        QFETCH(int, son);
+        test_ortami o;
+        satislar(o, 10 * sorgu_modeli::sayfa_boyu);
+        sorgu_modeli model;
+        model.kaynak_ayarla(siralanmis(hareket_raporu_kaynagi({}), QStringLiteral("borc"), QStringLiteral("ASC")));
+        QCOMPARE(model.rowCount(), 1280);
+        o.sql(QStringLiteral("delete from hareketler where ") + silinen);
+        for (int j = 0; j < model.rowCount(); ++j) {
+            const int i = geri ? model.rowCount() - 1 - j : j;
+            const QVariant v = model.deger(i, QStringLiteral("hareketno"));
+            if (i >= ilk && i < son)
+                QCOMPARE(v.toInt(), i + 1);
+        }
     }
 
     // Every order and header sort of the movement report and every stored

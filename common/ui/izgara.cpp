@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 
-void izgara_hazirla(QTableView* izgara, sorgu_modeli* model, const QList<int>& genislikler)
+void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
 {
     izgara->setModel(model);
     izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -31,8 +31,6 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model, const QList<int>& g
     izgara->horizontalHeader()->setStretchLastSection(true);
     izgara->setStyleSheet(QStringLiteral(
         "QTableView { selection-background-color: #2F5D9E; selection-color: white; gridline-color: #D0D7E2; }"));
-    for (int i = 0; i < genislikler.size(); ++i)
-        izgara->setColumnWidth(i, genislikler[i]);
     // A page that can't be read while the grid paints is reported once the
     // painting is over, never from inside it.
     QObject::connect(model, &sorgu_modeli::okuma_hatasi, izgara, [](const QString& m) { hata_goster(m); },

@@ -23,7 +23,7 @@ inline const QString aciklama = QStringLiteral("SİPARİŞ 2026/114 KISMİ TESL�
 inline const QString bakiyetipi = QStringLiteral("ALACAKLI");
 } // namespace tipik
 
-void izgara_hazirla(QTableView* izgara, sorgu_modeli* model, const QList<int>& genislikler = {});
+void izgara_hazirla(QTableView* izgara, sorgu_modeli* model);
 // Sizes the columns from the grid's font: each column gets the width of its
 // header caption or of `ornekler[i]`, a typical value of the column (a
 // 14-character telephone, "A-2026/000123", a 30-character company),
