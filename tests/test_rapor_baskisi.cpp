@@ -1,8 +1,8 @@
 // The printed reports' pages: every page carries the company, the report's
 // title and its customer, criteria or payment-day line above the column
 // headers; headers and typical values fit their columns on one line; each
-// total ends where the column it sums ends; the file name that a print
-// dialog proposes never holds a "/".
+// total ends where the column it sums ends, and the totals stay on one page;
+// the file name that a print dialog proposes never holds a "/".
 #include "platform/ui/rapor_motoru.h"
 #include "reports/frm_hesap_durum.h"
 #include "reports/frm_musteri_hareket_raporu.h"
@@ -228,6 +228,11 @@ private Q_SLOTS:
                 toplam = a;
         }
         QVERIFY(veri && toplam);
+        // The totals are never split across two pages.
+        const QRectF toplam_yeri = belge->documentLayout()->frameBoundingRect(toplam);
+        const qreal sayfa_boyu = belge->pageSize().height();
+        QVERIFY2(int(toplam_yeri.top() / sayfa_boyu) == int((toplam_yeri.bottom() - 1) / sayfa_boyu),
+                 qPrintable(QStringLiteral("%1..%2 / %3").arg(toplam_yeri.top()).arg(toplam_yeri.bottom()).arg(sayfa_boyu)));
         for (int c = 0; c < veri->columns(); ++c) {
             const QString baslik = hucre_metni(veri, 0, c);
             QVERIFY2(satir_sayisi(veri, 0, c) == 1, qPrintable(QStringLiteral("başlık %1").arg(baslik)));

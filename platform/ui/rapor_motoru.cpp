@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QWidget>
 
 namespace {
@@ -170,6 +171,43 @@ bool ic_ice_sinirda(QStringView html)
             return false;
     }
     return true;
+}
+
+// Keeps each table that repeats no header (the totals, not the rows) on one
+// page: one that the page size would split across two begins on the next
+// page instead, when it fits there. A move made for an earlier page size is
+// undone first; a page break of the template's own stays.
+void tablolari_bolme(QTextDocument* belge)
+{
+    constexpr int tasindi = QTextFormat::UserProperty + 1;
+    const qreal boy = belge->pageSize().height();
+    QAbstractTextDocumentLayout* duzen = belge->documentLayout();
+    const auto ayni_sayfada = [&](QTextTable* t) {
+        const QRectF r = duzen->frameBoundingRect(t);
+        return int(r.top() / boy) == int((r.bottom() - 1) / boy);
+    };
+    const auto sayfa_basinda = [](QTextTable* t, bool evet) {
+        QTextTableFormat f = t->format();
+        f.setPageBreakPolicy(evet ? f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore
+                                  : f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        if (evet)
+            f.setProperty(tasindi, true);
+        else
+            f.clearProperty(tasindi);
+        t->setFormat(f);
+    };
+    for (QTextFrame* c : belge->rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(c);
+        if (!t || t->format().headerRowCount() > 0)
+            continue;
+        if (t->format().boolProperty(tasindi))
+            sayfa_basinda(t, false);
+        if (t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore || ayni_sayfada(t))
+            continue;
+        sayfa_basinda(t, true);
+        if (!ayni_sayfada(t)) // taller than a page: it is split anyway
+            sayfa_basinda(t, false);
+    }
 }
 
 QString hizalama(const QString& h)
@@ -382,6 +420,7 @@ void rapor_motoru::yazdir(QTextDocument* belge, QPrinter* yazici)
         }
         const QSizeF govde(alan.width(), alan.height() - alt_yukseklik - bas_yukseklik);
         belge->setPageSize(govde);
+        tablolari_bolme(belge);
         const int sayfa_sayisi = belge->pageCount();
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.palette.setColor(QPalette::Text, Qt::black);

@@ -57,7 +57,8 @@
 // - A totals table in <alt> lines up with the row table when it is 100%
 //   wide with the same border and padding, and a total ends where the
 //   column it sums ends: its cell spans the columns up to that one (colspan),
-//   so a long total has room to its left.
+//   so a long total has room to its left. A table that fits on one page
+//   (the totals) is never split across two: it begins on the next page.
 // - Every page begins with <sayfa_basi> (optional) and ends with a footer
 //   line: the report's name and "Sayfa N / M".
 // - Limits: a template holds at most 256 KB, and its elements nest at most
