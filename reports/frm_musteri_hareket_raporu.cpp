@@ -246,13 +246,14 @@ void frm_musteri_hareket_raporu::raporla()
         return;
     }
     satira_git(TDBGrid1, 0);
-    musteri_hareket_alt_toplam(k);
+    const bool toplamlar = musteri_hareket_alt_toplam(k);
     txt_sorgu->setText(hareket_raporu_kriter_metni(k));
     txt_sorgu->setCursorPosition(0);
-    panel_yazdir->setVisible(Data1->rowCount() > 0);
+    // A report without its totals is not put out.
+    panel_yazdir->setVisible(toplamlar && Data1->rowCount() > 0);
 }
 
-void frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k)
+bool frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k)
 {
     try {
         const hareket_raporu_toplamlari t = hareket_raporu_toplamlari_oku(k);
@@ -263,7 +264,9 @@ void frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu
         lbl_alt_toplamtutar->clear();
         lbl_alt_odenentutar->clear();
         hata_goster(QStringLiteral("Hareket toplamları hesaplanamadı.\n") + e.aciklama());
+        return false;
     }
+    return true;
 }
 
 void frm_musteri_hareket_raporu::print_file(const QString& d_filename)

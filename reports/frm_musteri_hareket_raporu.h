@@ -55,10 +55,12 @@ public:
     // The ticked criteria and the chosen order (the order counts whether or
     // not "Sıralama" is ticked).
     hareket_raporu_kriterleri kriterler() const;
-    // "Raporla": the rows, the totals, the criteria line, the output panel.
+    // "Raporla": the rows, the totals, the criteria line, the output panel
+    // (shown when there are rows and their totals could be read).
     void raporla();
-    // The debit and credit totals of the criteria into the two labels.
-    void musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k);
+    // The debit and credit totals of the criteria into the two labels; false
+    // (after a message, the labels empty) when the database refuses a sum.
+    bool musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k);
     void print_file(const QString& d_filename);
     void print_report();
     // The report's page pieces (the rows are added by the page writer).

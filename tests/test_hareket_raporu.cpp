@@ -317,6 +317,28 @@ private Q_SLOTS:
         QCOMPARE(p->txt_sorgu->text(), QStringLiteral("RAPOR KRİTERLERİ:  Tarih Aralığı 01.01.2025 - 31.01.2025, "));
     }
 
+    // Totals too large to add up, in the window: said in Turkish, no figure
+    // stays (not the previous run's), and the rows are not put out without
+    // their totals.
+    void pencerede_toplam_tasmasi()
+    {
+        frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
+        goster(p);
+        p->button_raporla->click();
+        QVERIFY(p->panel_yazdir->isVisible());
+        for (int i = 0; i < 2; ++i)
+            ortam->hareket_ekle(1, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        p->button_raporla->click();
+        QCOMPARE(ortam->mesajlar.size(), 1);
+        QCOMPARE(ortam->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(ortam->mesajlar[0].metin.startsWith(QStringLiteral("Hareket toplamları hesaplanamadı.\n")),
+                 qPrintable(ortam->mesajlar[0].metin));
+        QCOMPARE(p->lbl_alt_toplamtutar->text(), QString());
+        QCOMPARE(p->lbl_alt_odenentutar->text(), QString());
+        QCOMPARE(p->Data1->rowCount(), 7);
+        QVERIFY(!p->panel_yazdir->isVisible());
+    }
+
     // Header clicks sort by the translated fields and leave the totals.
     void pencerede_baslik_siralamasi()
     {
