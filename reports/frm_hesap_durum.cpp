@@ -229,9 +229,11 @@ void frm_hesap_durum::hesap_durum()
     }
     // The grid shows what the table holds: the new rows, or after a failed
     // run the previous ones.
+    bool listelendi = true;
     try {
         Data1->kaynak_ayarla(hesap_durum_kaynagi(tur_));
     } catch (const veritabani_hatasi& e) {
+        listelendi = false;
         picture_wait->hide();
         hata_goster(QStringLiteral("Hesap durumları listelenemedi.\n") + e.aciklama());
     }
@@ -239,10 +241,14 @@ void frm_hesap_durum::hesap_durum()
     if (Data1->rowCount() > 0)
         show_buttons();
     satira_git(TDBGrid1, 0);
-    hesap_durum_toplam();
+    // A report whose rows or totals could not be read is not put out (no
+    // page without rows or totals and a success message).
+    if (!hesap_durum_toplam() || !listelendi)
+        for (QPushButton* b : {button_word, button_excel, button_yazdir})
+            b->setVisible(false);
 }
 
-void frm_hesap_durum::hesap_durum_toplam()
+bool frm_hesap_durum::hesap_durum_toplam()
 {
     hesap_durum_toplamlari t;
     try {
@@ -253,12 +259,13 @@ void frm_hesap_durum::hesap_durum_toplam()
             if (l)
                 l->clear();
         hata_goster(QStringLiteral("Bakiye toplamları okunamadı.\n") + e.aciklama());
-        return;
+        return false;
     }
     if (lbl_alt_toplamborc)
         lbl_alt_toplamborc->setText(t.borclu.bicimle_tl());
     if (lbl_alt_toplamalacak)
         lbl_alt_toplamalacak->setText(t.alacakli.bicimle_tl());
+    return true;
 }
 
 void frm_hesap_durum::show_buttons()

@@ -52,10 +52,12 @@ public:
     // "Raporla": the wait panel comes up and the run starts 100 ms later.
     void raporla();
     // The run: rebuilds hesapdurumlari for the chosen payment day, shows the
-    // rows, the output buttons when there are rows, and the totals.
+    // rows, the output buttons when there are rows, and the totals. When the
+    // rows or the totals cannot be read, the output buttons are hidden.
     void hesap_durum();
-    // The totals of the table into the variant's total labels.
-    void hesap_durum_toplam();
+    // The totals of the table into the variant's total labels; false (after
+    // a message, the labels empty) when the database refuses a sum.
+    bool hesap_durum_toplam();
     void show_buttons();
     // Writes the HTML page of the rows in the grid's order.
     void print_file(const QString& d_filename);

@@ -526,6 +526,39 @@ private Q_SLOTS:
         QVERIFY2(ortam->mesajlar.first().metin.startsWith(QStringLiteral("Hesap durumları listelenemedi.")),
                  qPrintable(ortam->mesajlar.first().metin));
         QCOMPARE(p->Data1->rowCount(), 0);
+        // Nor are the outputs of the earlier run still offered: a page now
+        // would hold no rows.
+        QVERIFY(!p->button_word->isVisible() && !p->button_excel->isVisible() && !p->button_yazdir->isVisible());
+
+        // Rows come back with the next run.
+        ortam->mesajlar.clear();
+        raporla(p);
+        QVERIFY(ortam->mesajlar.isEmpty());
+        QVERIFY(p->button_word->isVisible() && p->button_excel->isVisible() && p->button_yazdir->isVisible());
+    }
+
+    // Totals too large to add up, in the window: said, no figure stays, and
+    // the rows are not put out without their totals.
+    void pencerede_toplam_tasmasi()
+    {
+        ortam->musteri_ekle(QStringLiteral("A"), QStringLiteral("X"));
+        frm_hesap_durum* p = frm_musteridurumlari();
+        goster(p);
+        raporla(p);
+        QVERIFY(p->button_word->isVisible());
+        for (const char* kod : {"B1", "B2"}) {
+            const qint64 m = ortam->musteri_ekle(QString::fromLatin1(kod), QStringLiteral("X"));
+            ortam->hareket_ekle(m, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        }
+        raporla(p);
+        QCOMPARE(ortam->mesajlar.size(), 1);
+        QCOMPARE(ortam->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(ortam->mesajlar[0].metin.startsWith(QStringLiteral("Bakiye toplamları okunamadı.\n")),
+                 qPrintable(ortam->mesajlar[0].metin));
+        QCOMPARE(p->Data1->rowCount(), 3);
+        QCOMPARE(p->lbl_alt_toplamborc->text(), QString());
+        QCOMPARE(p->lbl_alt_toplamalacak->text(), QString());
+        QVERIFY(!p->button_word->isVisible() && !p->button_excel->isVisible() && !p->button_yazdir->isVisible());
     }
 };
 
