@@ -223,18 +223,17 @@ void sayi_ekle(QByteArray& b, qint64 ham)
 }
 
 // The page is written straight into Windows-1254 bytes: fixed fragments as
-// given, values escaped. With a device, the bytes go out in chunks as the
-// rows are read, so a large report is never held whole in memory. A read
-// that fails stops the page: `okuma_hatasi` then says why.
+// given, values escaped. The bytes go out to `hedef` in chunks as the rows
+// are read, so a large report is never held whole in memory. A read that
+// fails stops the page: `okuma_hatasi` then says why.
 struct sayfa_yazici {
     QByteArray b;
     QIODevice* hedef = nullptr;
     bool yazma_hatasi = false;
     QString okuma_hatasi;
-    int okuma_kodu = 0;
     void bosalt(qsizetype esik)
     {
-        if (!hedef || b.size() < esik)
+        if (b.size() < esik)
             return;
         if (!yazma_hatasi && hedef->write(b) != b.size())
             yazma_hatasi = true;
@@ -405,7 +404,6 @@ bool satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& 
     }
     if (o.basarisiz()) {
         y.okuma_hatasi = o.hata();
-        y.okuma_kodu = o.kod();
         return false;
     }
     return true;
@@ -521,16 +519,6 @@ bool sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kay
     return true;
 }
 } // namespace
-
-QByteArray sayfa_baytlari(const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
-{
-    sayfa_yazici y;
-    if (!sayfa_yaz(y, p, kaynak, bugun))
-        throw veritabani_hatasi(y.okuma_hatasi, y.okuma_kodu);
-    return std::move(y.b);
-}
-
-QByteArray cp1254_baytlari(const QString& metin) { return baytlar(metin); }
 
 bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
                        const QDate& bugun, QString* hata)

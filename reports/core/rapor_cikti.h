@@ -19,8 +19,8 @@
 //
 //   Page          fill a rapor_sayfasi with the report's own pieces (below),
 //                 then sayfa_dosyaya_yaz(path, sayfa, Data1->kaynak(), bugun())
-//                 writes it (sayfa_baytlari gives the same bytes in memory). The window side's
-//                 print_file() does both and shows the messages.
+//                 writes it. The window side's print_file() does both and
+//                 shows the messages.
 //
 // Every `sabit` text of the page is a fixed fragment and goes in exactly as
 // given; every `deger` text (company line, criteria text, labels, boxes) and
@@ -110,23 +110,15 @@ struct rapor_sayfasi {
     QString basari_sozleri;          // opening words of the success message, e.g. "Müşteri Hesap Ekstresi '"
 };
 
-// The page as Windows-1254 bytes (without the final line break): head, the
-// layout's pieces, the rows of `kaynak` read by a reader of its own (the
-// grid's order; the grid's model is not touched), the tail. `bugun` is the
-// report date. No source (an empty kaynak) gives a data table holding the
-// header row alone; a source whose rows cannot all be read throws
-// veritabani_hatasi. A character the code page cannot hold becomes &#NNNN;.
-QByteArray sayfa_baytlari(const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QDate& bugun);
-
-// The page as Windows-1254 bytes; a character that code page cannot hold
-// becomes a numeric character reference (&#NNNN;).
-QByteArray cp1254_baytlari(const QString& metin);
-
-// Writes the page (sayfa_baytlari's bytes, streamed as the rows are read)
-// followed by CR LF to `yol`, replacing an existing file, through a temporary
-// file that is renamed into place: a failed write, or a read of the rows
-// that fails part-way, leaves no partial file and the old file intact. On
-// failure returns false and puts the reason, in Turkish, into `hata`.
+// Writes the page as Windows-1254 bytes followed by CR LF to `yol`: head, the
+// layout's pieces, the rows of `kaynak` read by a reader of their own (the
+// grid's order; the grid's model is not touched) and streamed to the file as
+// they are read, the tail. `bugun` is the report date. No source (an empty
+// kaynak) gives a data table holding the header row alone. A character the
+// code page cannot hold becomes &#NNNN;. An existing file is replaced through
+// a temporary file that is renamed into place: a failed write, or a read of
+// the rows that fails part-way, leaves no partial file and the old file
+// intact. On failure returns false and puts the reason into `hata`.
 bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
                        const QDate& bugun, QString* hata = nullptr);
 
