@@ -266,12 +266,17 @@ private Q_SLOTS:
         QCOMPARE(t->mesajlar.size(), 1);
         QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY(t->mesajlar[0].metin.startsWith(QStringLiteral("Rapor '") + yok + QStringLiteral("' dosyasına yazılamadı.")));
+        // Why, in Turkish; the system's own text only as a detail.
+        QVERIFY2(t->mesajlar[0].metin.contains(QStringLiteral("\nDosya oluşturulamadı. Klasörün var olduğunu")),
+                 qPrintable(t->mesajlar[0].metin));
+        QVERIFY2(t->mesajlar[0].metin.contains(QStringLiteral("\n(Ayrıntı: ")), qPrintable(t->mesajlar[0].metin));
 
         const QString klasor = t->klasor() + QStringLiteral("/Reports");
         QVERIFY(!rapor_print_file(p, nullptr, klasor));
         QVERIFY(QFileInfo(klasor).isDir());
         QCOMPARE(t->mesajlar.size(), 2);
         QCOMPARE(t->mesajlar[1].simge, mesaj_simgesi::kritik);
+        QVERIFY2(t->mesajlar[1].metin.contains(QStringLiteral("\nDosya oluşturulamadı.")), qPrintable(t->mesajlar[1].metin));
     }
 
     // DESC first, then alternating over any column; the order is replaced,

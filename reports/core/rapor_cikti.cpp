@@ -520,13 +520,24 @@ bool sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kay
 }
 } // namespace
 
+namespace {
+// A failure of `f`: what failed, in Turkish, with the system's own text as
+// a detail.
+QString dosya_hatasi(const QString& ne, const QSaveFile& f)
+{
+    return f.errorString().isEmpty() ? ne : ne + QStringLiteral("\n(Ayrıntı: %1)").arg(f.errorString());
+}
+} // namespace
+
 bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
                        const QDate& bugun, QString* hata)
 {
     QSaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly)) {
         if (hata)
-            *hata = f.errorString();
+            *hata = dosya_hatasi(QStringLiteral("Dosya oluşturulamadı. Klasörün var olduğunu, oraya yazma izniniz "
+                                                "olduğunu ve adın bir klasörün adı olmadığını denetleyin."),
+                                 f);
         return false;
     }
     sayfa_yazici y;
@@ -545,13 +556,15 @@ bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kay
     y.bosalt(0);
     if (y.yazma_hatasi) {
         if (hata)
-            *hata = f.errorString();
+            *hata = dosya_hatasi(QStringLiteral("Dosya yazılırken bir hata oluştu. Diskte yer olduğunu denetleyin."), f);
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
         if (hata)
-            *hata = f.errorString();
+            *hata = dosya_hatasi(QStringLiteral("Dosya kaydedilemedi. Diskte yer olduğunu ve aynı adlı dosyanın "
+                                                "yazma iznini denetleyin."),
+                                 f);
         return false;
     }
     return true;

@@ -118,7 +118,8 @@ struct rapor_sayfasi {
 // code page cannot hold becomes &#NNNN;. An existing file is replaced through
 // a temporary file that is renamed into place: a failed write, or a read of
 // the rows that fails part-way, leaves no partial file and the old file
-// intact. On failure returns false and puts the reason into `hata`.
+// intact. On failure returns false and puts the reason, in Turkish with the
+// system's or the database's text as a detail, into `hata`.
 bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
                        const QDate& bugun, QString* hata = nullptr);
 
