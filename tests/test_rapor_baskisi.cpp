@@ -269,7 +269,9 @@ private Q_SLOTS:
     }
 
     // A title with "/": the PDF keeps it as its title, and the name a print
-    // dialog proposes for the file has none.
+    // dialog proposes for the file has none. A printer that cannot be begun
+    // (a PDF file in a folder that does not exist): the print says it failed
+    // instead of passing for done, and a run into it fails.
     void egik_cizgili_baslik()
     {
         test_ortami o;
@@ -283,9 +285,19 @@ private Q_SLOTS:
         const QString pdf = o.klasor() + QStringLiteral("/ba.pdf");
         yazici.setOutputFormat(QPrinter::PdfFormat);
         yazici.setOutputFileName(pdf);
-        motor.yazdir(belge.get(), &yazici);
+        QVERIFY(motor.yazdir(belge.get(), &yazici));
         QCOMPARE(yazici.docName(), QStringLiteral("Müşteri B_A Raporu"));
         QCOMPARE(pdf_basligi(pdf), QStringLiteral("Müşteri B/A Raporu"));
+
+        const QString yok = o.klasor() + QStringLiteral("/yok/ba.pdf");
+        yazici.setOutputFileName(yok);
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QVERIFY(!motor.yazdir(belge.get(), &yazici));
+        QCOMPARE(yazici.docName(), QStringLiteral("Müşteri B_A Raporu"));
+        rapor_motoru::pdf_hedefi_ayarla(yok);
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QVERIFY(!motor.calistir(5));
+        QVERIFY(!QFile::exists(yok));
     }
 };
 

@@ -6,12 +6,12 @@
 #include "common/saat.h"
 #include "common/satir_okuyucu.h"
 #include "common/sorgu_modeli.h"
+#include "common/ui/mesaj.h"
 #include "common/veritabani.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -392,13 +392,16 @@ std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
     return belge;
 }
 
-void rapor_motoru::yazdir(QTextDocument* belge, QPrinter* yazici)
+bool rapor_motoru::yazdir(QTextDocument* belge, QPrinter* yazici)
 {
     yazici->setDocName(baslik_);
+    bool tamam = false;
     {
-        QPainter p(yazici);
-        if (!p.isActive())
-            return;
+        QPainter p;
+        if (!p.begin(yazici)) {
+            yazici->setDocName(dosya_adina_uygun(baslik_));
+            return false;
+        }
         belge->documentLayout()->setPaintDevice(yazici);
         const QRectF alan = yazici->pageLayout().paintRectPixels(yazici->resolution());
         QFont alt_yazi(QStringLiteral("DejaVu Sans"));
@@ -453,10 +456,12 @@ void rapor_motoru::yazdir(QTextDocument* belge, QPrinter* yazici)
             p.drawText(satir, Qt::AlignRight | Qt::AlignVCenter,
                        QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfa_sayisi));
         }
+        tamam = p.end();
     }
     // The PDF has been given its title; what remains is the name that a
     // print dialog proposes as a file name.
     yazici->setDocName(dosya_adina_uygun(baslik_));
+    return tamam;
 }
 
 void rapor_motoru::yazici_hazirla(QPrinter* yazici) const
@@ -476,8 +481,7 @@ bool rapor_motoru::pdf_yaz(const QString& yol)
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(yol);
     yazici_hazirla(&yazici);
-    yazdir(belge.get(), &yazici);
-    if (!QFileInfo(yol).isFile() || QFileInfo(yol).size() == 0) {
+    if (!yazdir(belge.get(), &yazici)) {
         hata_ = QStringLiteral("PDF dosyası yazılamadı: ") + yol;
         return false;
     }
@@ -507,7 +511,12 @@ bool rapor_motoru::calistir(int istek)
     onizleme.setWindowTitle(pencere_basligi_.isEmpty() ? baslik_ : pencere_basligi_);
     onizleme.resize(1000, 760);
     QTextDocument* b = belge.get();
-    connect(&onizleme, &QPrintPreviewDialog::paintRequested, this, [this, b](QPrinter* y) { yazdir(b, y); });
+    // A print from the preview that the printer (or the PDF file) does not
+    // take is said; the preview stays open for another try.
+    connect(&onizleme, &QPrintPreviewDialog::paintRequested, this, [this, b](QPrinter* y) {
+        if (!yazdir(b, y))
+            hata_goster(QStringLiteral("Rapor yazdırılamadı. Yazıcının açık ve hazır olduğunu denetleyin."));
+    });
     onizleme.exec();
     return true;
 }

@@ -122,8 +122,9 @@ public:
     // head, with the repeated column headers and the footer line. The PDF
     // carries the report's name as its title; afterwards the printer's
     // document name is the name made safe for a file name, which the print
-    // dialog proposes for a PDF ("Müşteri B_A Raporu.pdf").
-    void yazdir(QTextDocument* belge, QPrinter* yazici);
+    // dialog proposes for a PDF ("Müşteri B_A Raporu.pdf"). False when the
+    // printer (or the PDF file) could not be begun or finished.
+    bool yazdir(QTextDocument* belge, QPrinter* yazici);
     // A4 in the template's orientation with 10 mm margins.
     void yazici_hazirla(QPrinter* yazici) const;
 
