@@ -193,7 +193,7 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
 
     setTabOrder(cm_odemegunu, button_raporla);
     setTabOrder(button_raporla, TDBGrid1);
-    boyut_twip(v.tip_sutunu ? 13800 : 13800, 8400);
+    boyut_twip(13800, 8400);
 }
 
 void frm_hesap_durum::yukle()
