@@ -43,6 +43,11 @@ QString html_kacis(QStringView metin)
 
 // ------------------------------------------------------------ engine errors
 
+QString motor_hatasi_metni(sqlite3* db)
+{
+    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
 QString motor_hatasi_metni(int kod, const QString& motor_metni)
 {
     QString s;

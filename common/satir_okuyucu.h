@@ -64,6 +64,8 @@ QString html_kacis(QStringView metin);
 // the engine's own text as a detail. `kod` is SQLite's result code (extended
 // codes are reduced to their primary code); 0 when unknown.
 QString motor_hatasi_metni(int kod, const QString& motor_metni);
+// The same for the last error of the connection `db`.
+QString motor_hatasi_metni(sqlite3* db);
 
 class satir_okuyucu {
 public:

@@ -26,10 +26,6 @@ QString hata_metni(const QSqlError& e)
 }
 
 // The connection's last error in Turkish.
-QString son_hata(sqlite3* db)
-{
-    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-}
 
 sqlite3* tutamac(const QSqlDatabase& db)
 {
@@ -72,7 +68,7 @@ bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
     sqlite3* db = nullptr;
     bool sonuc = false;
     if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        hata_yaz(son_hata(db));
+        hata_yaz(motor_hatasi_metni(db));
     } else {
         QString m;
         if (!program_semasi_uygun(db, &m)) {
@@ -164,13 +160,13 @@ std::optional<QString> veritabani_yazilamiyor()
     sqlite3_finalize(s);
     const QByteArray yaz = "BEGIN IMMEDIATE; PRAGMA user_version = " + QByteArray::number(surum) + ";";
     if (sqlite3_exec(db, yaz.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString neden = son_hata(db);
+        const QString neden = motor_hatasi_metni(db);
         if (!sqlite3_get_autocommit(db))
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return neden;
     }
     if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return son_hata(db);
+        return motor_hatasi_metni(db);
     return std::nullopt;
 }
 

@@ -33,10 +33,6 @@ const QStringList& emekli_indeksler()
     return l;
 }
 
-QString motor_metni(sqlite3* db)
-{
-    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-}
 
 std::optional<sema_tanimi> sema_oku(sqlite3* db, QString* hata)
 {
@@ -44,7 +40,7 @@ std::optional<sema_tanimi> sema_oku(sqlite3* db, QString* hata)
     if (sqlite3_prepare_v2(db, "select type, name, tbl_name, sql from main.sqlite_master", -1, &s, nullptr)
         != SQLITE_OK) {
         if (hata)
-            *hata = motor_metni(db);
+            *hata = motor_hatasi_metni(db);
         return std::nullopt;
     }
     sema_tanimi t;
@@ -71,7 +67,7 @@ std::optional<sema_tanimi> sema_oku(sqlite3* db, QString* hata)
     sqlite3_finalize(s);
     if (rc != SQLITE_DONE) {
         if (hata)
-            *hata = motor_metni(db);
+            *hata = motor_hatasi_metni(db);
         return std::nullopt;
     }
     return t;
@@ -90,7 +86,7 @@ const sema_tanimi* program_tanimi(QString* neden)
             && sqlite3_exec(db, program_semasi_sql().toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
             sonuc = sema_oku(db, &hata);
         else
-            hata = motor_metni(db);
+            hata = motor_hatasi_metni(db);
         sqlite3_close(db);
         if (sonuc && sonuc->tablolar.isEmpty())
             sonuc.reset();
@@ -107,7 +103,7 @@ bool calistir(sqlite3* db, const QString& sql, QString* hata, int* kod)
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     if (hata)
-        *hata = motor_metni(db);
+        *hata = motor_hatasi_metni(db);
     if (kod)
         *kod = sqlite3_extended_errcode(db);
     return false;

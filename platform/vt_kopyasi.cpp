@@ -35,10 +35,6 @@ QByteArray ad(const QString& yol) { return QFile::encodeName(yol); }
 constexpr int en_fazla_sayfa = 2048;
 
 // The engine's last error on `db`, or the error `kod`, explained in Turkish.
-QString motor(sqlite3* db)
-{
-    return motor_hatasi_metni(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-}
 QString motor(int kod) { return motor_hatasi_metni(kod, QString::fromUtf8(sqlite3_errstr(kod))); }
 
 // Errors of a copy step that come from reading the source rather than from
@@ -186,13 +182,13 @@ struct sayfa_denetimi {
                 if (ilk != QLatin1String("ok"))
                     sonuc = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)").arg(ilk);
             } else {
-                sonuc = motor(v);
+                sonuc = motor_hatasi_metni(v);
             }
             sqlite3_finalize(s);
             std::lock_guard k(m);
             db = nullptr;
         } else {
-            sonuc = motor(v);
+            sonuc = motor_hatasi_metni(v);
         }
         sqlite3_close(v);
         t_okunan = nullptr;
@@ -330,19 +326,19 @@ vt_kopyasi::durum vt_kopyasi::hazirla()
 
     const int kaynak_kipi = salt_okunur_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(ad(kaynak_).constData(), &kaynak_vt_, kaynak_kipi, nullptr) != SQLITE_OK)
-        return basarisiz(sorun::kaynak_okunamadi, motor(kaynak_vt_));
+        return basarisiz(sorun::kaynak_okunamadi, motor_hatasi_metni(kaynak_vt_));
     sqlite3_extended_result_codes(kaynak_vt_, 1);
     if (sqlite3_open_v2(ad(gecici_).constData(), &hedef_vt_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+        return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
     sqlite3_extended_result_codes(hedef_vt_, 1);
     // The copy only counts once it is renamed into place, after the check
     // and one sync of the whole file: a journal of its own would only cost.
     if (sqlite3_exec(hedef_vt_, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)
         != SQLITE_OK)
-        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+        return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
     yedek_ = sqlite3_backup_init(hedef_vt_, "main", kaynak_vt_, "main");
     if (!yedek_)
-        return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+        return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
     asama_ = asama::kopya;
     return durum::suruyor;
 }
@@ -391,7 +387,7 @@ vt_kopyasi::durum vt_kopyasi::denetle()
 {
     if (!denetim_) {
         if (sqlite3_close(hedef_vt_) != SQLITE_OK)
-            return basarisiz(sorun::yazilamadi, motor(hedef_vt_));
+            return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
         hedef_vt_ = nullptr;
         kopya_boyu_ = QFileInfo(gecici_).size();
         ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -408,9 +404,9 @@ vt_kopyasi::durum vt_kopyasi::denetle()
     if (neden.isEmpty() && denetleyici_) {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(ad(gecici_).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            neden = motor(db);
+            neden = motor_hatasi_metni(db);
         else if (!denetleyici_(db, &neden) && neden.isEmpty())
-            neden = motor(db);
+            neden = motor_hatasi_metni(db);
         sqlite3_close(db);
     }
     if (!neden.isEmpty())
@@ -521,9 +517,9 @@ bool sicak_gunlugu_geri_al(const QString& vt, QString* hata)
         sqlite3_extended_result_codes(db, 1);
         // The first read of a database rolls its hot journal back.
         if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-            neden = motor(db);
+            neden = motor_hatasi_metni(db);
     } else {
-        neden = motor(db);
+        neden = motor_hatasi_metni(db);
     }
     sqlite3_close(db);
     if (gunluk_sicak_mi(gunluk)) {

@@ -6,7 +6,7 @@
 //
 // A report window (an alt_pencere) typically holds:
 //     sorgu_modeli* Data1;          // the grid's model (its kaynak() is the query)
-//     QTableView* TDBGrid1;         // izgara_hazirla(TDBGrid1, Data1, widths)
+//     QTableView* TDBGrid1;         // izgara_hazirla(TDBGrid1, Data1), sutun_genislikleri(...)
 //     QString sort_direction;       // empty at first
 //     rapor_motoru* CrystalReport1; // new rapor_motoru(this)
 // and wires them:
