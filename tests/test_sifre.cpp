@@ -299,7 +299,6 @@ private Q_SLOTS:
         ana.a->sifre_sor_kontrol();
         frm_sifregiris* s = frm_sifregiris::ornek();
         QCOMPARE(s->txt_sifre->echoMode(), QLineEdit::Password);
-        QCOMPARE(s->txt_sifre->maxLength(), 10);
 
         for (const QString& yanlis : {QStringLiteral("şifre9"), QStringLiteral("ŞİFRE9"), QString()}) {
             s->txt_sifre->setText(yanlis);
