@@ -334,18 +334,18 @@ private Q_SLOTS:
         }
     }
 
-    // In a book of ordinary amounts the guard costs index lookups only: no
-    // statement of a save passes over all movements.
+    // The guard costs index lookups only, a stray huge amount in the book
+    // too: no statement of a save passes over all movements.
     void toplam_denetimi_tum_hareketleri_okumaz()
     {
         cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         for (int i = 0; i < 50; ++i)
             o.hareket_ekle(m, QStringLiteral("SATIŞ"), tl(1000 + i), tl(i));
+        o.hareket_ekle(m, QStringLiteral("SATIŞ"), QVariant(100 * trilyon), bos);
         const QStringList sorgular = calisan_sorgular([&] { islem_kaydet(girdi(islem_turu::satis, m, QStringLiteral("12.345,67"))); });
-        QVERIFY(!sorgular.filter(QStringLiteral("max(borc)")).isEmpty());
+        QVERIFY(!sorgular.filter(QStringLiteral("insert into hareketler")).isEmpty());
         for (const QString& q : sorgular) {
-            QVERIFY2(!q.contains(QStringLiteral("sum(")), qPrintable(q));
             for (const QString& adim : sorgu_plani(q))
                 QVERIFY2(!adim.startsWith(QStringLiteral("SCAN hareketler")), qPrintable(q + u'\n' + adim));
         }

@@ -106,6 +106,17 @@ void sifre_kaydet(test_ortami& o, int sor, const QString& sifre)
 {
     o.sql(QStringLiteral("insert into sifreleme (sifresor, sifre) values (?, ?)"), {sor, kripto_sifrele(sifre)});
 }
+
+// The prompt as the start-up gate opens it: the question on with `sifre`,
+// a company name stored.
+frm_sifregiris* istemi_ac(test_ortami& o, ana_pencere& ana, const QString& sifre)
+{
+    sifre_kaydet(o, 1, sifre);
+    o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN')"));
+    ana.a->firma_bilgisi();
+    ana.a->sifre_sor_kontrol();
+    return frm_sifregiris::ornek();
+}
 } // namespace
 
 class test_sifre : public QObject {
@@ -331,12 +342,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, bozma);
         test_ortami o;
-        sifre_kaydet(o, 1, QStringLiteral("Gizli1"));
-        o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN')"));
         ana_pencere ana;
-        ana.a->firma_bilgisi();
-        ana.a->sifre_sor_kontrol();
-        frm_sifregiris* s = frm_sifregiris::ornek();
+        frm_sifregiris* s = istemi_ac(o, ana, QStringLiteral("Gizli1"));
         if (bozma.isEmpty())
             o.okuma_engelle(QStringLiteral("sifreleme"));
         else
@@ -375,12 +382,8 @@ private Q_SLOTS:
     void istem()
     {
         test_ortami o;
-        sifre_kaydet(o, 1, QStringLiteral("Şifre9"));
-        o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN')"));
         ana_pencere ana;
-        ana.a->firma_bilgisi();
-        ana.a->sifre_sor_kontrol();
-        frm_sifregiris* s = frm_sifregiris::ornek();
+        frm_sifregiris* s = istemi_ac(o, ana, QStringLiteral("Şifre9"));
         QCOMPARE(s->txt_sifre->echoMode(), QLineEdit::Password);
 
         for (const QString& yanlis : {QStringLiteral("şifre9"), QStringLiteral("ŞİFRE9"), QString()}) {

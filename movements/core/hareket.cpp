@@ -8,7 +8,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,35 +49,41 @@ genis mutlak_toplam(const QString& sql, const QVariantList& degerler)
     return genis_deger(o.deger(0)) + genis_deger(o.deger(1));
 }
 
-// A bound that costs six index lookups: there are at most max(hareketno) -
-// min(hareketno) + 1 stored rows, and no row's |borc| + |alacak| is above the
-// largest |borc| plus the largest |alacak|. True when even that many rows of
-// that size, the new one among them, stay within the ceiling; then every
-// sum does. With 1,000,000 movements it holds while no borc and no alacak
-// is above 450.000.000 TL; with 5,000,000 while none is above 90.000.000 TL.
-// Only a book beyond that pays for the exact sums (one pass over an index).
+// True when a bound that costs a few index lookups keeps every sum within
+// the ceiling; then no sum has to be made. There are at most max(hareketno) -
+// min(hareketno) + 1 stored rows, and the new one. The amounts of up to
+// `esik` (a quarter of the ceiling divided by the rows) add at most a quarter
+// of the ceiling per column, however many there are; the larger ones are
+// summed exactly through the amount indexes, a short range in any real book
+// (with 1,000,000 movements: those above 225.000.000 TL). Only a book whose
+// large amounts alone pass half the ceiling pays for the exact sums.
 bool kaba_sinir_yeter(para borc, para alacak)
 {
-    satir_okuyucu o(QStringLiteral(
-        "select (select min(hareketno) from hareketler), (select max(hareketno) from hareketler),"
-        " (select min(borc) from hareketler), (select max(borc) from hareketler),"
-        " (select min(alacak) from hareketler), (select max(alacak) from hareketler)"));
-    if (!o.denetli_sonraki())
+    satir_okuyucu a(QStringLiteral("select (select min(hareketno) from hareketler), (select max(hareketno) from hareketler)"));
+    if (!a.denetli_sonraki())
         return false;
-    genis d[6];
-    for (int i = 0; i < 6; ++i) {
-        const QVariant v = o.deger(i);
-        // A text or a blob in an amount column sorts above every number:
-        // no bound from the indexes then.
+    const genis satir = a.bos_mu(0) ? 1 : genis(a.tamsayi(1)) - a.tamsayi(0) + 2;
+    const qint64 esik = qint64(genis(toplam_tavani) / (4 * satir));
+    satir_okuyucu b(QStringLiteral("select (select sum(borc) from hareketler where borc > ?1),"
+                                   " (select sum(borc) from hareketler where borc < -?1),"
+                                   " (select sum(alacak) from hareketler where alacak > ?1),"
+                                   " (select sum(alacak) from hareketler where alacak < -?1)"),
+                    {esik});
+    if (!b.sonraki()) {
+        // A sum beyond 64 bits is no bound: the exact sums decide.
+        if (!b.motor_metni().contains(QLatin1String("integer overflow")))
+            b.denetle();
+        return false;
+    }
+    genis buyukler = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QVariant v = b.deger(i);
+        // A text or a real number in an amount column: no bound from here.
         if (!v.isNull() && v.typeId() != QMetaType::LongLong)
             return false;
-        d[i] = v.isNull() ? 0 : v.toLongLong();
+        buyukler += mutlak(v.toLongLong());
     }
-    const genis satir = o.bos_mu(0) ? 1 : d[1] - d[0] + 2;
-    const genis en_borc = std::max({mutlak(d[2]), mutlak(d[3]), mutlak(borc.ham_deger())});
-    const genis en_alacak = std::max({mutlak(d[4]), mutlak(d[5]), mutlak(alacak.ham_deger())});
-    const genis en = en_borc + en_alacak;
-    return en == 0 || satir <= genis(toplam_tavani) / en;
+    return 2 * satir * esik + buyukler + mutlak(borc.ham_deger()) + mutlak(alacak.ham_deger()) <= toplam_tavani;
 }
 
 // Refuses, before anything is written, a movement that would take the sum of
