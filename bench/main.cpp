@@ -1,6 +1,7 @@
 // tarsolin_bench: makes a synthetic book in a temporary program folder and
 // times the program's own code for the everyday operations against the
 // minimal raw SQLite queries for the same results on the same file.
+#include "girdi_olcumu.h"
 #include "ham_sqlite.h"
 #include "olcum.h"
 #include "uretim.h"
@@ -916,6 +917,8 @@ int main(int argc, char* argv[])
     std::printf("\nmemory: RSS after scrolling the movement report end to end %.0f MB (peak so far %.0f MB); peak of "
                 "the whole run %.0f MB\n",
                 kaydirma_rss_mb, kaydirma_tepe_mb, tepe_rss_mb());
+
+    kayit_denetimi_olc([&](const QString& a, const std::function<void()>& p, const std::function<void()>& h, const std::function<void()>& z, double o, double s) { return olc(a, p, h, z, o, s); }, ham, vt_yolu, kucuk);
 
     // ------------------------------------------------------------ indexes
     // What the indexes of the movements cost: the size of each, and the time

@@ -1,5 +1,7 @@
 #include "common/bolgesel.h"
 
+#include "common/ayarlar.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -8,6 +10,7 @@
 #include <QStandardPaths>
 
 namespace {
+constexpr qint64 en_buyuk_bolgesel_dosya = 64 * 1024;
 QString g_dosya;
 bolgesel_bicimler g_bicimler;
 bool g_okundu = false;
@@ -37,16 +40,27 @@ QString qt_deseni(const QString& w)
     return q;
 }
 
+// A value as the file should hold it: bytes that are not UTF-8 read as
+// U+FFFD (and would show as "�" in every amount or date), and a control
+// character has no place in a format.
+bool okunur_deger(const QString& v)
+{
+    for (const QChar c : v)
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 // A separator pair that money texts can be read and written with: both
 // without digits or signs, and neither found inside the other (a decimal
 // separator "0" would read 100 as 1,00).
 bool ayiricilar_uygun(const QString& ondalik, const QString& binlik)
 {
     const auto uygun = [](const QString& a) {
-        if (a.isEmpty())
+        if (a.isEmpty() || !okunur_deger(a))
             return false;
         for (const QChar c : a)
-            if (c.isDigit() || c == u'-' || c == u'+')
+            if (c.isDigit() || c == u'-' || c == u'+' || !c.isPrint())
                 return false;
         return true;
     };
@@ -72,11 +86,13 @@ void bolgesel_yeniden_oku()
 {
     bolgesel_bicimler b;
     const QString yol = bolgesel_dosya_yolu();
-    if (QFileInfo::exists(yol)) {
+    // Only a regular file of a settings file's size is read: a FIFO would
+    // block the program, a device never end.
+    if (duzenli_dosya_mi(yol) && QFileInfo(yol).size() <= en_buyuk_bolgesel_dosya) {
         QSettings s(yol, QSettings::IniFormat);
         auto oku = [&](const char* anahtar, QString& hedef) {
             const QString v = s.value(QLatin1String(anahtar)).toString();
-            if (!v.isEmpty())
+            if (!v.isEmpty() && okunur_deger(v))
                 hedef = v;
         };
         oku(bolgesel_anahtar_kisa_tarih, b.kisa_tarih);
@@ -142,6 +158,67 @@ QString tarih_metni(const QDate& tarih) { return turkce().toString(tarih, qt_des
 QString uzun_tarih_metni(const QDate& tarih) { return turkce().toString(tarih, qt_deseni(bolgesel().uzun_tarih)); }
 
 QString saat_metni(const QTime& saat) { return turkce().toString(saat, qt_deseni(bolgesel().saat)); }
+
+QString saniyesiz_desen(const QString& w)
+{
+    // The pattern in pieces: a run of one pattern letter, a quoted literal,
+    // or a run of other characters (the separators).
+    enum class tur { alan, yazi, ayirici };
+    struct parca {
+        tur t;
+        QString metin;
+    };
+    QList<parca> parcalar;
+    for (int i = 0; i < w.size();) {
+        const QChar c = w[i];
+        int j = i + 1;
+        tur t;
+        if (c == u'\'') {
+            t = tur::yazi;
+            while (j < w.size() && w[j] != u'\'')
+                ++j;
+            j = qMin(j + 1, int(w.size()));
+        } else if (c.isLetter()) {
+            t = tur::alan;
+            while (j < w.size() && w[j] == c)
+                ++j;
+        } else {
+            t = tur::ayirici;
+            while (j < w.size() && w[j] != u'\'' && !w[j].isLetter())
+                ++j;
+        }
+        parcalar.append({t, w.mid(i, j - i)});
+        i = j;
+    }
+    for (int i = 0; i < parcalar.size();) {
+        if (parcalar[i].t != tur::alan || parcalar[i].metin[0] != u's') {
+            ++i;
+            continue;
+        }
+        // The seconds go with what belongs to them: a quoted unit right
+        // after them ("ss's'") and the separator before them (or, when they
+        // come first, the one after them).
+        int son = i + 1;
+        if (son < parcalar.size() && parcalar[son].t == tur::yazi)
+            ++son;
+        int bas = i;
+        if (i >= 2 && parcalar[i - 1].t == tur::ayirici)
+            bas = i - 1;
+        else if (i == 0 && son < parcalar.size() && parcalar[son].t == tur::ayirici)
+            ++son;
+        parcalar.remove(bas, son - bas);
+        i = bas;
+    }
+    QString sonuc;
+    for (const parca& p : parcalar)
+        sonuc += p.metin;
+    return sonuc.trimmed();
+}
+
+QString saat_dakika_metni(const QTime& saat)
+{
+    return turkce().toString(saat, qt_deseni(saniyesiz_desen(bolgesel().saat)));
+}
 
 QString tarih_saat_metni(const QDateTime& an) { return tarih_metni(an.date()) + u' ' + saat_metni(an.time()); }
 

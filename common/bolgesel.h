@@ -56,6 +56,11 @@ QString tarih_metni(const QDate& tarih);       // short date, e.g. 05.03.2024
 QString uzun_tarih_metni(const QDate& tarih);  // long date, e.g. 07 Mart 2024 Perşembe
 QString saat_metni(const QTime& saat);         // time, e.g. 14:05:07
 QString tarih_saat_metni(const QDateTime& an); // short date, blank, time
+// The time to the minute in the regional time format: the format without
+// its seconds and their separator, e.g. 14:05, 9:05, 8:04 ÖS.
+QString saat_dakika_metni(const QTime& saat);
+// A Windows-style time pattern without its seconds ("h:mm:ss tt" -> "h:mm tt").
+QString saniyesiz_desen(const QString& windows_deseni);
 
 // Formats with a Windows-style pattern (d, dd, ddd, dddd, M.., y.., H, h, m, s, tt).
 QString bicimle(const QDateTime& an, const QString& windows_deseni);

@@ -32,6 +32,15 @@ QString dosya_adina_uygun(const QString& metin)
     return s;
 }
 
+namespace {
+// Control characters (C0 and DEL) and the bidirectional embeddings,
+// overrides and isolates, which turn the text around it when it is shown.
+bool gorunmez_denetim(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+} // namespace
+
 QString gecersiz_karakterleri_at(const QString& metin)
 {
     QString s;
@@ -47,7 +56,7 @@ QString gecersiz_karakterleri_at(const QString& metin)
             ++i;
             continue;
         }
-        if (c.isSurrogate() || QChar::isNonCharacter(c.unicode()))
+        if (c.isSurrogate() || QChar::isNonCharacter(c.unicode()) || gorunmez_denetim(c.unicode()))
             continue;
         s += c;
     }

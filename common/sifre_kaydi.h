@@ -12,7 +12,9 @@ struct sifre_kaydi {
 };
 
 // The row; nullopt when the table holds none. Throws veritabani_hatasi when
-// the row cannot be read, so a failure never passes for "no password".
+// the row cannot be read, or holds a value that no save could have written
+// (a blob, a text that is not UTF-8), so a failure never passes for "no
+// password" or for an empty one.
 std::optional<sifre_kaydi> sifre_kaydi_oku();
 // Stores `k` as the one row (sifresor as 0 or 1): added when the table is
 // empty, updated otherwise. Throws veritabani_hatasi; the table is then as

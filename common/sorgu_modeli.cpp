@@ -113,6 +113,12 @@ sorgu_modeli::sorgu_modeli(QObject* ust) : QAbstractTableModel(ust)
 {
     merdiven_.setInterval(0);
     connect(&merdiven_, &QTimer::timeout, this, &sorgu_modeli::merdiven_adimi);
+    // Cells are formatted as they are shown: a change of the regional
+    // formats shows in every grid at once.
+    connect(bolgesel_izleyici::ornek(), &bolgesel_izleyici::degisti, this, [this] {
+        if (rowCount() > 0 && columnCount() > 0)
+            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    });
 }
 
 // ------------------------------------------------------------------ SQL

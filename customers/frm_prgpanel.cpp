@@ -871,10 +871,10 @@ bool frm_prgpanel::bakiye_oku(qint64 no, QString& hata)
     bakiye_musterino_ = no;
     try {
         const bakiye_sonucu b = musteri_bakiyesi(no);
-        const bakiye_metinleri m = bakiye_metinleri_yap(b);
-        lbl_alt_bakiye->setText(m.tutar);
-        lbl_alt_bakiyedurum->setText(m.durum);
-        lbl_alt_hesapdurumu->setText(m.cumle);
+        // The figures follow a change of the regional formats.
+        bicimli_yaz(lbl_alt_bakiye, [b] { return bakiye_metinleri_yap(b).tutar; });
+        bicimli_yaz(lbl_alt_bakiyedurum, [b] { return bakiye_metinleri_yap(b).durum; });
+        bicimli_yaz(lbl_alt_hesapdurumu, [b] { return bakiye_metinleri_yap(b).cumle; });
         bakiye_ = b;
         return true;
     } catch (const veritabani_hatasi& h) {

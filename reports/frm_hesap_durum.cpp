@@ -262,9 +262,9 @@ bool frm_hesap_durum::hesap_durum_toplam()
         return false;
     }
     if (lbl_alt_toplamborc)
-        lbl_alt_toplamborc->setText(t.borclu.bicimle_tl());
+        bicimli_yaz(lbl_alt_toplamborc, [t] { return t.borclu.bicimle_tl(); });
     if (lbl_alt_toplamalacak)
-        lbl_alt_toplamalacak->setText(t.alacakli.bicimle_tl());
+        bicimli_yaz(lbl_alt_toplamalacak, [t] { return t.alacakli.bicimle_tl(); });
     return true;
 }
 

@@ -247,7 +247,7 @@ void frm_musteri_hareket_raporu::raporla()
     }
     satira_git(TDBGrid1, 0);
     const bool toplamlar = musteri_hareket_alt_toplam(k);
-    txt_sorgu->setText(hareket_raporu_kriter_metni(k));
+    bicimli_yaz(txt_sorgu, [k] { return hareket_raporu_kriter_metni(k); });
     txt_sorgu->setCursorPosition(0);
     // A report without its totals is not put out.
     panel_yazdir->setVisible(toplamlar && Data1->rowCount() > 0);
@@ -257,8 +257,8 @@ bool frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu
 {
     try {
         const hareket_raporu_toplamlari t = hareket_raporu_toplamlari_oku(k);
-        lbl_alt_toplamtutar->setText(t.borc.bicimle_tl());
-        lbl_alt_odenentutar->setText(t.alacak.bicimle_tl());
+        bicimli_yaz(lbl_alt_toplamtutar, [t] { return t.borc.bicimle_tl(); });
+        bicimli_yaz(lbl_alt_odenentutar, [t] { return t.alacak.bicimle_tl(); });
     } catch (const veritabani_hatasi& e) {
         // No figure of an earlier run stays beside these rows.
         lbl_alt_toplamtutar->clear();

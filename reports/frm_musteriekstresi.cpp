@@ -382,7 +382,7 @@ void frm_musteriekstresi::raporla()
     }
     satira_git(TDBGrid1, 0);
     const bool toplamlar = musteri_hareket_alt_toplam(k);
-    txt_sorgu->setText(ekstre_kriter_metni(k));
+    bicimli_yaz(txt_sorgu, [k] { return ekstre_kriter_metni(k); });
     txt_sorgu->setCursorPosition(0);
     // A statement without its totals is not put out.
     panel_yazdir->setVisible(toplamlar && Data1->rowCount() >= 1);
@@ -402,11 +402,11 @@ bool frm_musteriekstresi::musteri_hareket_alt_toplam(const ekstre_kriterleri& k)
         hata_goster(QStringLiteral("Hesap toplamları okunamadı: ") + e.aciklama());
         return false;
     }
-    lbl_devreden_bakiye->setText(t.devreden.mutlak().bicimle_tl());
+    bicimli_yaz(lbl_devreden_bakiye, [t] { return t.devreden.mutlak().bicimle_tl(); });
     lbl_devreden_bakiye_durumu->setText(t.devreden.durum());
-    lbl_alt_toplamborc->setText(t.borc_secili.bicimle_tl());
-    lbl_alt_toplamalacak->setText(t.alacak_secili.bicimle_tl());
-    lbl_alt_bakiye->setText(t.mevcut.mutlak().bicimle_tl());
+    bicimli_yaz(lbl_alt_toplamborc, [t] { return t.borc_secili.bicimle_tl(); });
+    bicimli_yaz(lbl_alt_toplamalacak, [t] { return t.alacak_secili.bicimle_tl(); });
+    bicimli_yaz(lbl_alt_bakiye, [t] { return t.mevcut.mutlak().bicimle_tl(); });
     lbl_alt_bakiyedurum->setText(t.mevcut.durum());
     return true;
 }

@@ -19,7 +19,9 @@ void frm_anamenu::sifre_sor_kontrol()
         kayit = sifre_kaydi_oku();
     } catch (const veritabani_hatasi& e) {
         // A password setting that cannot be read must not open the program.
-        hata_goster(QStringLiteral("HATA ALGILANDI: ") + e.aciklama());
+        hata_goster(QStringLiteral("HATA ALGILANDI: Program şifresi ayarları okunamadı; güvenlik için program "
+                                   "açılmadan kapanıyor.\n\n")
+                    + e.aciklama());
         program_bitir(1);
         return;
     }

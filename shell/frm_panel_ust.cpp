@@ -230,8 +230,8 @@ bool frm_panel_ust::eventFilter(QObject* o, QEvent* e)
 QString frm_panel_ust::saat_metni_yap(const QDateTime& an)
 {
     // The date always has this pattern, whatever the regional long date
-    // holds; only the time follows the regional format.
-    return bicimle(an, QStringLiteral("dd MMMM yyyy dddd")) + u' ' + saat_metni(an.time()).left(5);
+    // holds; only the time follows the regional format, to the minute.
+    return bicimle(an, QStringLiteral("dd MMMM yyyy dddd")) + u' ' + saat_dakika_metni(an.time());
 }
 
 void frm_panel_ust::saat_guncelle() { lbl_datetime->setText(saat_metni_yap(simdi())); }

@@ -20,7 +20,7 @@ QLineEdit* sifre_kutusu(QWidget* ust, const char* ad)
 {
     auto* k = new QLineEdit(ust);
     k->setObjectName(QLatin1String(ad));
-    k->setMaxLength(10);
+    karakter_siniri(k, 10);
     k->setEchoMode(QLineEdit::Password);
     k->setFont(QFont(QStringLiteral("Verdana"), 10));
     k->setMinimumHeight(26);

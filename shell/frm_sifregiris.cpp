@@ -41,7 +41,7 @@ frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"),
     satir->setSpacing(8);
     txt_sifre = new QLineEdit(govde());
     txt_sifre->setObjectName(QStringLiteral("txt_sifre"));
-    txt_sifre->setMaxLength(10);
+    karakter_siniri(txt_sifre, 10);
     txt_sifre->setEchoMode(QLineEdit::Password);
     txt_sifre->setFont(QFont(QStringLiteral("Verdana"), 10));
     txt_sifre->setMinimumHeight(28);
@@ -85,16 +85,23 @@ void frm_sifregiris::yukle()
 
 void frm_sifregiris::sifre_kontrol()
 {
-    QString kayitli;
+    // The program stays locked unless the stored password was read: a
+    // failing read or a row that is gone never lets anyone in, not even
+    // with an empty entry.
+    std::optional<sifre_kaydi> kayit;
+    QString neden;
     try {
-        if (const std::optional<sifre_kaydi> k = sifre_kaydi_oku())
-            kayitli = kripto_coz(k->sifre);
+        kayit = sifre_kaydi_oku();
+        if (!kayit)
+            neden = QStringLiteral("Şifre ayarlarının kaydı bulunamadı.");
     } catch (const veritabani_hatasi& e) {
-        // The program stays locked: a failing read never lets anyone in.
-        hata_goster(QStringLiteral("Şifre bilgileri okunamadı.\n") + e.aciklama());
+        neden = e.aciklama();
+    }
+    if (!kayit) {
+        hata_goster(QStringLiteral("Şifre bilgileri okunamadı; program kilitli kalıyor.\n\n") + neden);
         return;
     }
-    if (txt_sifre->text() != kayitli) {
+    if (txt_sifre->text() != kripto_coz(kayit->sifre)) {
         uyari_goster(QStringLiteral("Hatalı şifre girdiniz.Lütfen tekrar deneyiniz."));
         txt_sifre->setFocus(Qt::OtherFocusReason);
         txt_sifre->selectAll();

@@ -405,7 +405,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("once");
         QTest::addColumn<QString>("gelen");
         QTest::addColumn<QString>("sonra");
-        QTest::newRow("sınırda kesilen emoji") << "ABCDEFGHI" << QStringLiteral("😀") << "ABCDEFGHI";
+        // The tenth character is the whole emoji: the settings window's
+        // check refuses it then, instead of storing the nine before it.
+        QTest::newRow("sınırdaki emoji bütün kalır") << "ABCDEFGHI" << QStringLiteral("😀") << QStringLiteral("ABCDEFGHI😀");
+        QTest::newRow("sınırı aşan") << "ABCDEFGHIJ" << QStringLiteral("😀") << "ABCDEFGHIJ";
+        QTest::newRow("denetim karakterleri") << "05" << QStringLiteral("\x01\x07\x1b" "32") << "0532";
+        QTest::newRow("yön değiştiriciler") << "RTL" << QStringLiteral("\u202E abc\u2066\u2069") << "RTL abc";
         QTest::newRow("eşsiz yüksek yarım") << "AB" << QString(QChar(0xD83D)) << "AB";
         QTest::newRow("eşsiz alçak yarım") << "AB" << QString(QChar(0xDE00)) << "AB";
         QTest::newRow("U+FFFF") << "AB" << QString(QChar(0xFFFF)) << "AB";
@@ -424,7 +429,6 @@ private Q_SLOTS:
         goster(s);
         s->Check1->setChecked(true);
         QLineEdit* k = s->txt_sifre;
-        QCOMPARE(k->maxLength(), 10);
         k->setFocus();
         QVERIFY(bekle([k] { return k->hasFocus(); }));
         QTest::keyClicks(k, once);
@@ -434,7 +438,9 @@ private Q_SLOTS:
         QCOMPARE(k->text(), sonra);
         QCOMPARE(k->cursorPosition(), int(sonra.size()));
         QTest::keyClicks(k, QStringLiteral("x"));
-        QCOMPARE(k->text(), (sonra + u'x').left(10));
+        // Ten characters at most, an emoji counting once.
+        const QList<uint> harfler = (sonra + u'x').toUcs4();
+        QCOMPARE(k->text().toUcs4(), harfler.mid(0, 10));
     }
 
     // The export's save dialog: Qt's own, in the user's home folder with the

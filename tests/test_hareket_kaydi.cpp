@@ -6,6 +6,7 @@
 #include "support/cekirdek_ortami.h"
 
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(islem_turu)
 
@@ -38,7 +39,20 @@ QVariant alan(const char* sutun, qint64 hareketno)
 }
 
 qlonglong satir_sayisi(cekirdek_ortami& o) { return o.deger(QStringLiteral("select count(*) from hareketler")).toLongLong(); }
+
+// A row stored before the save: of the customer (0) or of another (1), its
+// kind and its money fields (ten-thousandths, null for none).
+struct kayitli_satir {
+    int musteri;
+    QString islemtipi;
+    QVariant borc, alacak;
+};
+using kayitli_satirlar = QList<kayitli_satir>;
+
+constexpr qint64 trilyon = 1'000'000'000'000LL * 10000; // a trillion lira in ten-thousandths
 } // namespace
+
+Q_DECLARE_METATYPE(kayitli_satirlar)
 
 class test_hareket_kaydi : public QObject {
     Q_OBJECT
@@ -240,6 +254,101 @@ private Q_SLOTS:
             QVERIFY2(h.mesaj().contains(mesajda), qPrintable(h.mesaj()));
         }
         QCOMPARE(satir_sayisi(o), 0);
+    }
+
+    // A movement that would take the sum of its customer's amounts, or of
+    // all amounts, beyond what every total can hold is refused before
+    // anything is written, with a message that says which; up to the ceiling
+    // it is stored. A rewritten row is counted once, with what it keeps.
+    void toplam_tasmasi_data()
+    {
+        QTest::addColumn<kayitli_satirlar>("once");
+        QTest::addColumn<islem_turu>("tur");
+        QTest::addColumn<QString>("ilk");
+        QTest::addColumn<QString>("ikinci");
+        QTest::addColumn<int>("yeniden"); // the stored row rewritten, -1: a new one
+        QTest::addColumn<QString>("mesajda"); // empty: stored
+        QTest::addColumn<int>("alan");
+        const int ilk = int(hareket_hatasi::alan_turu::ilk_tutar);
+        const int ikinci = int(hareket_hatasi::alan_turu::ikinci_tutar);
+        const QString musteri = QStringLiteral("müşterinin hareketlerinin");
+        const QString hepsi = QStringLiteral("bütün hareketlerin");
+        const kayitli_satir bir_lira_borc{0, QStringLiteral("SATIŞ"), QVariant(10000LL), bos};
+        QTest::newRow("1,00 borçluya en büyük satış")
+            << kayitli_satirlar{bir_lira_borc} << islem_turu::satis << "922.337.203.685.477,58" << "0,00" << -1
+            << musteri << ilk;
+        QTest::newRow("tavana tam") << kayitli_satirlar{bir_lira_borc} << islem_turu::satis
+                                    << "899.999.999.999.999,00" << "0,00" << -1 << "" << ilk;
+        QTest::newRow("tavanı bir kuruş aşan") << kayitli_satirlar{bir_lira_borc} << islem_turu::satis
+                                               << "899.999.999.999.999,01" << "0,00" << -1 << musteri << ilk;
+        QTest::newRow("alacak ve borç birlikte")
+            << kayitli_satirlar{{0, QStringLiteral("TAHSİLAT"), bos, QVariant(800 * trilyon)}} << islem_turu::alis
+            << "50.000.000.000.000,00" << "60.000.000.000.000,00" << -1 << musteri << ikinci;
+        QTest::newRow("bütün hareketler") << kayitli_satirlar{{1, QStringLiteral("SATIŞ"), QVariant(600 * trilyon), bos}}
+                                          << islem_turu::tahsilat << "300.000.000.000.001,00" << "" << -1 << hepsi
+                                          << ilk;
+        QTest::newRow("eksi tutar da sayılır")
+            << kayitli_satirlar{{1, QStringLiteral("SATIŞ"), QVariant(-500 * trilyon), bos}} << islem_turu::satis
+            << "450.000.000.000.000,00" << "0,00" << -1 << hepsi << ilk;
+        QTest::newRow("toplamı 64 bite sığmayan kitap")
+            << kayitli_satirlar{{1, QStringLiteral("SATIŞ"), QVariant(std::numeric_limits<qint64>::max()), bos},
+                                {1, QStringLiteral("SATIŞ"), QVariant(std::numeric_limits<qint64>::max()), bos}}
+            << islem_turu::satis << "1,00" << "0,00" << -1 << hepsi << ilk;
+        QTest::newRow("yeniden yazılan kendini saymaz")
+            << kayitli_satirlar{{0, QStringLiteral("SATIŞ"), QVariant(800 * trilyon), bos}} << islem_turu::satis
+            << "850.000.000.000.000,00" << "0,00" << 0 << "" << ilk;
+        QTest::newRow("ödemenin koruduğu alacak sayılır")
+            << kayitli_satirlar{{0, QStringLiteral("ÖDEME"), QVariant(10000LL), QVariant(850 * trilyon)}}
+            << islem_turu::odeme << "100.000.000.000.000,00" << "" << 0 << musteri << ilk;
+    }
+    void toplam_tasmasi()
+    {
+        QFETCH(kayitli_satirlar, once);
+        QFETCH(islem_turu, tur);
+        QFETCH(QString, ilk);
+        QFETCH(QString, ikinci);
+        QFETCH(int, yeniden);
+        QFETCH(QString, mesajda);
+        QFETCH(int, alan);
+        cekirdek_ortami o;
+        const qint64 musteriler[] = {o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ")),
+                                     o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("VELİ"))};
+        QList<qint64> satirlar;
+        for (const kayitli_satir& k : once)
+            satirlar << o.hareket_ekle(musteriler[k.musteri], k.islemtipi, k.borc, k.alacak);
+        islem_girdisi g = girdi(tur, musteriler[0], ilk, ikinci);
+        if (yeniden >= 0)
+            g.hareketno = QString::number(satirlar[yeniden]);
+        const QByteArray once_ozet = dosya_ozeti(o.vt_yolu());
+        try {
+            const qint64 n = islem_kaydet(g);
+            QVERIFY2(mesajda.isEmpty(), "kaydedildi");
+            QCOMPARE(satir_sayisi(o), once.size() + (yeniden < 0 ? 1 : 0));
+            QCOMPARE(hareket_oku(n)->tutarlar.ilk, *para::oku(ilk));
+        } catch (const hareket_hatasi& h) {
+            QVERIFY2(!mesajda.isEmpty(), qPrintable(h.mesaj()));
+            QVERIFY2(h.mesaj().contains(mesajda), qPrintable(h.mesaj()));
+            QVERIFY2(h.mesaj().contains(QStringLiteral("900.000.000.000.000,00 TL")), qPrintable(h.mesaj()));
+            QCOMPARE(int(h.alan()), alan);
+            QCOMPARE(dosya_ozeti(o.vt_yolu()), once_ozet);
+        }
+    }
+
+    // The guard costs index lookups only, a stray huge amount in the book
+    // too: no statement of a save passes over all movements.
+    void toplam_denetimi_tum_hareketleri_okumaz()
+    {
+        cekirdek_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        for (int i = 0; i < 50; ++i)
+            o.hareket_ekle(m, QStringLiteral("SATIŞ"), tl(1000 + i), tl(i));
+        o.hareket_ekle(m, QStringLiteral("SATIŞ"), QVariant(100 * trilyon), bos);
+        const QStringList sorgular = calisan_sorgular([&] { islem_kaydet(girdi(islem_turu::satis, m, QStringLiteral("12.345,67"))); });
+        QVERIFY(!sorgular.filter(QStringLiteral("insert into hareketler")).isEmpty());
+        for (const QString& q : sorgular) {
+            for (const QString& adim : sorgu_plani(q))
+                QVERIFY2(!adim.startsWith(QStringLiteral("SCAN hareketler")), qPrintable(q + u'\n' + adim));
+        }
     }
 
     void veritabani_reddederse_hic_bir_sey_yazilmaz()

@@ -14,6 +14,7 @@
 #include "common/sorgu_modeli.h"
 #include "common/turkce_siralama.h"
 #include "common/veritabani.h"
+#include "customers/core/hareket_listesi.h"
 #include "shell/core/gunluk_yedek.h"
 #include "support/cekirdek_ortami.h"
 
@@ -21,7 +22,69 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <atomic>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+// Runs `is` on a thread of its own: true when it ends within 10 s. A read
+// still blocked on the FIFO `fifo` is then let go (a writer opens and closes
+// it), so a failing test ends too.
+bool beklemeden_biter(const std::function<void()>& is, const QString& fifo)
+{
+    std::atomic<bool> bitti = false;
+    std::thread t([&] {
+        is();
+        bitti = true;
+    });
+    const bool zamaninda = bekle([&] { return bitti.load(); }, 10000);
+    while (!bitti) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        QTest::qWait(10);
+    }
+    t.join();
+    return zamaninda;
+}
+
+// What takes the place of a settings file: a FIFO, a link to one elsewhere,
+// a folder, or a regular file far larger than a settings file. Returns the
+// FIFO that a blocked read waits on (empty when there is none).
+QString duzensiz_dosya_koy(const QString& yol, const QString& tur, const QString& baska_klasor)
+{
+    QFile::remove(yol);
+    if (tur == QStringLiteral("fifo")) {
+        ::mkfifo(QFile::encodeName(yol).constData(), 0600);
+        return yol;
+    }
+    if (tur == QStringLiteral("fifo bağlantısı")) {
+        const QString fifo = baska_klasor + QStringLiteral("/fifo");
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+        QFile::link(fifo, yol);
+        return fifo;
+    }
+    if (tur == QStringLiteral("klasör")) {
+        QDir().mkpath(yol);
+        return {};
+    }
+    QFile f(yol);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write("[General]\nsShortDate=yyyy/MM/dd\n");
+        f.write(QByteArray(1024 * 1024, ';'));
+    }
+    return {};
+}
+
+bool fifo_mu(const QString& yol)
+{
+    struct stat b;
+    return ::lstat(QFile::encodeName(yol).constData(), &b) == 0 && S_ISFIFO(b.st_mode);
+}
+} // namespace
 
 class test_ortak : public QObject {
     Q_OBJECT
@@ -197,6 +260,113 @@ private Q_SLOTS:
                  std::optional<para>(para::ham(12345000)));
     }
 
+    // The clock's time to the minute under any time pattern: the seconds
+    // go with their separator (or a quoted unit after them); the rest, the
+    // AM/PM marker too, stays.
+    void saniyesiz_saat_data()
+    {
+        QTest::addColumn<QString>("desen");
+        QTest::addColumn<QString>("saniyesiz");
+        QTest::addColumn<QString>("metin"); // at 20:04:07
+        QTest::newRow("Venumor") << "HH:mm:ss" << "HH:mm" << "20:04";
+        QTest::newRow("sıfırsız") << "H:mm:ss" << "H:mm" << "20:04";
+        QTest::newRow("12 saat") << "h:mm:ss tt" << "h:mm tt" << "8:04 ÖS";
+        QTest::newRow("12 saat sıfırlı") << "hh:mm:ss tt" << "hh:mm tt" << "08:04 ÖS";
+        QTest::newRow("öğleden sonra başta") << "tt h:mm:ss" << "tt h:mm" << "ÖS 8:04";
+        QTest::newRow("tek harfli") << "h:m:s t" << "h:m t" << "8:4 ÖS";
+        QTest::newRow("noktalı") << "HH.mm.ss" << "HH.mm" << "20.04";
+        QTest::newRow("birimli") << "HH'sa' mm'dk' ss'sn'" << "HH'sa' mm'dk'" << "20sa 04dk";
+        QTest::newRow("saniyesiz") << "HH:mm" << "HH:mm" << "20:04";
+        QTest::newRow("saniye başta") << "ss:HH:mm" << "HH:mm" << "20:04";
+    }
+    void saniyesiz_saat()
+    {
+        QFETCH(QString, desen);
+        QFETCH(QString, saniyesiz);
+        QFETCH(QString, metin);
+        cekirdek_ortami o(false);
+        QCOMPARE(saniyesiz_desen(desen), saniyesiz);
+        {
+            QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            s.setValue(QLatin1String(bolgesel_anahtar_saat), desen);
+        }
+        bolgesel_yeniden_oku();
+        QCOMPARE(saat_dakika_metni(QTime(20, 4, 7)), metin);
+    }
+
+    // A regional settings file is read only when it is a regular file of a
+    // settings file's size, and a value only when it is text as Venumor
+    // writes it: anything else gives the defaults without waiting (a FIFO
+    // once blocked the start) and "�" never shows in an amount.
+    void bolgesel_okunamayan_dosya_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QByteArray>("icerik"); // the file's bytes, for a regular file
+        QTest::newRow("fifo") << "fifo" << QByteArray();
+        QTest::newRow("fifo bağlantısı") << "fifo bağlantısı" << QByteArray();
+        QTest::newRow("klasör") << "klasör" << QByteArray();
+        QTest::newRow("çok büyük") << "büyük" << QByteArray();
+        QTest::newRow("UTF-8 olmayan ayırıcı") << "" << QByteArray("[General]\nsDecimal=\xff\n");
+        QTest::newRow("denetim karakterli ayırıcı") << "" << QByteArray("[General]\nsThousand=\x1f\n");
+        QTest::newRow("UTF-8 olmayan tarih") << "" << QByteArray("[General]\nsShortDate=dd\xff" "MM\n");
+    }
+    void bolgesel_okunamayan_dosya()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QByteArray, icerik);
+        cekirdek_ortami o(false);
+        QTemporaryDir baska;
+        const QString yol = bolgesel_dosya_yolu();
+        QString fifo;
+        if (tur.isEmpty()) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        } else {
+            fifo = duzensiz_dosya_koy(yol, tur, baska.path());
+        }
+        QVERIFY(beklemeden_biter([] { bolgesel_yeniden_oku(); }, fifo));
+        QVERIFY(bolgesel() == ::bolgesel_bicimler{});
+        QCOMPARE(para::ham(12345000).bicimle(), QStringLiteral("1.234,50"));
+        QCOMPARE(tarih_metni(QDate(2024, 3, 5)), QStringLiteral("05.03.2024"));
+        // A link to a regular file is followed.
+        QFile::remove(yol);
+        QDir(yol).removeRecursively();
+        {
+            QSettings s(baska.path() + QStringLiteral("/gercek.ini"), QSettings::IniFormat);
+            s.setValue(QLatin1String(bolgesel_anahtar_kisa_tarih), QStringLiteral("yyyy/MM/dd"));
+        }
+        QVERIFY(QFile::link(baska.path() + QStringLiteral("/gercek.ini"), yol));
+        bolgesel_yeniden_oku();
+        QCOMPARE(tarih_metni(QDate(2024, 3, 5)), QStringLiteral("2024/03/05"));
+    }
+
+    // Order.conf that is not a regular file: the listing takes the default
+    // order without waiting, and a new order is not written into (or over)
+    // what stands there or what a link points at.
+    void siralama_dosyasi_duzenli_degil_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("fifo bağlantısı") << "fifo bağlantısı";
+        QTest::newRow("klasör") << "klasör";
+    }
+    void siralama_dosyasi_duzenli_degil()
+    {
+        QFETCH(QString, tur);
+        cekirdek_ortami o(false);
+        QTemporaryDir baska;
+        const QString fifo = duzensiz_dosya_koy(siralama_dosyasi(), tur, baska.path());
+        QString siralama;
+        QVERIFY(beklemeden_biter([&] { siralama = siralama_oku(); }, fifo));
+        QCOMPARE(siralama, varsayilan_siralama());
+        QVERIFY(!siralama_dosyaya_yaz(QStringLiteral("belgeno asc")));
+        if (!fifo.isEmpty())
+            QVERIFY(fifo_mu(fifo));
+        else
+            QVERIFY(QFileInfo(siralama_dosyasi()).isDir());
+    }
+
     // Texts that become part of a file name never name another folder.
     void dosya_adina_uygun_data()
     {
@@ -248,6 +418,11 @@ private Q_SLOTS:
         QTest::newRow("emoji kalır") << QStringLiteral("A😀B") << QStringLiteral("A😀B");
         QTest::newRow("Türkçe kalır") << QStringLiteral("ÇĞİÖŞÜçğıöşü") << QStringLiteral("ÇĞİÖŞÜçğıöşü");
         QTest::newRow("U+FFFD kalır") << QString(QChar(0xFFFD)) << QString(QChar(0xFFFD));
+        QTest::newRow("denetim karakterleri") << QStringLiteral("05\x01\x07\x1b" "32") << "0532";
+        QTest::newRow("NUL, DEL, satır sonu, sekme") << QStringLiteral("A") + QChar(0) + QStringLiteral("B\x7f\r\n\tC")
+                                                   << "ABC";
+        QTest::newRow("yön denetimleri") << QStringLiteral("\u202Aa\u202Bb\u202Cc\u202Dd\u202E e\u2066f\u2067g\u2068h\u2069")
+                                         << "abcd efgh";
     }
     void gecersiz_karakterler()
     {

@@ -293,7 +293,7 @@ private Q_SLOTS:
         t.p->button_islem_tahsilat->click();
         frm_islem* w = frm_islem::frm_tahsilat();
         w->txt_toplamtutar->setText(QStringLiteral("100"));
-        t.o.okuma_engelle(QStringLiteral("hareketler"), QStringLiteral("borc"));
+        t.o.okuma_engelle(QStringLiteral("hareketler"), QStringLiteral("borc"), true);
         w->ZemkoXPButton1->click();
         t.o.okuma_serbest();
         QCOMPARE(t.o.deger(QStringLiteral("select count(*) from hareketler")).toLongLong(), 2);

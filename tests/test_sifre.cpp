@@ -1,6 +1,7 @@
 // The start-up password: the shift encoding, the gate's outcomes, the prompt
 // and the settings window.
 #include "shell/acicilar.h"
+#include "common/ui/davranis.h"
 #include "common/ui/pencere.h"
 #include "common/veritabani.h"
 #include "shell/core/kripto.h"
@@ -12,6 +13,7 @@
 #include "support/test_ortami.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -104,11 +106,26 @@ void sifre_kaydet(test_ortami& o, int sor, const QString& sifre)
 {
     o.sql(QStringLiteral("insert into sifreleme (sifresor, sifre) values (?, ?)"), {sor, kripto_sifrele(sifre)});
 }
+
+// The prompt as the start-up gate opens it: the question on with `sifre`,
+// a company name stored.
+frm_sifregiris* istemi_ac(test_ortami& o, ana_pencere& ana, const QString& sifre)
+{
+    sifre_kaydet(o, 1, sifre);
+    o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN')"));
+    ana.a->firma_bilgisi();
+    ana.a->sifre_sor_kontrol();
+    return frm_sifregiris::ornek();
+}
 } // namespace
 
 class test_sifre : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The text boxes behave as in the program: what no text may hold is
+    // dropped as it is typed or pasted.
+    void initTestCase() { davranis_kur(*qApp); }
+
     // Every character of the code page survives the round trip, and every
     // code has its own character, so nothing can collide.
     void kripto_tum_karakterler()
@@ -274,6 +291,79 @@ private Q_SLOTS:
         QCOMPARE(o.bitisler, QList<int>{0});
     }
 
+    // A password row that cannot be read, or holds what no save writes,
+    // never opens the program: the gate says so and ends it, with no menu,
+    // no panel and no prompt.
+    void kapi_okunamayan_kayit_data()
+    {
+        QTest::addColumn<QString>("kayit"); // the row's values as SQL
+        QTest::addColumn<bool>("engelli");  // the table cannot be read at all
+        QTest::newRow("tablo okunamıyor") << "1, 'abc'" << true;
+        QTest::newRow("sifresor blob") << "x'00', 'abc'" << false;
+        QTest::newRow("şifre UTF-8 değil") << "1, cast(x'ff41' as text)" << false;
+        QTest::newRow("sorulmazken şifre blob") << "0, x''" << false;
+    }
+    void kapi_okunamayan_kayit()
+    {
+        QFETCH(QString, kayit);
+        QFETCH(bool, engelli);
+        test_ortami o;
+        o.sql(QStringLiteral("insert into sifreleme (sifresor, sifre) values (%1)").arg(kayit));
+        o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN')"));
+        ana_pencere ana;
+        ana.a->firma_bilgisi();
+        if (engelli)
+            o.okuma_engelle(QStringLiteral("sifreleme"));
+        ana.a->sifre_sor_kontrol();
+        o.okuma_serbest();
+        QCOMPARE(o.bitisler, QList<int>{1});
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("HATA ALGILANDI: Program şifresi ayarları okunamadı")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(ana.a->kapi() != frm_anamenu::kapi_durumu::acik);
+        QVERIFY(acik_pencereler(ana.a).isEmpty());
+        QVERIFY(!ana.a->Timer2->isActive());
+        for (QAction* a : tum_eylemler(ana.a->menuBar()))
+            QVERIFY2(!a->isEnabled() || a->menu(), qPrintable(a->text()));
+    }
+
+    // The prompt compares with nothing but the stored password: a row that
+    // is gone or unreadable by the time the user enters keeps the program
+    // locked, an empty entry too, and says so.
+    void istem_okunamayan_kayit_data()
+    {
+        QTest::addColumn<QString>("bozma"); // SQL run after the gate, "" for a table that cannot be read
+        QTest::newRow("satır silindi") << "delete from sifreleme";
+        QTest::newRow("tablo okunamıyor") << "";
+        QTest::newRow("şifre blob oldu") << "update sifreleme set sifre = x''";
+    }
+    void istem_okunamayan_kayit()
+    {
+        QFETCH(QString, bozma);
+        test_ortami o;
+        ana_pencere ana;
+        frm_sifregiris* s = istemi_ac(o, ana, QStringLiteral("Gizli1"));
+        if (bozma.isEmpty())
+            o.okuma_engelle(QStringLiteral("sifreleme"));
+        else
+            o.sql(bozma);
+        for (const QString& giris : {QString(), QStringLiteral("Gizli1")}) {
+            s->txt_sifre->setText(giris);
+            s->ZemkoXPButton3->click();
+            QVERIFY(frm_sifregiris::yuklu());
+            QVERIFY(ana.menuler_gizli());
+            QVERIFY(!ust_panel_gorunur());
+            QCOMPARE(ana.a->kapi(), frm_anamenu::kapi_durumu::kilitli);
+            QCOMPARE(o.mesajlar.last().simge, mesaj_simgesi::kritik);
+            QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Şifre bilgileri okunamadı; program kilitli kalıyor.")),
+                     qPrintable(o.son_mesaj()));
+        }
+        o.okuma_serbest();
+        QCOMPARE(o.mesajlar.size(), 2);
+        QVERIFY(o.bitisler.isEmpty());
+    }
+
     // The main window's own start-up runs the gate 100 ms after loading.
     void kapi_yuklemeden_sonra()
     {
@@ -292,14 +382,9 @@ private Q_SLOTS:
     void istem()
     {
         test_ortami o;
-        sifre_kaydet(o, 1, QStringLiteral("Şifre9"));
-        o.sql(QStringLiteral("insert into firmabilgileri (firmaadi) values ('AKIN')"));
         ana_pencere ana;
-        ana.a->firma_bilgisi();
-        ana.a->sifre_sor_kontrol();
-        frm_sifregiris* s = frm_sifregiris::ornek();
+        frm_sifregiris* s = istemi_ac(o, ana, QStringLiteral("Şifre9"));
         QCOMPARE(s->txt_sifre->echoMode(), QLineEdit::Password);
-        QCOMPARE(s->txt_sifre->maxLength(), 10);
 
         for (const QString& yanlis : {QStringLiteral("şifre9"), QStringLiteral("ŞİFRE9"), QString()}) {
             s->txt_sifre->setText(yanlis);
@@ -378,28 +463,38 @@ private Q_SLOTS:
     }
 
     // A password must be typable again at the next start: a character that
-    // the stored encoding cannot hold (half of an emoji cut off by the
-    // 10-character box, U+FFFF, an emoji) is refused with a message, ticked
-    // or not, and nothing is stored; the code page's own characters are kept.
+    // the stored encoding cannot hold is refused with a message, ticked or
+    // not, and nothing is stored. The box counts characters, not halves: an
+    // emoji typed or pasted as the tenth character arrives whole and is
+    // refused, never cut down to the nine before it and stored. What the
+    // boxes drop on input (U+FFFF, control characters) never arrives; the
+    // code page's own characters are kept.
     void ayarlar_saklanamayan_karakter_data()
     {
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<QString>("gelen"); // what an input method or a paste brings
+        QTest::addColumn<bool>("yapistir"); // pasted instead of brought by an input method
         QTest::addColumn<bool>("sorulu");
-        QTest::addColumn<bool>("saklanir");
-        QTest::newRow("sınırda kesilen emoji") << "abcdefghi" << QStringLiteral("😀") << true << false;
-        QTest::newRow("U+FFFF") << "abc" << QString(QChar(0xFFFF)) << true << false;
-        QTest::newRow("bütün emoji") << "abc" << QStringLiteral("😀") << true << false;
-        QTest::newRow("U+FFFD") << "abc" << QString(QChar(0xFFFD)) << true << false;
-        QTest::newRow("sorulmazken de") << "abc" << QStringLiteral("😀") << false << false;
-        QTest::newRow("kod sayfasından") << "abc" << QStringLiteral("€şİ") << true << true;
+        QTest::addColumn<QString>("saklanan"); // empty: refused
+        QTest::newRow("sınırdaki emoji") << "abcdefghi" << QStringLiteral("😀") << false << true << "";
+        QTest::newRow("sınırdaki emoji yapıştırılan") << "abcdefghi" << QStringLiteral("😀") << true << true << "";
+        QTest::newRow("emojili uzun yapıştırma") << "" << QStringLiteral("abcdefghi😀xyz") << true << true << "";
+        QTest::newRow("bütün emoji") << "abc" << QStringLiteral("😀") << false << true << "";
+        QTest::newRow("U+FFFD") << "abc" << QString(QChar(0xFFFD)) << false << true << "";
+        QTest::newRow("sorulmazken de") << "abc" << QStringLiteral("😀") << false << false << "";
+        QTest::newRow("U+FFFF düşer") << "abc" << QString(QChar(0xFFFF)) << false << true << "abc";
+        QTest::newRow("denetim karakteri düşer") << "abc" << QStringLiteral("\x01\x1b") << true << true << "abc";
+        QTest::newRow("uzun yapıştırma on karakter") << "" << QStringLiteral("abcdefghijkl") << true << true
+                                                     << "abcdefghij";
+        QTest::newRow("kod sayfasından") << "abc" << QStringLiteral("€şİ") << false << true << "abc€şİ";
     }
     void ayarlar_saklanamayan_karakter()
     {
         QFETCH(QString, yazilan);
         QFETCH(QString, gelen);
+        QFETCH(bool, yapistir);
         QFETCH(bool, sorulu);
-        QFETCH(bool, saklanir);
+        QFETCH(QString, saklanan);
         test_ortami o;
         sifre_kaydet(o, 0, QStringLiteral("eski1"));
         frm_programsifrele* p = frm_programsifrele::ornek();
@@ -409,17 +504,20 @@ private Q_SLOTS:
             k->clear();
             k->setFocus();
             yaz(k, yazilan);
-            QInputMethodEvent e;
-            e.setCommitString(gelen);
-            QApplication::sendEvent(k, &e);
+            if (yapistir) {
+                QGuiApplication::clipboard()->setText(gelen);
+                k->paste();
+            } else {
+                QInputMethodEvent e;
+                e.setCommitString(gelen);
+                QApplication::sendEvent(k, &e);
+            }
         }
-        const QString sifre = p->txt_sifre->text();
         if (!sorulu)
             p->Check1->click();
         p->ZemkoXPButton1->click();
         const QString kayitli = kripto_coz(o.deger(QStringLiteral("select sifre from sifreleme")).toString());
-        QVERIFY(!kayitli.contains(QChar(0xFFFD)) || !saklanir);
-        if (!saklanir) {
+        if (saklanan.isEmpty()) {
             QCOMPARE(o.son_mesaj(), QStringLiteral("Program şifresinde kullanılamayan bir karakter var. Lütfen yalnızca "
                                                    "harf, rakam ve klavyedeki işaretleri kullanınız."));
             QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
@@ -429,8 +527,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(o.mesajlar.isEmpty());
-        QCOMPARE(kayitli, sifre);
-        QCOMPARE(kayitli, QStringLiteral("abc€şİ"));
+        QCOMPARE(kayitli, saklanan);
     }
 
     // Unticked, the box's text is stored without the length checks; the stored password

@@ -60,9 +60,11 @@ private Q_SLOTS:
                                      << "01 Ocak 2025 Çarşamba 00:00";
         QTest::newRow("ağustos cumartesi") << "" << "" << QDateTime(QDate(2024, 8, 31), QTime(23, 59, 0))
                                            << "31 Ağustos 2024 Cumartesi 23:59";
-        // Without the leading zero the first five characters take the separator.
+        // The time to the minute in the regional format, whatever its width.
         QTest::newRow("saat sıfırsız") << "" << "H:mm:ss" << QDateTime(QDate(2024, 3, 7), QTime(9, 5, 7))
-                                       << "07 Mart 2024 Perşembe 9:05:";
+                                       << "07 Mart 2024 Perşembe 9:05";
+        QTest::newRow("12 saatlik") << "" << "h:mm:ss tt" << QDateTime(QDate(2024, 3, 7), QTime(20, 4, 7))
+                                    << "07 Mart 2024 Perşembe 8:04 ÖS";
         // The date keeps its own pattern whatever the regional long date holds.
         QTest::newRow("başka uzun tarih") << "d MMMM yyyy" << "" << an << "07 Mart 2024 Perşembe 14:05";
         QTest::newRow("gün adı başta") << "dddd, d.M.yy" << "" << an << "07 Mart 2024 Perşembe 14:05";
@@ -100,7 +102,7 @@ private Q_SLOTS:
         bicimleri_yaz(o.klasor() + QStringLiteral("/bolgesel.ini"), QStringLiteral("dd.MM.yyyy"),
                       QStringLiteral("hh:mm:ss tt"));
         Q_EMIT bolgesel_izleyici::ornek()->degisti();
-        QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07 Mart 2024 Perşembe 02:06"));
+        QCOMPARE(p->lbl_datetime->text(), QStringLiteral("07 Mart 2024 Perşembe 02:06 ÖS"));
     }
 
     // At the top left of the client area, as wide as it, without a title strip.

@@ -1,11 +1,27 @@
 // Venumor and the regional formats: the five values after a run from any
-// earlier state, a running program following a change of the file, and the
-// stored texts keeping their fixed formats whatever the file says.
+// earlier state, a running program following a change of the file (its
+// windows too), and the stored texts keeping their fixed formats whatever
+// the file says.
+#include "customers/frm_prgpanel.h"
 #include "movements/core/hareket.h"
+#include "movements/frm_islem.h"
+#include "reports/frm_hesap_durum.h"
+#include "reports/frm_musteri_hareket_raporu.h"
+#include "reports/frm_musteriekstresi.h"
+#include "shell/acicilar.h"
 #include "common/bolgesel.h"
 #include "common/para.h"
-#include "support/cekirdek_ortami.h"
+#include "common/saat.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/kutular.h"
+#include "support/rapor_ac.h"
+#include "support/test_ortami.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -156,7 +172,75 @@ private Q_SLOTS:
         QCOMPARE(iso_tarih(gun), QStringLiteral("2024-03-05"));
         bolgesel_dosya_yolu_ayarla({});
     }
+
+    // What is on screen follows a change of the file at once, without a new
+    // selection or a new run: the panel's balance and grid, the entry
+    // window's amount that is not being edited (the one being edited keeps
+    // what the user typed), the open reports' totals, grids, criteria and
+    // date boxes. A figure that the window has cleared stays cleared.
+    void ekran_izler()
+    {
+        test_ortami o;
+        saat_sabitle(QDateTime(QDate(2024, 3, 5), QTime(16, 20, 31)));
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"));
+        o.hareket_ekle(m, QStringLiteral("SATIŞ"), QVariant(12345000LL), QVariant(), QStringLiteral("2024-03-05"));
+        pencere_ac(QStringLiteral("frm_prgpanel"));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.234,50 TL BORÇLUDUR."));
+
+        auto* rapor = static_cast<frm_musteri_hareket_raporu*>(rapor_calistir(QStringLiteral("hareket_raporu")));
+        rapor->Check1->click();
+        rapor->DTPicker1->setDate(QDate(2024, 3, 1));
+        rapor->DTPicker2->setDate(QDate(2024, 3, 31));
+        rapor->button_raporla->click();
+        QCOMPARE(rapor->lbl_alt_toplamtutar->text(), QStringLiteral("1.234,50 TL"));
+        QVERIFY(rapor->txt_sorgu->text().contains(QStringLiteral("01.03.2024 - 31.03.2024")));
+        auto* ekstre = static_cast<frm_musteriekstresi*>(rapor_calistir(QStringLiteral("ekstre"), QStringLiteral("M00012")));
+        QCOMPARE(ekstre->lbl_alt_bakiye->text(), QStringLiteral("1.234,50 TL"));
+        auto* durum = static_cast<frm_hesap_durum*>(rapor_calistir(QStringLiteral("musteridurumlari")));
+        QCOMPARE(durum->lbl_alt_toplamborc->text(), QStringLiteral("1.234,50 TL"));
+        ekstre->lbl_alt_toplamalacak->clear(); // as after a failed read
+
+        p->button_islem_satis->click();
+        frm_islem* w = frm_islem::frm_satis();
+        w->txt_odedigitutar->deger_ayarla(para::ham(5000000)); // 500,00, left as shown
+        w->txt_toplamtutar->setFocus();
+        QTRY_VERIFY(w->txt_toplamtutar->hasFocus());
+        w->txt_toplamtutar->setText(QStringLiteral("1234,5")); // being typed
+
+        QList<QSignalSpy*> izgaralar;
+        for (sorgu_modeli* model : {p->Data2, rapor->Data1, ekstre->Data1, durum->Data1})
+            izgaralar << new QSignalSpy(model, &sorgu_modeli::dataChanged);
+        QSignalSpy degisti(bolgesel_izleyici::ornek(), &bolgesel_izleyici::degisti);
+        bolgesel_izleyici::ornek()->izle();
+        yaz(bolgesel_dosya_yolu(), {{QLatin1String(bolgesel_anahtar_kisa_tarih), QStringLiteral("yyyy/MM/dd")},
+                                    {QLatin1String(bolgesel_anahtar_ondalik), QStringLiteral(".")},
+                                    {QLatin1String(bolgesel_anahtar_binlik), QStringLiteral(",")}});
+        QVERIFY(bekle([&] { return degisti.count() > 0; }));
+
+        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("1,234.50"));
+        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1,234.50 TL BORÇLUDUR."));
+        QCOMPARE(w->txt_odedigitutar->text(), QStringLiteral("500.00"));
+        QCOMPARE(w->txt_toplamtutar->text(), QStringLiteral("1234,5"));
+        QCOMPARE(rapor->lbl_alt_toplamtutar->text(), QStringLiteral("1,234.50 TL"));
+        QVERIFY(rapor->txt_sorgu->text().contains(QStringLiteral("2024/03/01 - 2024/03/31")));
+        QCOMPARE(rapor->DTPicker1->text(), QStringLiteral("2024/03/01"));
+        QCOMPARE(ekstre->lbl_alt_bakiye->text(), QStringLiteral("1,234.50 TL"));
+        QVERIFY(ekstre->lbl_alt_toplamalacak->text().isEmpty());
+        QCOMPARE(durum->lbl_alt_toplamborc->text(), QStringLiteral("1,234.50 TL"));
+        for (QSignalSpy* s : izgaralar) {
+            QVERIFY(!s->isEmpty());
+            delete s;
+        }
+        QStringList satir;
+        for (int i = 0; i < rapor->Data1->columnCount(); ++i)
+            satir << rapor->Data1->data(rapor->Data1->index(0, i)).toString();
+        QVERIFY2(satir.contains(QStringLiteral("2024/03/05")) && satir.contains(QStringLiteral("1,234.50 TL")),
+                 qPrintable(satir.join(u'|')));
+        goruntu_kaydet(o.mdi(), QStringLiteral("bolgesel_degisti"));
+        saat_sabitle({});
+    }
 };
 
-QTEST_GUILESS_MAIN(test_venumor)
+QTEST_MAIN(test_venumor)
 #include "test_venumor.moc"

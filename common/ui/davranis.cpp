@@ -29,7 +29,7 @@ public:
             const QModelIndex k = mapToSource(i);
             if (i.column() == 3) {
                 const QDateTime an = dosyalar->lastModified(k);
-                return tarih_metni(an.date()) + u' ' + saat_metni(an.time()).left(5);
+                return tarih_metni(an.date()) + u' ' + saat_dakika_metni(an.time());
             }
             if (!dosyalar->isDir(k))
                 return QLocale(QLocale::Turkish, QLocale::Turkey).formattedDataSize(dosyalar->size(k));

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
 class odak_suzgeci : public QObject {
@@ -48,6 +49,81 @@ private:
     QColor normal_;
     bool sec_;
     std::function<bool()> etkin_;
+};
+
+// Characters of a text, a surrogate pair counting once.
+int karakter_sayisi(QStringView s) { return int(s.toUcs4().size()); }
+
+class karakter_denetcisi : public QValidator {
+public:
+    karakter_denetcisi(int n, QObject* ust) : QValidator(ust), n_(n) {}
+
+    State validate(QString& metin, int& imlec) const override
+    {
+        int fazla = karakter_sayisi(metin) - n_;
+        if (fazla <= 0)
+            return Acceptable;
+        // What was just put in ends at the caret: as much of it goes as the
+        // limit leaves no room for.
+        qsizetype son = imlec;
+        qsizetype bas = son;
+        while (fazla > 0 && bas > 0) {
+            --bas;
+            if (metin[bas].isLowSurrogate() && bas > 0 && metin[bas - 1].isHighSurrogate())
+                --bas;
+            --fazla;
+        }
+        metin.remove(bas, son - bas);
+        imlec = int(bas);
+        if (fazla > 0) {
+            // Nothing before the caret was left to drop: the end goes.
+            qsizetype i = 0;
+            for (int say = 0; i < metin.size() && say < n_; ++say)
+                i += metin[i].isHighSurrogate() && i + 1 < metin.size() && metin[i + 1].isLowSurrogate() ? 2 : 1;
+            metin.truncate(i);
+            imlec = qMin(imlec, int(metin.size()));
+        }
+        return Acceptable;
+    }
+
+private:
+    int n_;
+};
+
+// The text of a widget that bicimli_yaz() keeps in the regional formats.
+class bicimli_metin : public QObject {
+public:
+    explicit bicimli_metin(QWidget* hedef) : QObject(hedef), hedef_(hedef)
+    {
+        QObject::connect(bolgesel_izleyici::ornek(), &bolgesel_izleyici::degisti, this, &bicimli_metin::yenile);
+    }
+    void yaz(std::function<QString()> metin)
+    {
+        metin_ = std::move(metin);
+        yazilan_ = metin_();
+        // A box keeps its caret where it was (a long text stays scrolled
+        // as the user left it).
+        auto* kutu = qobject_cast<QLineEdit*>(hedef_);
+        const int imlec = kutu ? kutu->cursorPosition() : 0;
+        hedef_->setProperty("text", yazilan_);
+        if (kutu)
+            kutu->setCursorPosition(qMin(imlec, int(yazilan_.size())));
+    }
+
+private:
+    void yenile()
+    {
+        auto* kutu = qobject_cast<QLineEdit*>(hedef_);
+        if (kutu && kutu->hasFocus() && !kutu->isReadOnly())
+            return;
+        if (hedef_->property("text").toString() != yazilan_)
+            return;
+        yaz(std::move(metin_));
+    }
+
+    QWidget* hedef_;
+    std::function<QString()> metin_;
+    QString yazilan_;
 };
 
 class enter_suzgeci : public QObject {
@@ -114,6 +190,26 @@ void metin_kutusu(QLineEdit* kutu, const QColor& normal)
     enter_ilerlet(kutu);
 }
 
+void bicimli_yaz(QWidget* hedef, std::function<QString()> metin)
+{
+    // (findChild would take any helper object: this class has no meta-object of its own.)
+    bicimli_metin* b = nullptr;
+    for (QObject* c : hedef->children())
+        if ((b = dynamic_cast<bicimli_metin*>(c)))
+            break;
+    if (!b)
+        b = new bicimli_metin(hedef);
+    b->yaz(std::move(metin));
+}
+
+void karakter_siniri(QLineEdit* kutu, int n)
+{
+    // Any n characters fit in 2n UTF-16 units; the box's own limit counts
+    // units and would cut a pair in half before anything could see it.
+    kutu->setMaxLength(2 * n);
+    kutu->setValidator(new karakter_denetcisi(n, kutu));
+}
+
 void buyuk_harf_kutusu(QLineEdit* kutu)
 {
     QObject::connect(kutu, &QLineEdit::textChanged, kutu, [kutu](const QString& metin) {
@@ -132,7 +228,12 @@ tutar_kutusu::tutar_kutusu(QWidget* ust) : QLineEdit(ust)
     setContextMenuPolicy(Qt::NoContextMenu);
     setMaxLength(50);
     arka_plan(this, renk::beyaz);
-    setText(para().bicimle());
+    deger_ayarla(para());
+}
+
+void tutar_kutusu::deger_ayarla(para p)
+{
+    bicimli_yaz(this, [p] { return p.bicimle(); });
 }
 
 void tutar_kutusu::keyPressEvent(QKeyEvent* e)
@@ -176,7 +277,7 @@ void tutar_kutusu::focusOutEvent(QFocusEvent* e)
     if (text().trimmed().isEmpty())
         setText(QStringLiteral("0"));
     if (auto d = deger())
-        setText(d->bicimle());
+        deger_ayarla(*d);
 }
 
 void liste_doldur(QComboBox* liste, const QStringList& ogeler, const QString& secili)
@@ -210,5 +311,7 @@ QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
     d->setCalendarPopup(true);
     d->setDisplayFormat(bolgesel().kisa_tarih);
     d->setMinimumWidth(108);
+    QObject::connect(bolgesel_izleyici::ornek(), &bolgesel_izleyici::degisti, d,
+                     [d] { d->setDisplayFormat(bolgesel().kisa_tarih); });
     return d;
 }

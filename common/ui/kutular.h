@@ -24,8 +24,20 @@ void enter_ilerlet(QWidget* kutu);
 void enter_ile(QWidget* kutu, std::function<void()> islem);
 // The usual text box: odak_rengi + enter_ilerlet.
 void metin_kutusu(QLineEdit* kutu, const QColor& normal = QColor(0xFF, 0xFF, 0xFF));
+// At most `n` characters, each counted whole: a character outside the Basic
+// Multilingual Plane (an emoji) is one character, never cut in half, so what
+// was typed reaches the window's checks as it was typed. What goes beyond the
+// limit is not taken, as with QLineEdit::setMaxLength().
+void karakter_siniri(QLineEdit* kutu, int n);
 // Every change replaces the text by its Turkish upper case, the caret kept.
 void buyuk_harf_kutusu(QLineEdit* kutu);
+
+// Shows in `hedef` (a label or a text box) the text that `metin` makes, and
+// makes it again whenever the regional formats change, so amounts, dates and
+// times on screen follow a new format at once. Only a text still as it was
+// written is made again: one that the window has changed or cleared since,
+// or a box being edited, stays as it is. A new call replaces the last one.
+void bicimli_yaz(QWidget* hedef, std::function<QString()> metin);
 
 // The amount box: digits, comma, point and Backspace only; while focused a
 // plain number rounded to three decimals; when left, empty becomes 0 and the
@@ -36,7 +48,9 @@ public:
     explicit tutar_kutusu(QWidget* ust = nullptr);
     // The amount the box holds; nullopt when its text does not read as one.
     std::optional<para> deger() const { return para::oku(text()); }
-    void deger_ayarla(para p) { setText(p.bicimle()); }
+    // Shows the amount in the money pattern (in the new one after a change
+    // of the regional formats, while the box is not being edited).
+    void deger_ayarla(para p);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

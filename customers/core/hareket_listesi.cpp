@@ -4,6 +4,7 @@
 #include "common/veritabani.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -42,7 +43,7 @@ QString siralama_oku()
             f.close();
         return varsayilan_siralama();
     }
-    if (!f.open(QIODevice::ReadOnly))
+    if (!duzenli_dosya_ac(f, siralama_dosyasi()))
         return varsayilan_siralama();
     // The first value: the first line up to a comma. Only a short line can
     // be an order; a large file is not read through.
@@ -58,6 +59,10 @@ QString siralama_oku()
 
 bool siralama_dosyaya_yaz(const QString& siralama)
 {
+    // A FIFO, a folder or a device in its place stays as it is (the save
+    // would replace what a link points at, /dev/zero too).
+    if (QFileInfo::exists(siralama_dosyasi()) && !duzenli_dosya_mi(siralama_dosyasi()))
+        return false;
     QSaveFile f(siralama_dosyasi());
     if (!f.open(QIODevice::WriteOnly))
         return false;

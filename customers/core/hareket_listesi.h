@@ -25,10 +25,11 @@ const QStringList& hareket_alanlari();
 std::optional<QString> siralama_dogrula(const QString& metin);
 // The order that the file holds: its first value (up to a comma or the line
 // end) when it checks, else the default. Makes the file, empty, when it is
-// missing; an unreadable or unwritable folder gives the default order.
+// missing; an unreadable or unwritable folder, or an Order.conf that is not
+// a regular file (a FIFO, a folder, a device), gives the default order.
 QString siralama_oku();
 // Writes the order as the file's only line (CR LF). False when the file
-// can't be written; the old file is then left whole.
+// can't be written or is not a regular file; the old file is then left whole.
 bool siralama_dosyaya_yaz(const QString& siralama);
 
 // The sort panel's lists: item texts and the field / direction they mean.

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
+#include <cmath>
 
 namespace {
 const QString tarih_saat_deseni = QStringLiteral("dd.MM.yyyy HH:mm:ss");
@@ -15,6 +16,102 @@ const QString tarih_saat_deseni = QStringLiteral("dd.MM.yyyy HH:mm:ss");
 qint64 sayi_oku(const QString& metin, bool* tamam)
 {
     return metin.trimmed().toLongLong(tamam);
+}
+
+__extension__ typedef __int128 genis;
+
+genis mutlak(genis x) { return x < 0 ? -x : x; }
+
+// A sum or bound as SQLite gives it: exact for a whole number; a real number
+// (only a value no save writes brings one) by its size.
+genis genis_deger(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
+    const double d = v.toDouble();
+    return std::abs(d) >= 1e19 ? genis(toplam_tavani) * 2 : genis(d);
+}
+
+// Two sums of absolute amounts read in one statement; a sum that does not
+// fit in 64 bits ends the statement with SQLite's "integer overflow": that
+// is a sum beyond any ceiling.
+genis mutlak_toplam(const QString& sql, const QVariantList& degerler)
+{
+    satir_okuyucu o(sql, degerler);
+    if (!o.sonraki()) {
+        if (o.basarisiz() && o.motor_metni().contains(QLatin1String("integer overflow")))
+            return genis(toplam_tavani) * 2;
+        o.denetle();
+        return 0;
+    }
+    return genis_deger(o.deger(0)) + genis_deger(o.deger(1));
+}
+
+// True when a bound that costs a few index lookups keeps every sum within
+// the ceiling; then no sum has to be made. There are at most max(hareketno) -
+// min(hareketno) + 1 stored rows, and the new one. The amounts of up to
+// `esik` (a quarter of the ceiling divided by the rows) add at most a quarter
+// of the ceiling per column, however many there are; the larger ones are
+// summed exactly through the amount indexes, a short range in any real book
+// (with 1,000,000 movements: those above 225.000.000 TL). Only a book whose
+// large amounts alone pass half the ceiling pays for the exact sums.
+bool kaba_sinir_yeter(para borc, para alacak)
+{
+    satir_okuyucu a(QStringLiteral("select (select min(hareketno) from hareketler), (select max(hareketno) from hareketler)"));
+    if (!a.denetli_sonraki())
+        return false;
+    const genis satir = a.bos_mu(0) ? 1 : genis(a.tamsayi(1)) - a.tamsayi(0) + 2;
+    const qint64 esik = qint64(genis(toplam_tavani) / (4 * satir));
+    satir_okuyucu b(QStringLiteral("select (select sum(borc) from hareketler where borc > ?1),"
+                                   " (select sum(borc) from hareketler where borc < -?1),"
+                                   " (select sum(alacak) from hareketler where alacak > ?1),"
+                                   " (select sum(alacak) from hareketler where alacak < -?1)"),
+                    {esik});
+    if (!b.sonraki()) {
+        // A sum beyond 64 bits is no bound: the exact sums decide.
+        if (!b.motor_metni().contains(QLatin1String("integer overflow")))
+            b.denetle();
+        return false;
+    }
+    genis buyukler = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QVariant v = b.deger(i);
+        // A text or a real number in an amount column: no bound from here.
+        if (!v.isNull() && v.typeId() != QMetaType::LongLong)
+            return false;
+        buyukler += mutlak(v.toLongLong());
+    }
+    return 2 * satir * esik + buyukler + mutlak(borc.ham_deger()) + mutlak(alacak.ham_deger()) <= toplam_tavani;
+}
+
+// Refuses, before anything is written, a movement that would take the sum of
+// its customer's amounts or that of all movements beyond toplam_tavani.
+// `hareketno` is the row it replaces (0: none).
+void toplamlari_denetle(qint64 musterino, qint64 hareketno, para borc, para alacak,
+                        hareket_hatasi::alan_turu alan)
+{
+    if (kaba_sinir_yeter(borc, alacak))
+        return;
+    const genis yeni = mutlak(borc.ham_deger()) + mutlak(alacak.ham_deger());
+    const QString tavan = para::ham(toplam_tavani).bicimle_tl();
+    const genis musteri = mutlak_toplam(QStringLiteral("select sum(abs(borc)), sum(abs(alacak)) from hareketler "
+                                                       "where musterino=? and hareketno<>?"),
+                                        {musterino, hareketno});
+    if (musteri + yeni > toplam_tavani)
+        throw hareket_hatasi(alan, QStringLiteral("Bu tutarla müşterinin hareketlerinin borç ve alacak toplamı, "
+                                                  "programın hesaplayabileceği en büyük tutarı (%1) aşar. Hareket "
+                                                  "kaydedilmedi; lütfen tutarı denetleyiniz.")
+                                       .arg(tavan));
+    const genis hepsi =
+        mutlak_toplam(QStringLiteral("select sum(abs(borc)), sum(abs(alacak)) from hareketler where hareketno<>?"),
+                      {hareketno});
+    if (hepsi + yeni > toplam_tavani)
+        throw hareket_hatasi(alan, QStringLiteral("Bu tutarla bütün hareketlerin borç ve alacak toplamı, raporlarda "
+                                                  "hesaplanabilecek en büyük tutarı (%1) aşar. Hareket kaydedilmedi; "
+                                                  "lütfen tutarı denetleyiniz.")
+                                       .arg(tavan));
 }
 } // namespace
 
@@ -149,6 +246,27 @@ qint64 islem_kaydet(const islem_girdisi& g)
     vt_islemi islem;
     const bool var = hareketno > 0
         && tek_deger(QStringLiteral("select hareketno from hareketler where hareketno=?"), {hareketno}).isValid();
+    {
+        // What the row will hold: the kind's own amounts, and what a
+        // rewritten row keeps of the fields the kind does not write.
+        para borc, alacak;
+        if (var && (g.tur == islem_turu::odeme || g.tur == islem_turu::tahsilat)) {
+            satir_okuyucu o(QStringLiteral("select borc, alacak from hareketler where hareketno=?"), {hareketno});
+            if (o.denetli_sonraki()) {
+                borc = para::ham(o.tamsayi(0));
+                alacak = para::ham(o.tamsayi(1));
+            }
+        }
+        switch (g.tur) {
+        case islem_turu::alis: borc = ikinci; alacak = ilk; break;
+        case islem_turu::satis: borc = ilk; alacak = ikinci; break;
+        case islem_turu::odeme: borc = ilk; break;
+        case islem_turu::tahsilat: alacak = ilk; break;
+        }
+        const bool ikinci_buyuk = iki_tutarli(g.tur) && ikinci > ilk;
+        toplamlari_denetle(musterino, var ? hareketno : 0, borc, alacak,
+                           ikinci_buyuk ? alan::ikinci_tutar : alan::ilk_tutar);
+    }
     qint64 sonuc = hareketno;
     if (var) {
         QStringList atamalar;

@@ -69,11 +69,22 @@ bool iki_tutarli(islem_turu tur);
 // number format. Throws hareket_hatasi naming the box otherwise.
 para tutar_oku(const QString& metin, islem_turu tur, bool ikinci);
 
+// The largest sum of amounts that a movement may bring about: the amounts
+// (borc and alacak together, each by its absolute value) of one customer, and
+// those of all movements, stay at or below 900.000.000.000.000,00 TL. Every
+// total that the program shows is then exact in 64 bits: a customer's borc
+// and alacak sums and their difference, the statement's balances, the movement
+// report's totals, and the balance report's totals, whose balances are
+// rounded up by at most 0,005 TL each (the margin below 2^63 leaves room for
+// 4 * 10^15 customers).
+inline constexpr qint64 toplam_tavani = 9'000'000'000'000'000'000LL;
+
 // Adds the movement (hareketno "0", or a number that no longer exists) or
 // rewrites the stored one in place, in one transaction. Fields the kind does
 // not write stay as they are (NULL on a new row). Returns the row's
-// hareketno. Throws hareket_hatasi for input it refuses and
-// veritabani_hatasi when the database refuses; either way nothing is stored.
+// hareketno. Throws hareket_hatasi for input it refuses (an amount that
+// would take a sum beyond toplam_tavani among it) and veritabani_hatasi when
+// the database refuses; either way nothing is stored.
 qint64 islem_kaydet(const islem_girdisi& g);
 
 // Deletes one movement; false when no such row exists. Throws

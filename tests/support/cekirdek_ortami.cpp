@@ -96,13 +96,17 @@ qint64 cekirdek_ortami::hareket_ekle(qint64 musterino, const QString& islemtipi,
     return q.lastInsertId().toLongLong();
 }
 
-void cekirdek_ortami::okuma_engelle(const QString& tablo, const QString& alan)
+void cekirdek_ortami::okuma_engelle(const QString& tablo, const QString& alan, bool eklemeden_sonra)
 {
     engelli_tablo_ = tablo.toUtf8();
     engelli_alan_ = alan.toUtf8();
+    eklenene_dek_serbest_ = eklemeden_sonra;
     auto yetki = [](void* v, int islem, const char* tablo_adi, const char* alan_adi, const char*, const char*) {
-        const auto* o = static_cast<const cekirdek_ortami*>(v);
-        const bool engelli = islem == SQLITE_READ && tablo_adi && o->engelli_tablo_ == tablo_adi
+        auto* o = static_cast<cekirdek_ortami*>(v);
+        if (islem == SQLITE_INSERT && tablo_adi && o->engelli_tablo_ == tablo_adi)
+            o->eklenene_dek_serbest_ = false;
+        const bool engelli = islem == SQLITE_READ && !o->eklenene_dek_serbest_ && tablo_adi
+                             && o->engelli_tablo_ == tablo_adi
                              && (o->engelli_alan_.isEmpty() || (alan_adi && o->engelli_alan_ == alan_adi));
         return engelli ? SQLITE_DENY : SQLITE_OK;
     };

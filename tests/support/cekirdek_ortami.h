@@ -37,12 +37,15 @@ public:
     // Makes the connection refuse every read of `tablo` (of its column `alan`
     // only, when given) until okuma_serbest(): a statement that reads it
     // fails to prepare, "access to ... is prohibited", as an unreadable table
-    // does. Writes that read nothing of it still run.
-    void okuma_engelle(const QString& tablo, const QString& alan = {});
+    // does. Writes that read nothing of it still run. With `eklemeden_sonra`
+    // the reads are refused only once a row is being added to `tablo`: the
+    // reads that a save makes before it writes still run.
+    void okuma_engelle(const QString& tablo, const QString& alan = {}, bool eklemeden_sonra = false);
     void okuma_serbest();
 
 private:
     QByteArray engelli_tablo_, engelli_alan_;
+    bool eklenene_dek_serbest_ = false;
     QTemporaryDir dizin_;
 };
 
