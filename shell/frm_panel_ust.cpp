@@ -201,10 +201,12 @@ void frm_panel_ust::yukle()
 {
     if (QMdiSubWindow* c = cerceve()) {
         c->move(0, 0);
-        // The strip spans the client area and follows its width.
+        // The strip spans the client area and follows its width; the other
+        // windows lie below it.
         if (QMdiArea* alan = c->mdiArea())
             alan->viewport()->installEventFilter(this);
         genislik_ayarla();
+        ust_serit_yap(this);
     }
     saat_guncelle();
 }

@@ -245,6 +245,53 @@ private Q_SLOTS:
         o.pencereleri_kapat();
     }
 
+    // With an entry window open (the panel waiting for it), a report that a
+    // button opens comes to the front, the first time and every time; so
+    // does the menu's opener.
+    void pencere_sirasi_islem_acikken_data()
+    {
+        QTest::addColumn<int>("dugme");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("Müşteri Ekstresi") << 1 << "frm_musteriekstresi";
+        QTest::newRow("Hareket Raporu") << 2 << "frm_musteri_hareket_raporu";
+        QTest::newRow("B/A Raporu") << 3 << "frm_musteridurumlari";
+        QTest::newRow("Borçlu Müşteriler") << 4 << "frm_borclular";
+    }
+    void pencere_sirasi_islem_acikken()
+    {
+        QFETCH(int, dugme);
+        QFETCH(QString, pencere);
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"));
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        const QList<QToolButton*> dugmeler = {u->ZemkoXPButton5, u->ZemkoXPButton4, u->ZemkoXPButton6,
+                                              u->ZemkoXPButton3, u->ZemkoXPButton1, u->ZemkoXPButton2};
+        u->ZemkoXPButton5->click();
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        QVERIFY(bekle([&] { return p->musterino() == m; }));
+        p->button_islem_alis->click();
+        frm_islem* w = frm_islem::ornek(islem_turu::alis);
+        QApplication::processEvents();
+        for (int kez = 0; kez < 2; ++kez) {
+            dugmeler[dugme]->click();
+            // What runs after the click (the activation of the waiting
+            // window among it) has run too.
+            QTest::qWait(20);
+            alt_pencere* acilan = yuklu_pencere(pencere);
+            QVERIFY(acilan && acilan->isVisible());
+            QCOMPARE(o.mdi()->activeSubWindow(), acilan->cerceve());
+            QVERIFY2(ustunde(o.mdi(), acilan, p), qPrintable(QString::number(kez)));
+            QVERIFY(ustunde(o.mdi(), acilan, w));
+            // The entry window comes back on top with its panel's button.
+            u->ZemkoXPButton5->click();
+            QTest::qWait(20);
+            QCOMPARE(o.mdi()->activeSubWindow(), w->cerceve());
+            QVERIFY(ustunde(o.mdi(), w, acilan));
+        }
+        o.pencereleri_kapat();
+    }
+
     // The six buttons in their order, each opening its window (those that
     // exist in this build); pressing again keeps the one instance.
     void dugmeler_data()

@@ -84,9 +84,8 @@ void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara)
     genislik = std::max(genislik, pencere->width());
     if (genislik == pencere->width())
         return;
+    // The window's frame follows its size.
     pencere->setFixedWidth(genislik);
-    if (auto* c = qobject_cast<QMdiSubWindow*>(pencere->parentWidget()))
-        c->adjustSize();
 }
 
 int gecerli_satir(QTableView* izgara)

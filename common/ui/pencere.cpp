@@ -1,5 +1,6 @@
 #include "common/ui/pencere.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -24,18 +27,140 @@ QHash<QString, QPointer<alt_pencere>>& kayitlar()
     return k;
 }
 
+constexpr const char* serit_ozelligi = "ust_serit";
+
+// The MDI frame that holds `w` (the frame itself for a frame).
+QMdiSubWindow* cerceve_of(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto* c = qobject_cast<QMdiSubWindow*>(w))
+            return c;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 // The widget that moves: the MDI frame, or the window itself.
 QWidget* tasinan(QWidget* pencere)
 {
     if (!pencere)
         return nullptr;
-    if (auto* a = qobject_cast<alt_pencere*>(pencere))
-        if (QMdiSubWindow* c = a->cerceve())
-            return c;
-    if (auto* c = qobject_cast<QMdiSubWindow*>(pencere->parentWidget()))
+    if (QMdiSubWindow* c = cerceve_of(pencere))
         return c;
     return pencere;
 }
+
+bool serit_mi(const QWidget* c) { return c && c->property(serit_ozelligi).toBool(); }
+
+// A frame's place inside the window area: as far in as it fits.
+QPoint alana_sigan_konum(const QMdiSubWindow* c, QPoint konum)
+{
+    const QRect alan = pencere_alani(c->mdiArea());
+    konum.setX(std::max(alan.left(), std::min(konum.x(), alan.right() + 1 - c->width())));
+    konum.setY(std::max(alan.top(), std::min(konum.y(), alan.bottom() + 1 - c->height())));
+    return konum;
+}
+
+// The frame as large as its window, but never larger than the window area:
+// there the window scrolls inside its frame (a scroll bar only in the
+// direction that needs one, and the room it takes counted).
+void cerceveyi_sigdir(QMdiSubWindow* c)
+{
+    auto* kaydirma = c ? qobject_cast<QScrollArea*>(c->widget()) : nullptr;
+    if (!kaydirma || !kaydirma->widget() || serit_mi(c) || !c->mdiArea())
+        return;
+    const QSize gereken = kaydirma->widget()->size();
+    const QSize alan = pencere_alani(c->mdiArea()).size();
+    const int cubuk = kaydirma->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, kaydirma);
+    bool yatay = gereken.width() > alan.width();
+    bool dikey = gereken.height() > alan.height();
+    for (int tur = 0; tur < 2; ++tur) {
+        yatay = yatay || gereken.width() + (dikey ? cubuk : 0) > alan.width();
+        dikey = dikey || gereken.height() + (yatay ? cubuk : 0) > alan.height();
+    }
+    const QSize boyut(std::min(gereken.width() + (dikey ? cubuk : 0), alan.width()),
+                      std::min(gereken.height() + (yatay ? cubuk : 0), alan.height()));
+    kaydirma->setHorizontalScrollBarPolicy(yatay ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    kaydirma->setVerticalScrollBarPolicy(dikey ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    c->resize(boyut);
+    c->move(alana_sigan_konum(c, c->pos()));
+}
+
+// Every frame of the area fitted again (the area or the strip changed).
+void hepsini_sigdir(QMdiArea* alan)
+{
+    for (QMdiSubWindow* c : alan->subWindowList())
+        cerceveyi_sigdir(c);
+}
+
+// The frame's body: the window, scrolled when the frame is smaller; the
+// frame follows the window's size.
+class pencere_kaydirici : public QScrollArea {
+public:
+    explicit pencere_kaydirici(alt_pencere* p)
+    {
+        setObjectName(QStringLiteral("pencere_kaydirici"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(p);
+    }
+    QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool sonuc = QScrollArea::eventFilter(o, e);
+        if (o == widget() && e->type() == QEvent::Resize) {
+            if (serit_mi(parentWidget()))
+                parentWidget()->resize(widget()->size());
+            else
+                cerceveyi_sigdir(qobject_cast<QMdiSubWindow*>(parentWidget()));
+        }
+        return sonuc;
+    }
+};
+
+// Keeps the frames of an area inside the window area when the area changes
+// size or the strip comes and goes.
+class alan_bekcisi : public QObject {
+public:
+    static void izle(QMdiArea* alan)
+    {
+        if (alan->findChild<alan_bekcisi*>(QString(), Qt::FindDirectChildrenOnly))
+            return;
+        auto* b = new alan_bekcisi(alan);
+        alan->viewport()->installEventFilter(b);
+    }
+    static void serit_izle(QMdiSubWindow* c)
+    {
+        if (auto* b = c->mdiArea()->findChild<alan_bekcisi*>(QString(), Qt::FindDirectChildrenOnly))
+            c->installEventFilter(b);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (o == alan_->viewport() || serit_mi(qobject_cast<QWidget*>(o)))
+                hepsini_sigdir(alan_);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    explicit alan_bekcisi(QMdiArea* alan) : QObject(alan), alan_(alan) {}
+    QMdiArea* alan_;
+};
 
 // Follows the mouse until its button is released.
 class surukleyici : public QObject {
@@ -55,7 +180,10 @@ protected:
                 return false;
             }
             const QPoint simdi = m->globalPosition().toPoint();
-            hedef_->move(hedef_->pos() + (simdi - son_));
+            QPoint yeni = hedef_->pos() + (simdi - son_);
+            if (auto* c = qobject_cast<QMdiSubWindow*>(hedef_.data()); c && c->mdiArea())
+                yeni = alana_sigan_konum(c, yeni);
+            hedef_->move(yeni);
             son_ = simdi;
             return true;
         }
@@ -81,6 +209,7 @@ void one_getir(alt_pencere* p)
 {
     if (QMdiSubWindow* c = p->cerceve()) {
         c->show();
+        cerceveyi_sigdir(c);
         c->raise();
         if (QMdiArea* alan = c->mdiArea())
             alan->setActiveSubWindow(c);
@@ -110,13 +239,20 @@ public:
             return;
         alan->setProperty("bekleyen_izleniyor", true);
         connect(alan, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* c) {
-            auto* p = c ? qobject_cast<alt_pencere*>(c->widget()) : nullptr;
+            alt_pencere* p = cercevedeki_pencere(c);
             if (!p || ondeki_pencere(p) == p)
                 return;
-            // After the activation that is running now has finished.
+            // After the activation that is running now has finished, and
+            // only while the waiting window is still the active one: the
+            // area activates it by itself when another frame hides (an
+            // opener's "hide then show"), and that opener's window must stay
+            // in front.
             QPointer<alt_pencere> pp(p);
             QTimer::singleShot(0, p, [pp] {
-                if (pp && ondeki_pencere(pp) != pp)
+                if (!pp || ondeki_pencere(pp) == pp)
+                    return;
+                QMdiSubWindow* cc = pp->cerceve();
+                if (cc && cc->mdiArea() && cc->mdiArea()->activeSubWindow() == cc)
                     goster(pp);
             });
         });
@@ -128,7 +264,7 @@ protected:
         if (e->type() != QEvent::MouseButtonPress)
             return false;
         auto* c = qobject_cast<QMdiSubWindow*>(o);
-        auto* p = c ? qobject_cast<alt_pencere*>(c->widget()) : nullptr;
+        alt_pencere* p = cercevedeki_pencere(c);
         if (!p || p->isEnabled() || !p->Picture4 || !p->Picture4->isVisible())
             return false;
         auto* m = static_cast<QMouseEvent*>(e);
@@ -141,10 +277,59 @@ protected:
 private:
     using QObject::QObject;
 };
+
+// After the frame in front closed: the window that opened it if that is
+// still shown, else the front one of the frames still shown (never the top
+// strip), comes to the front with its focus.
+void onceki_pencereye_don(QMdiArea* alan, alt_pencere* acan)
+{
+    const auto gorunur = [](alt_pencere* p) {
+        return p && !p->kapaniyor() && p->cerceve() && !p->cerceve()->isHidden() && !serit_mi(p->cerceve());
+    };
+    alt_pencere* hedef = gorunur(acan) ? acan : nullptr;
+    if (!hedef) {
+        const QList<QMdiSubWindow*> sira = alan->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = sira.rbegin(); it != sira.rend() && !hedef; ++it)
+            if (alt_pencere* p = cercevedeki_pencere(*it); gorunur(p))
+                hedef = p;
+    }
+    if (hedef)
+        goster(hedef);
+}
 } // namespace
 
 QMdiArea* mdi_alani() { return g_mdi; }
 void mdi_alani_ayarla(QMdiArea* alan) { g_mdi = alan; }
+
+QRect pencere_alani(QMdiArea* alan)
+{
+    if (!alan)
+        return {};
+    QRect r = alan->viewport()->rect();
+    for (QMdiSubWindow* c : alan->subWindowList())
+        if (serit_mi(c) && !c->isHidden())
+            r.setTop(std::max(r.top(), c->geometry().bottom() + 1));
+    return r;
+}
+
+void ust_serit_yap(alt_pencere* p)
+{
+    QMdiSubWindow* c = p ? p->cerceve() : nullptr;
+    if (!c || serit_mi(c))
+        return;
+    c->setProperty(serit_ozelligi, true);
+    alan_bekcisi::serit_izle(c);
+    hepsini_sigdir(c->mdiArea());
+}
+
+alt_pencere* cercevedeki_pencere(const QMdiSubWindow* c)
+{
+    if (!c)
+        return nullptr;
+    if (auto* k = qobject_cast<QScrollArea*>(c->widget()))
+        return qobject_cast<alt_pencere*>(k->widget());
+    return qobject_cast<alt_pencere*>(c->widget());
+}
 
 baslik_seridi::baslik_seridi(const QString& baslik, bool kapatma_dugmesi, QWidget* ust) : QWidget(ust)
 {
@@ -230,7 +415,30 @@ alt_pencere::~alt_pencere()
         k.erase(it);
 }
 
-QMdiSubWindow* alt_pencere::cerceve() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+QMdiSubWindow* alt_pencere::cerceve() const
+{
+    // The frame holds the window through its scroller.
+    QWidget* w = parentWidget();
+    for (int adim = 0; w && adim < 3; ++adim, w = w->parentWidget())
+        if (auto* c = qobject_cast<QMdiSubWindow*>(w))
+            return c;
+    return nullptr;
+}
+
+QAbstractButton* alt_pencere::esc_dugmesi() const { return ZemkoXPButton3; }
+
+void alt_pencere::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Exactly what the close button does, nothing where there is none.
+        QAbstractButton* d = esc_dugmesi();
+        if (d && d->isEnabled() && d->isVisibleTo(this) && !e->isAutoRepeat())
+            d->click();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
 
 alt_pencere* alt_pencere::bekledigi_pencere() const
 {
@@ -256,8 +464,14 @@ void alt_pencere::kapat()
     kapanirken();
     Q_EMIT kapandi();
     if (QMdiSubWindow* c = cerceve()) {
+        QMdiArea* alan = c->mdiArea();
+        const bool onde = alan && (alan->activeSubWindow() == c || c->isAncestorOf(QApplication::focusWidget()));
         c->hide();
         c->deleteLater();
+        // The focus goes back where the user came from: the window that
+        // opened this one, else the front one of those still shown.
+        if (onde)
+            onceki_pencereye_don(alan, acan_);
     } else {
         hide();
         deleteLater();
@@ -293,11 +507,13 @@ void pencere_yerlestir(alt_pencere* p)
     if (QMdiArea* alan = mdi_alani()) {
         auto* c = new QMdiSubWindow(alan, Qt::FramelessWindowHint | Qt::SubWindow);
         c->setAttribute(Qt::WA_DeleteOnClose, false);
-        c->setWidget(p);
+        p->adjustSize();
+        c->setWidget(new pencere_kaydirici(p));
         c->setOption(QMdiSubWindow::RubberBandMove, false);
         alan->addSubWindow(c);
-        c->adjustSize();
         c->hide();
+        alan_bekcisi::izle(alan);
+        cerceveyi_sigdir(c);
         bekleyen_izleyici::ornek()->alani_izle(alan);
         c->installEventFilter(bekleyen_izleyici::ornek());
     } else {
@@ -332,10 +548,12 @@ void gizle_goster(alt_pencere* p)
     goster(p);
 }
 
-void goster(alt_pencere* p)
+void goster(alt_pencere* p, alt_pencere* acan)
 {
     if (!p)
         return;
+    if (acan && acan != p)
+        p->acan_ = acan;
     // The waiting window shows where it was, then each child above it.
     const alt_pencere* on = ondeki_pencere(p);
     for (alt_pencere* w = p; w; w = w == on ? nullptr : w->bekledigi_pencere())
@@ -350,7 +568,7 @@ void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk)
         acan->setEnabled(false);
         acan->bekledigi_ = cocuk;
     }
-    goster(cocuk);
+    goster(cocuk, acan);
 }
 
 float ortala_konum(float istemci, float pencere) { return istemci / 2.0f - pencere / 2.0f; }
@@ -360,15 +578,17 @@ void pencere_ortala(QWidget* pencere)
     QWidget* w = tasinan(pencere);
     if (!w)
         return;
-    QSize istemci;
-    if (auto* c = qobject_cast<QMdiSubWindow*>(w); c && c->mdiArea())
-        istemci = c->mdiArea()->viewport()->size();
+    QRect istemci;
+    auto* c = qobject_cast<QMdiSubWindow*>(w);
+    if (c && c->mdiArea())
+        istemci = pencere_alani(c->mdiArea());
     else if (QScreen* s = w->screen())
-        istemci = s->availableGeometry().size();
+        istemci = QRect(QPoint(0, 0), s->availableGeometry().size());
     const QSize boyut = w->frameGeometry().size();
     const int sol = int(ortala_konum(float(istemci.width()), float(boyut.width())));
     const int ust = int(ortala_konum(float(istemci.height()), float(boyut.height())));
-    w->move(sol, ust);
+    const QPoint yer = istemci.topLeft() + QPoint(sol, ust);
+    w->move(c && c->mdiArea() ? alana_sigan_konum(c, yer) : yer);
 }
 
 void pencere_surukle(QWidget* pencere)
