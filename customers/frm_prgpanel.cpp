@@ -538,6 +538,8 @@ bool frm_prgpanel::eventFilter(QObject* o, QEvent* e)
 
 void frm_prgpanel::yukle()
 {
+    // A client area lower than the panel shortens its movement grid.
+    esnek_boyut(this);
     pencere_ortala(this);
     liste_doldur(cm_odemegunu, odeme_gunleri(), QStringLiteral("PAZARTESİ"));
     {

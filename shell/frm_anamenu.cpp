@@ -107,8 +107,10 @@ frm_anamenu::frm_anamenu()
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("mdi"));
     mdi_->setBackground(arka_plan_resmi());
-    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every window stays inside the client area (a larger one scrolls in
+    // its own frame), so the area itself never scrolls.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(mdi_);
     mdi_alani_ayarla(mdi_);
     menuleri_kur();

@@ -66,8 +66,10 @@ void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler)
 void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara)
 {
     const int toplam = izgara->property("sutun_toplami").toInt();
-    if (toplam <= 0)
+    if (toplam <= 0) {
+        esnek_boyut(pencere);
         return;
+    }
     // The window is not shown yet: lay it out, nested layouts and all, so
     // that the grid has its real width.
     std::function<void(QWidget*)> yerlestir = [&](QWidget* w) {
@@ -82,10 +84,10 @@ void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara)
     if (QMdiArea* alan = mdi_alani())
         genislik = std::min(genislik, alan->viewport()->width());
     genislik = std::max(genislik, pencere->width());
-    if (genislik == pencere->width())
-        return;
-    // The window's frame follows its size.
-    pencere->setFixedWidth(genislik);
+    if (genislik != pencere->width())
+        pencere->setFixedWidth(genislik);
+    // Where the client area is smaller, the grid gives up rows and columns.
+    esnek_boyut(pencere);
 }
 
 int gecerli_satir(QTableView* izgara)

@@ -31,8 +31,9 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model);
 void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler);
 // Widens `pencere` (a child window of fixed size) until `izgara` shows all of
 // its columns as sutun_genislikleri sized them, but never beyond the main
-// window's client area: there the grid scrolls sideways. Call at load,
-// before the window is centred.
+// window's client area: there the grid scrolls sideways. The window may
+// then grow smaller than that where the client area is smaller
+// (esnek_boyut). Call at load, before the window is centred.
 void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara);
 // The row the grid stands on (-1 without rows).
 int gecerli_satir(QTableView* izgara);

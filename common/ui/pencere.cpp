@@ -28,6 +28,7 @@ QHash<QString, QPointer<alt_pencere>>& kayitlar()
 }
 
 constexpr const char* serit_ozelligi = "ust_serit";
+constexpr const char* tasarim_ozelligi = "tasarim_boyutu";
 
 // The MDI frame that holds `w` (the frame itself for a frame).
 QMdiSubWindow* cerceve_of(QWidget* w)
@@ -70,8 +71,15 @@ void cerceveyi_sigdir(QMdiSubWindow* c)
     auto* kaydirma = c ? qobject_cast<QScrollArea*>(c->widget()) : nullptr;
     if (!kaydirma || !kaydirma->widget() || serit_mi(c) || !c->mdiArea())
         return;
-    const QSize gereken = kaydirma->widget()->size();
+    QWidget* p = kaydirma->widget();
     const QSize alan = pencere_alani(c->mdiArea()).size();
+    // A window that may shrink takes the room there is, down to its least.
+    if (const QSize tasarim = p->property(tasarim_ozelligi).toSize(); tasarim.isValid()) {
+        const QSize boyut = tasarim.boundedTo(alan).expandedTo(p->minimumSize());
+        if (boyut != p->size())
+            p->resize(boyut);
+    }
+    const QSize gereken = p->size();
     const int cubuk = kaydirma->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, kaydirma);
     bool yatay = gereken.width() > alan.width();
     bool dikey = gereken.height() > alan.height();
@@ -128,18 +136,16 @@ protected:
 // size or the strip comes and goes.
 class alan_bekcisi : public QObject {
 public:
-    static void izle(QMdiArea* alan)
+    static alan_bekcisi* izle(QMdiArea* alan)
     {
-        if (alan->findChild<alan_bekcisi*>(QString(), Qt::FindDirectChildrenOnly))
-            return;
+        if (auto* b = qvariant_cast<QObject*>(alan->property(ozellik)))
+            return static_cast<alan_bekcisi*>(b);
         auto* b = new alan_bekcisi(alan);
+        alan->setProperty(ozellik, QVariant::fromValue<QObject*>(b));
         alan->viewport()->installEventFilter(b);
+        return b;
     }
-    static void serit_izle(QMdiSubWindow* c)
-    {
-        if (auto* b = c->mdiArea()->findChild<alan_bekcisi*>(QString(), Qt::FindDirectChildrenOnly))
-            c->installEventFilter(b);
-    }
+    static void serit_izle(QMdiSubWindow* c) { c->installEventFilter(izle(c->mdiArea())); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -158,9 +164,12 @@ protected:
     }
 
 private:
+    static constexpr const char* ozellik = "alan_bekcisi";
     explicit alan_bekcisi(QMdiArea* alan) : QObject(alan), alan_(alan) {}
     QMdiArea* alan_;
 };
+
+constexpr const char* ortalanacak_ozelligi = "ortalanacak";
 
 // Follows the mouse until its button is released.
 class surukleyici : public QObject {
@@ -210,6 +219,11 @@ void one_getir(alt_pencere* p)
     if (QMdiSubWindow* c = p->cerceve()) {
         c->show();
         cerceveyi_sigdir(c);
+        // Centred at its load, but its size may have changed since.
+        if (c->property(ortalanacak_ozelligi).toBool()) {
+            c->setProperty(ortalanacak_ozelligi, false);
+            pencere_ortala(c);
+        }
         c->raise();
         if (QMdiArea* alan = c->mdiArea())
             alan->setActiveSubWindow(c);
@@ -571,6 +585,17 @@ void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk)
     goster(cocuk, acan);
 }
 
+void esnek_boyut(QWidget* pencere)
+{
+    if (!pencere || !pencere->layout())
+        return;
+    const QSize tasarim = pencere->size();
+    pencere->setMinimumSize(pencere->minimumSizeHint().boundedTo(tasarim));
+    pencere->setMaximumSize(tasarim);
+    pencere->setProperty(tasarim_ozelligi, tasarim);
+    cerceveyi_sigdir(cerceve_of(pencere));
+}
+
 float ortala_konum(float istemci, float pencere) { return istemci / 2.0f - pencere / 2.0f; }
 
 void pencere_ortala(QWidget* pencere)
@@ -580,8 +605,13 @@ void pencere_ortala(QWidget* pencere)
         return;
     QRect istemci;
     auto* c = qobject_cast<QMdiSubWindow*>(w);
-    if (c && c->mdiArea())
+    if (c && c->mdiArea()) {
+        cerceveyi_sigdir(c);
         istemci = pencere_alani(c->mdiArea());
+        // Until it is first shown, the frame is centred again when shown.
+        if (c->isHidden())
+            c->setProperty(ortalanacak_ozelligi, true);
+    }
     else if (QScreen* s = w->screen())
         istemci = QRect(QPoint(0, 0), s->availableGeometry().size());
     const QSize boyut = w->frameGeometry().size();

@@ -160,6 +160,10 @@ void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk);
 // it waits for (and that child's own child, and so on).
 alt_pencere* ondeki_pencere(alt_pencere* p);
 
+// Lets a window of fixed size (its size now) grow smaller, down to what its
+// layout needs, where the window area is smaller than it: a window whose
+// grid can show fewer rows and columns, instead of scrolling as a whole.
+void esnek_boyut(QWidget* pencere);
 // Centres a child window in pencere_alani (or on the screen).
 void pencere_ortala(QWidget* pencere);
 // left = client/2 - window/2, in single-precision arithmetic.
