@@ -534,6 +534,11 @@ bool frm_prgpanel::eventFilter(QObject* o, QEvent* e)
     return alt_pencere::eventFilter(o, e);
 }
 
+QAbstractButton* frm_prgpanel::esc_dugmesi() const
+{
+    return panel_sirala->isVisible() ? ZemkoXPButton8 : alt_pencere::esc_dugmesi();
+}
+
 // ---------------------------------------------------------------- load
 
 void frm_prgpanel::yukle()

@@ -106,6 +106,8 @@ public:
     void yeni_islem_ac(islem_turu tur);
 
     void yukle() override;
+    // Esc closes the sort panel while it is open, else the window.
+    QAbstractButton* esc_dugmesi() const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

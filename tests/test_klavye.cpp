@@ -1,0 +1,304 @@
+// The keyboard: Esc does what each window's close button does, access keys
+// reach every menu item and the buttons, Alt with a letter types nothing,
+// Tab passes over locked boxes, and the focus comes back to the window that
+// opened a dialog or printed a receipt.
+#include "customers/frm_hareketsorgu.h"
+#include "customers/frm_musterisil.h"
+#include "customers/frm_prgpanel.h"
+#include "movements/frm_islem.h"
+#include "movements/frm_makbuz_onizleme.h"
+#include "movements/frm_yazdir_makbuz.h"
+#include "reports/frm_musteribul.h"
+#include "reports/frm_musteriekstresi.h"
+#include "shell/acicilar.h"
+#include "common/ui/kutular.h"
+#include "common/ui/pencere.h"
+#include "common/ui/tema.h"
+#include "shell/frm_anamenu.h"
+#include "shell/frm_dizingozat.h"
+#include "shell/frm_firmabilgileri.h"
+#include "shell/frm_panel_ust.h"
+#include "shell/frm_programsifrele.h"
+#include "shell/frm_sifregiris.h"
+#include "shell/frm_yedekleme.h"
+#include "support/test_ortami.h"
+#include "tools/restore/frm_geriyukleme.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// What a way of closing leaves behind: the windows still loaded (shown or
+// not, enabled or not), the panel's sort panel, the messages shown, the rows
+// stored.
+QStringList durum(test_ortami& o)
+{
+    QStringList d;
+    for (QMdiSubWindow* c : o.mdi()->subWindowList(QMdiArea::CreationOrder))
+        if (alt_pencere* p = cercevedeki_pencere(c); p && !p->kapaniyor())
+            d << QStringLiteral("%1 %2 %3")
+                     .arg(p->kayit_adi(), c->isHidden() ? "gizli" : "gorunur", p->isEnabled() ? "etkin" : "kapali");
+    if (frm_prgpanel::yuklu())
+        d << QStringLiteral("sıralama paneli ") + (frm_prgpanel::ornek()->panel_sirala->isVisible() ? "açık" : "kapalı");
+    for (const mesaj_kaydi& m : o.mesajlar)
+        d << QStringLiteral("mesaj: ") + m.metin;
+    d << QStringLiteral("hareket: ") + o.deger(QStringLiteral("select count(*) from hareketler")).toString();
+    d << QStringLiteral("müşteri: ") + o.deger(QStringLiteral("select count(*) from musterikart")).toString();
+    d << QStringLiteral("şirket: ") + o.deger(QStringLiteral("select count(*) from firmabilgileri")).toString();
+    d << QStringLiteral("şifre: ") + o.deger(QStringLiteral("select count(*) from sifreleme")).toString();
+    return d;
+}
+
+frm_prgpanel* panel_ac(test_ortami& o)
+{
+    o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"), QStringLiteral("YILMAZ GIDA"));
+    pencere_ac(QStringLiteral("frm_prgpanel"));
+    frm_prgpanel* p = frm_prgpanel::ornek();
+    bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); });
+    return p;
+}
+
+frm_islem* tahsilat_tamam(test_ortami& o)
+{
+    frm_prgpanel* p = panel_ac(o);
+    p->button_islem_tahsilat->click();
+    frm_islem* w = frm_islem::frm_tahsilat();
+    w->txt_toplamtutar->setText(QStringLiteral("250"));
+    w->ZemkoXPButton1->click();
+    return w;
+}
+
+// A window of each kind, opened as the user opens it and holding typed
+// input where it has any; with the close button it offers (null: none).
+struct acilan {
+    alt_pencere* pencere = nullptr;
+    QAbstractButton* kapat = nullptr;
+};
+
+acilan pencere_hazirla(const QString& tur, test_ortami& o)
+{
+    if (tur == QStringLiteral("panel")) {
+        frm_prgpanel* p = panel_ac(o);
+        p->txt_aranan->setText(QStringLiteral("AY"));
+        return {p, p->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("sıralama paneli")) {
+        frm_prgpanel* p = panel_ac(o);
+        p->button_sirala->click();
+        return {p, p->ZemkoXPButton8};
+    }
+    if (tur == QStringLiteral("ALIŞ")) {
+        panel_ac(o)->button_islem_alis->click();
+        frm_islem* w = frm_islem::frm_alis();
+        w->txt_toplamtutar->setText(QStringLiteral("150"));
+        w->txt_belgeno->setText(QStringLiteral("A-1"));
+        return {w, w->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("TAHSİLAT, TAMAM")) {
+        frm_islem* w = tahsilat_tamam(o);
+        return {w, w->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("makbuz")) {
+        frm_islem* w = tahsilat_tamam(o);
+        w->button_yazdir->click();
+        frm_makbuz_onizleme* m = frm_makbuz_onizleme::frm_tahsilat_onizleme();
+        return {m, m->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("hareket bul")) {
+        panel_ac(o)->button_islem_filtre->click();
+        frm_hareketsorgu* h = frm_hareketsorgu::ornek();
+        h->Check2->click();
+        h->txt_belgeno->setText(QStringLiteral("A"));
+        return {h, h->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("silme onayı") || tur == QStringLiteral("silme onayı, bekliyor")) {
+        panel_ac(o)->button_sil->click();
+        frm_musterisil* s = frm_musterisil::ornek();
+        if (tur.endsWith(QLatin1String("bekliyor"))) {
+            s->txt_guvenlikkodu->setText(s->lbl_guvenlikkodu->text());
+            s->ZemkoXPButton1->click();
+        } else {
+            s->txt_guvenlikkodu->setText(QStringLiteral("12"));
+        }
+        return {s, s->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("şirket bilgileri")) {
+        pencere_ac(QStringLiteral("frm_firmabilgileri"));
+        frm_firmabilgileri* f = frm_firmabilgileri::ornek();
+        f->txt_bilgi[0]->setText(QStringLiteral("YENİ ŞİRKET"));
+        return {f, f->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("program şifreleme")) {
+        pencere_ac(QStringLiteral("frm_programsifrele"));
+        frm_programsifrele* s = frm_programsifrele::ornek();
+        s->Check1->setChecked(true);
+        s->txt_sifre->setText(QStringLiteral("abc"));
+        return {s, s->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("şifre girişi")) {
+        pencere_ac(QStringLiteral("frm_sifregiris"));
+        frm_sifregiris* g = frm_sifregiris::ornek();
+        g->txt_sifre->setText(QStringLiteral("abc"));
+        return {g, nullptr};
+    }
+    if (tur == QStringLiteral("yedekleme")) {
+        pencere_ac(QStringLiteral("frm_yedekleme"));
+        return {frm_yedekleme::ornek(), frm_yedekleme::ornek()->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("klasöre gözat")) {
+        pencere_ac(QStringLiteral("frm_yedekleme"));
+        frm_yedekleme::ornek()->ZemkoXPButton1->click();
+        return {frm_dizingozat::ornek(), frm_dizingozat::ornek()->ZemkoXPButton9};
+    }
+    if (tur == QStringLiteral("program hakkında")) {
+        pencere_ac(QStringLiteral("frm_programhakkinda"));
+        alt_pencere* p = yuklu_pencere(QStringLiteral("frm_programhakkinda"));
+        return {p, p->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("müşteri bul")) {
+        pencere_ac(QStringLiteral("frm_musteriekstresi"));
+        frm_musteriekstresi::ornek()->button_islem_filtre->click();
+        frm_musteribul* b = frm_musteribul::ornek();
+        b->txt_aranan->setText(QStringLiteral("M"));
+        return {b, b->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("üst panel")) {
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        return {u, nullptr};
+    }
+    // The report windows, by name.
+    pencere_ac(tur);
+    alt_pencere* p = yuklu_pencere(tur);
+    return {p, p ? p->ZemkoXPButton3 : nullptr};
+}
+
+// The control that has the focus in the window, else its first one that
+// takes the focus.
+QWidget* odaktaki(alt_pencere* p)
+{
+    if (QWidget* f = QApplication::focusWidget(); f && p->isAncestorOf(f))
+        return f;
+    for (QWidget* w : p->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return p;
+}
+
+} // namespace
+
+class test_klavye : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        turkce_yukle(*qApp);
+        tema_uygula(*qApp);
+    }
+    void cleanup() { makbuz_pdf_hedefi_ayarla({}); }
+
+    // Esc on a window leaves exactly what its close button leaves: the same
+    // windows loaded, shown and enabled (the opener enabled again), the same
+    // messages, nothing stored. Where the close button is disabled (the
+    // delete confirmation while it waits) or there is none, Esc does nothing.
+    void esc_kapatma_dugmesi_gibi_data()
+    {
+        QTest::addColumn<QString>("tur");
+        for (const char* t : {"panel", "sıralama paneli", "ALIŞ", "TAHSİLAT, TAMAM", "makbuz", "hareket bul",
+                              "silme onayı", "silme onayı, bekliyor", "şirket bilgileri", "program şifreleme",
+                              "şifre girişi", "yedekleme", "klasöre gözat", "program hakkında", "müşteri bul",
+                              "üst panel", "frm_musteriekstresi", "frm_musteri_hareket_raporu", "frm_musteridurumlari",
+                              "frm_borclular", "frm_alacaklilar"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void esc_kapatma_dugmesi_gibi()
+    {
+        QFETCH(QString, tur);
+        QStringList dugmeyle, esc_ile, oncesi;
+        for (const bool esc : {false, true}) {
+            test_ortami o;
+            QApplication::setActiveWindow(o.mdi());
+            const acilan a = pencere_hazirla(tur, o);
+            QVERIFY(a.pencere && a.pencere->isVisible());
+            QApplication::processEvents();
+            if (esc)
+                oncesi = durum(o);
+            if (!esc) {
+                if (a.kapat)
+                    a.kapat->click();
+            } else {
+                QTest::keyClick(odaktaki(a.pencere), Qt::Key_Escape);
+            }
+            QApplication::processEvents();
+            (esc ? esc_ile : dugmeyle) = durum(o);
+            o.pencereleri_kapat();
+        }
+        QCOMPARE(esc_ile, dugmeyle);
+        // Only where there is a working close button does anything change.
+        const bool degisti = tur != QStringLiteral("şifre girişi") && tur != QStringLiteral("üst panel")
+                             && tur != QStringLiteral("silme onayı, bekliyor");
+        QCOMPARE(esc_ile != oncesi, degisti);
+    }
+
+    // Esc reaches the window from every kind of control in it; an open
+    // drop-down list takes the first Esc for itself.
+    void esc_her_denetimden()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        frm_prgpanel* p = panel_ac(o);
+        // The filter dialog with two more criteria ticked: check boxes, date
+        // boxes, text boxes, drop-down lists and buttons to take the focus.
+        auto ac = [p] {
+            p->button_islem_filtre->click();
+            frm_hareketsorgu* h = frm_hareketsorgu::ornek();
+            for (QCheckBox* c : {h->Check2, h->Check3})
+                c->click();
+            return h;
+        };
+        auto denetimler = [](alt_pencere* w) {
+            QList<QWidget*> l;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    l << c;
+            return l;
+        };
+        const int adet = int(denetimler(ac()).size());
+        QVERIFY(adet >= 8);
+        for (int i = 0; i < adet; ++i) {
+            frm_hareketsorgu* h = frm_hareketsorgu::yuklu() ? frm_hareketsorgu::ornek() : ac();
+            QWidget* hedef = denetimler(h).at(i);
+            hedef->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(hedef, Qt::Key_Escape);
+            QApplication::processEvents();
+            QVERIFY2(!frm_hareketsorgu::yuklu(), hedef->metaObject()->className());
+            QVERIFY(p->isEnabled());
+        }
+        // The open list first, then the window.
+        frm_hareketsorgu* h = ac();
+        h->cm_odemesekli->setFocus();
+        h->cm_odemesekli->showPopup();
+        QVERIFY(bekle([h] { return h->cm_odemesekli->view()->isVisible(); }));
+        QTest::keyClick(h->cm_odemesekli->view(), Qt::Key_Escape);
+        QVERIFY(bekle([h] { return !h->cm_odemesekli->view()->isVisible(); }));
+        QVERIFY(frm_hareketsorgu::yuklu());
+        QTest::keyClick(h->cm_odemesekli, Qt::Key_Escape);
+        QVERIFY(!frm_hareketsorgu::yuklu());
+    }
+};
+
+QTEST_MAIN(test_klavye)
+#include "test_klavye.moc"
