@@ -450,7 +450,8 @@ makbuz_degerleri frm_islem::makbuz_verileri() const
 void frm_islem::makbuz_tiklandi()
 {
     frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(tur_);
-    goster(p);
+    // Printed or closed, the preview gives the focus back here.
+    goster(p, this);
     p->veri_yaz(makbuz_verileri());
 }
 

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -297,6 +298,44 @@ private Q_SLOTS:
         QVERIFY(frm_hareketsorgu::yuklu());
         QTest::keyClick(h->cm_odemesekli, Qt::Key_Escape);
         QVERIFY(!frm_hareketsorgu::yuklu());
+    }
+
+    // After "3 Nüsha Yazdır" the entry window, in its TAMAM state, has the
+    // focus again: Tab moves on inside it and Esc closes it. The same after
+    // the preview's close button.
+    void makbuz_sonrasi_odak_data()
+    {
+        QTest::addColumn<bool>("yazdir");
+        QTest::newRow("3 Nüsha Yazdır") << true;
+        QTest::newRow("kapatma düğmesi") << false;
+    }
+    void makbuz_sonrasi_odak()
+    {
+        QFETCH(bool, yazdir);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        makbuz_pdf_hedefi_ayarla(o.klasor() + QStringLiteral("/makbuz.pdf"));
+        frm_islem* w = tahsilat_tamam(o);
+        QVERIFY(w->tamam_durumunda());
+        w->button_yazdir->click();
+        frm_makbuz_onizleme* m = frm_makbuz_onizleme::frm_tahsilat_onizleme();
+        QVERIFY(m->isVisible());
+        QVERIFY(bekle([m] { return m->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == nullptr; }));
+        (yazdir ? static_cast<QAbstractButton*>(m->ZemkoXPButton2) : m->ZemkoXPButton3)->click();
+        QApplication::processEvents();
+        QVERIFY(!frm_makbuz_onizleme::yuklu(islem_turu::tahsilat));
+        QCOMPARE(QFileInfo::exists(o.klasor() + QStringLiteral("/makbuz.pdf")), yazdir);
+        QCOMPARE(o.mdi()->activeSubWindow(), w->cerceve());
+        QWidget* odak = QApplication::focusWidget();
+        QVERIFY2(odak && w->isAncestorOf(odak), odak ? odak->metaObject()->className() : "odak yok");
+        QTest::keyClick(odak, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != odak && w->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!frm_islem::yuklu(islem_turu::tahsilat));
+        QVERIFY(frm_prgpanel::ornek()->isEnabled());
+        // The panel takes the focus back in its turn.
+        QVERIFY(frm_prgpanel::ornek()->isAncestorOf(QApplication::focusWidget()));
     }
 };
 
