@@ -197,7 +197,7 @@ QWidget* frm_prgpanel::kart_bolumu_kur()
     lbl_ust_musteri_info->setFont(bf);
     lbl_ust_musteri_info->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     sy->addWidget(lbl_ust_musteri_info, 1);
-    ZemkoXPButton1 = dugme(QStringLiteral("ZemkoXPButton1"), QStringLiteral("Müşteri Hesabını Sıfırla"), serit);
+    ZemkoXPButton1 = dugme(QStringLiteral("ZemkoXPButton1"), QStringLiteral("Müşteri &Hesabını Sıfırla"), serit);
     ZemkoXPButton1->setMinimumHeight(26);
     sy->addWidget(ZemkoXPButton1);
     y->addWidget(serit);
@@ -259,11 +259,11 @@ QWidget* frm_prgpanel::kart_bolumu_kur()
 
     auto* dugmeler = new QVBoxLayout;
     dugmeler->setSpacing(6);
-    button_yeni = dugme(QStringLiteral("button_yeni"), QStringLiteral("Müşteri Ekle"), bolum, 120);
-    button_kaydet = dugme(QStringLiteral("button_kaydet"), QStringLiteral("Kaydet"), bolum, 120);
-    button_degistir = dugme(QStringLiteral("button_degistir"), QStringLiteral("Düzenle"), bolum, 120);
-    button_sil = dugme(QStringLiteral("button_sil"), QStringLiteral("Sil"), bolum, 120);
-    button_iptal = dugme(QStringLiteral("button_iptal"), QStringLiteral("Vazgeç"), bolum, 120);
+    button_yeni = dugme(QStringLiteral("button_yeni"), QStringLiteral("Müşteri &Ekle"), bolum, 120);
+    button_kaydet = dugme(QStringLiteral("button_kaydet"), QStringLiteral("&Kaydet"), bolum, 120);
+    button_degistir = dugme(QStringLiteral("button_degistir"), QStringLiteral("Dü&zenle"), bolum, 120);
+    button_sil = dugme(QStringLiteral("button_sil"), QStringLiteral("S&il"), bolum, 120);
+    button_iptal = dugme(QStringLiteral("button_iptal"), QStringLiteral("&Vazgeç"), bolum, 120);
     for (QPushButton* b : {button_yeni, button_kaydet, button_degistir, button_sil, button_iptal})
         dugmeler->addWidget(b);
     dugmeler->addStretch(1);
@@ -276,10 +276,10 @@ QWidget* frm_prgpanel::kart_bolumu_kur()
     islemler->setSpacing(8);
     const QString islem_stili = QStringLiteral("QPushButton { font-weight: bold; color: #1C3F73; }"
                                                "QPushButton:disabled { color: #9AA3AF; }");
-    button_islem_alis = dugme(QStringLiteral("button_islem_alis"), QStringLiteral("ALIŞ"), bolum);
-    button_islem_satis = dugme(QStringLiteral("button_islem_satis"), QStringLiteral("SATIŞ"), bolum);
-    button_islem_odeme = dugme(QStringLiteral("button_islem_odeme"), QStringLiteral("ÖDEME"), bolum);
-    button_islem_tahsilat = dugme(QStringLiteral("button_islem_tahsilat"), QStringLiteral("TAHSİLAT"), bolum);
+    button_islem_alis = dugme(QStringLiteral("button_islem_alis"), QStringLiteral("A&LIŞ"), bolum);
+    button_islem_satis = dugme(QStringLiteral("button_islem_satis"), QStringLiteral("&SATIŞ"), bolum);
+    button_islem_odeme = dugme(QStringLiteral("button_islem_odeme"), QStringLiteral("Ö&DEME"), bolum);
+    button_islem_tahsilat = dugme(QStringLiteral("button_islem_tahsilat"), QStringLiteral("&TAHSİLAT"), bolum);
     for (QPushButton* b : {button_islem_alis, button_islem_satis, button_islem_odeme, button_islem_tahsilat}) {
         b->setMinimumHeight(32);
         b->setStyleSheet(islem_stili);
@@ -305,9 +305,9 @@ QWidget* frm_prgpanel::hareket_bolumu_kur()
     auto* sy = static_cast<QHBoxLayout*>(Picture4->layout());
     const QString serit_dugmesi = QStringLiteral(
         "QPushButton { padding: 1px 14px; min-height: 18px; }");
-    button_islem_goster = dugme(QStringLiteral("button_islem_goster"), QStringLiteral("Göster"), Picture4);
-    button_sirala = dugme(QStringLiteral("button_sirala"), QStringLiteral("Sırala"), Picture4);
-    button_islem_filtre = dugme(QStringLiteral("button_islem_filtre"), QStringLiteral("Hareket Bul"), Picture4);
+    button_islem_goster = dugme(QStringLiteral("button_islem_goster"), QStringLiteral("&Göster"), Picture4);
+    button_sirala = dugme(QStringLiteral("button_sirala"), QStringLiteral("Sı&rala"), Picture4);
+    button_islem_filtre = dugme(QStringLiteral("button_islem_filtre"), QStringLiteral("Hareket &Bul"), Picture4);
     for (QPushButton* b : {button_islem_goster, button_sirala, button_islem_filtre}) {
         b->setMinimumHeight(20);
         b->setMaximumHeight(22);
@@ -413,7 +413,7 @@ void frm_prgpanel::sirala_paneli_kur()
     auto* a = new QHBoxLayout;
     a->setContentsMargins(12, 0, 12, 0);
     a->addStretch(1);
-    ZemkoXPButton4 = dugme(QStringLiteral("ZemkoXPButton4"), QStringLiteral("Uygula"), p, 100);
+    ZemkoXPButton4 = dugme(QStringLiteral("ZemkoXPButton4"), QStringLiteral("&Uygula"), p, 100);
     a->addWidget(ZemkoXPButton4);
     y->addLayout(a);
     p->setFixedSize(300, 150);

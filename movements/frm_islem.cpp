@@ -220,11 +220,11 @@ void frm_islem::dugmeleri_kur(QVBoxLayout* dikey)
         b->setFont(f);
         return b;
     };
-    button_sil = dugme(QStringLiteral("İptal Et"), "button_sil");
+    button_sil = dugme(QStringLiteral("İptal &Et"), "button_sil");
     button_sil->hide();
-    button_yazdir = dugme(QStringLiteral("Makbuz"), "button_yazdir");
+    button_yazdir = dugme(QStringLiteral("Mak&buz"), "button_yazdir");
     button_yazdir->hide();
-    ZemkoXPButton1 = dugme(QStringLiteral("Kaydet"), "ZemkoXPButton1");
+    ZemkoXPButton1 = dugme(QStringLiteral("&Kaydet"), "ZemkoXPButton1");
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(8);
     dugmeler->addWidget(button_sil);
@@ -399,7 +399,7 @@ void frm_islem::kaydet_tiklandi()
 void frm_islem::tamam_durumuna_gec()
 {
     tamam_ = true;
-    ZemkoXPButton1->setText(QStringLiteral("TAMAM"));
+    ZemkoXPButton1->setText(QStringLiteral("&TAMAM"));
     button_yazdir->show();
     for (QWidget* w : std::initializer_list<QWidget*>{txt_toplamtutar, DTPicker1, txt_aciklama, txt_belgeno,
                                                       cm_odemesekli})

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(w->DTPicker1->displayFormat(), QStringLiteral("dd.MM.yyyy HH:mm"));
         QVERIFY(!w->button_sil->isVisible());
         QVERIFY(!w->button_yazdir->isVisible());
-        QCOMPARE(w->ZemkoXPButton1->text(), QStringLiteral("Kaydet"));
+        QCOMPARE(gorunen_metin(w->ZemkoXPButton1->text()), QStringLiteral("Kaydet"));
         QCOMPARE(w->lbl_hareketno->text(), QStringLiteral("0"));
         if (iki_tutar)
             QCOMPARE(w->txt_odedigitutar->text(), QStringLiteral("0,00"));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         }
         // Payments and collections stay open, locked, with the receipt button.
         QVERIFY(w->tamam_durumunda());
-        QCOMPARE(w->ZemkoXPButton1->text(), QStringLiteral("TAMAM"));
+        QCOMPARE(gorunen_metin(w->ZemkoXPButton1->text()), QStringLiteral("TAMAM"));
         QVERIFY(w->button_yazdir->isVisible());
         for (QWidget* k : std::initializer_list<QWidget*>{w->txt_toplamtutar, w->DTPicker1, w->txt_aciklama,
                                                           w->txt_belgeno, w->cm_odemesekli})

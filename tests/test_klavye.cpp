@@ -11,6 +11,7 @@
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
 #include "shell/acicilar.h"
+#include "common/sorgu_modeli.h"
 #include "common/ui/kutular.h"
 #include "common/ui/pencere.h"
 #include "common/ui/tema.h"
@@ -187,6 +188,15 @@ acilan pencere_hazirla(const QString& tur, test_ortami& o)
     return {p, p ? p->ZemkoXPButton3 : nullptr};
 }
 
+// The access key of a caption, upper case ("" without one).
+QString erisim_harfi(const QString& metin)
+{
+    for (qsizetype i = metin.indexOf(u'&'); i >= 0 && i + 1 < metin.size(); i = metin.indexOf(u'&', i + 2))
+        if (metin[i + 1] != u'&')
+            return metin.mid(i + 1, 1).toUpper();
+    return {};
+}
+
 // The control that has the focus in the window, else its first one that
 // takes the focus.
 QWidget* odaktaki(alt_pencere* p)
@@ -298,6 +308,142 @@ private Q_SLOTS:
         QVERIFY(frm_hareketsorgu::yuklu());
         QTest::keyClick(h->cm_odemesekli, Qt::Key_Escape);
         QVERIFY(!frm_hareketsorgu::yuklu());
+    }
+
+    // Every menu and item has an access key, unique within its menu, the
+    // menu bar's being those that no window takes; typed as the user types
+    // them (Alt and the menu's letter, then each item's letter) they reach
+    // every item. F1 still opens the support page.
+    void erisim_tuslari_menuler()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        QVERIFY(ana->yukle());
+        ana->Timer1->stop();
+        ana->show();
+        ana->unlock_program();
+        ana->Timer2->stop();
+        QApplication::setActiveWindow(ana);
+        QString cubuk;
+        for (QAction* a : ana->menuBar()->actions())
+            cubuk += erisim_harfi(a->text());
+        QCOMPARE(cubuk, ana_menu_harfleri);
+
+        // Each item with its path of letters, its handlers taken away (the
+        // restore would end the test, the web pages would open).
+        struct oge {
+            QAction* eylem;
+            QString yol;
+        };
+        QList<oge> ogeler;
+        std::function<void(QMenu*, const QString&)> topla = [&](QMenu* m, const QString& yol) {
+            QString harfler;
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                const QString h = erisim_harfi(a->text());
+                QVERIFY2(!h.isEmpty() && !harfler.contains(h), qPrintable(a->text()));
+                harfler += h;
+                if (a->menu()) {
+                    topla(a->menu(), yol + h);
+                } else {
+                    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                    ogeler.append({a, yol + h});
+                }
+            }
+        };
+        for (QAction* a : ana->menuBar()->actions())
+            topla(a->menu(), erisim_harfi(a->text()));
+        QCOMPARE(ogeler.size(), 14);
+        for (const oge& g : ogeler) {
+            QSignalSpy tetiklendi(g.eylem, &QAction::triggered);
+            QTest::keyClick(ana, Qt::Key(g.yol[0].unicode()), Qt::AltModifier);
+            for (qsizetype i = 1; i < g.yol.size(); ++i) {
+                QWidget* acik = QApplication::activePopupWidget();
+                QVERIFY2(acik, qPrintable(g.eylem->text()));
+                QTest::keyClick(acik, Qt::Key(g.yol[i].unicode()));
+            }
+            QVERIFY2(tetiklendi.count() == 1, qPrintable(g.eylem->text()));
+            while (QWidget* acik = QApplication::activePopupWidget())
+                acik->close();
+        }
+        QSignalSpy yardim(ana->mnu_uzktnyrdm, &QAction::triggered);
+        QTest::keyClick(ana, Qt::Key_F1);
+        QCOMPARE(yardim.count(), 1);
+        delete ana;
+    }
+
+    // In every window each push button and check box has an access key of
+    // its own that no menu takes, and Alt with it presses the button.
+    void erisim_tuslari_dugmeler_data() { esc_kapatma_dugmesi_gibi_data(); }
+    void erisim_tuslari_dugmeler()
+    {
+        QFETCH(QString, tur);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        const acilan a = pencere_hazirla(tur, o);
+        QApplication::processEvents();
+        QString harfler = ana_menu_harfleri;
+        QList<QAbstractButton*> dugmeler;
+        for (QAbstractButton* d : a.pencere->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QPushButton*>(d) && !qobject_cast<QCheckBox*>(d))
+                continue;
+            const QString h = erisim_harfi(d->text());
+            QVERIFY2(!h.isEmpty() && !harfler.contains(h), qPrintable(d->text()));
+            QVERIFY2(h[0].unicode() < 0x80, qPrintable(d->text()));
+            harfler += h;
+            if (d->isVisible() && d->isEnabled())
+                dugmeler << d;
+        }
+        for (QAbstractButton* d : dugmeler) {
+            QObject::disconnect(d, nullptr, nullptr, nullptr);
+            QSignalSpy basildi(d, &QAbstractButton::clicked);
+            QWidget* odak = odaktaki(a.pencere);
+            odak->setFocus();
+            QVERIFY(bekle([odak] { return odak->hasFocus(); }));
+            QTest::keyClick(odak, Qt::Key(erisim_harfi(d->text())[0].unicode()), Qt::AltModifier);
+            QVERIFY2(bekle([&] { return basildi.count() == 1; }, 1000), qPrintable(d->text()));
+        }
+        o.pencereleri_kapat();
+    }
+
+    // Alt+A in the panel's search box opens the "Ayarlar" menu and types
+    // nothing; Alt with a letter that is nobody's access key types nothing
+    // either, neither into a box nor into a grid's search.
+    void alt_ile_harf_yazmaz()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        QVERIFY(ana->yukle());
+        // The grid's own search would go to the code that begins with Q.
+        o.musteri_ekle(QStringLiteral("K1"), QStringLiteral("ALİ"));
+        o.musteri_ekle(QStringLiteral("Q1"), QStringLiteral("QUTLU"));
+        ana->Timer1->stop();
+        ana->show();
+        ana->unlock_program();
+        QApplication::setActiveWindow(ana);
+        pencere_ac(QStringLiteral("frm_prgpanel"));
+        QVERIFY(bekle([] { return frm_prgpanel::yuklu() && frm_prgpanel::ornek()->musterino() > 0; }));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        p->txt_aranan->setFocus();
+        QVERIFY(bekle([p] { return p->txt_aranan->hasFocus(); }));
+        QTest::keyClick(p->txt_aranan, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::activePopupWidget(), ana->mnu_m02);
+        QCOMPARE(p->txt_aranan->text(), QString());
+        ana->mnu_m02->close();
+        QTest::keyClick(p->txt_aranan, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(p->txt_aranan->text(), QString());
+        QTest::keyClick(p->txt_aranan, Qt::Key_Q);
+        QCOMPARE(p->txt_aranan->text(), QStringLiteral("Q"));
+        p->txt_aranan->clear();
+        QVERIFY(bekle([p] { return p->Data1->rowCount() == 2 && !p->Timer1->isActive(); }));
+        const qint64 musteri = p->musterino();
+        p->TDBGrid1->setFocus();
+        QTest::keyClick(p->TDBGrid1, Qt::Key_Q, Qt::AltModifier);
+        QTest::qWait(80);
+        QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
+        QCOMPARE(p->musterino(), musteri);
+        delete ana;
     }
 
     // After "3 Nüsha Yazdır" the entry window, in its TAMAM state, has the

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -535,6 +537,7 @@ void pencere_yerlestir(alt_pencere* p)
         p->adjustSize();
     }
     p->yukle();
+    erisim_tuslari_ata(p);
 }
 
 alt_pencere* ondeki_pencere(alt_pencere* p)
@@ -594,6 +597,55 @@ void esnek_boyut(QWidget* pencere)
     pencere->setMaximumSize(tasarim);
     pencere->setProperty(tasarim_ozelligi, tasarim);
     cerceveyi_sigdir(cerceve_of(pencere));
+}
+
+QString gorunen_metin(QString metin)
+{
+    for (qsizetype i = metin.indexOf(u'&'); i >= 0 && i < metin.size(); i = metin.indexOf(u'&', i + 1))
+        metin.remove(i, 1); // "&&" leaves one "&"
+    return metin;
+}
+
+void erisim_tuslari_ata(QWidget* pencere)
+{
+    if (!pencere)
+        return;
+    const auto harfi = [](const QString& metin) -> QChar {
+        for (qsizetype i = metin.indexOf(u'&'); i >= 0 && i + 1 < metin.size(); i = metin.indexOf(u'&', i + 2))
+            if (metin[i + 1] != u'&')
+                return metin[i + 1].toUpper();
+        return {};
+    };
+    QString kullanilan = ana_menu_harfleri;
+    QList<QAbstractButton*> bekleyen;
+    for (QAbstractButton* d : pencere->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QPushButton*>(d) && !qobject_cast<QCheckBox*>(d))
+            continue;
+        if (const QChar h = harfi(d->text()); !h.isNull())
+            kullanilan += h;
+        else
+            bekleyen << d;
+    }
+    for (QAbstractButton* d : bekleyen) {
+        QString metin = d->text();
+        qsizetype yer = -1;
+        // Letters that begin a word first; only plain letters and digits,
+        // which every keyboard gives with Alt.
+        for (int tur = 0; tur < 2 && yer < 0; ++tur)
+            for (qsizetype i = 0; i < metin.size() && yer < 0; ++i) {
+                const QChar c = metin[i];
+                const bool kelime_basi = i == 0 || !metin[i - 1].isLetterOrNumber();
+                if ((tur == 0 && !kelime_basi) || c.unicode() > 0x7F || !c.isLetterOrNumber()
+                    || kullanilan.contains(c.toUpper()))
+                    continue;
+                yer = i;
+            }
+        if (yer < 0)
+            continue;
+        kullanilan += metin[yer].toUpper();
+        metin.insert(yer, u'&');
+        d->setText(metin);
+    }
 }
 
 float ortala_konum(float istemci, float pencere) { return istemci / 2.0f - pencere / 2.0f; }

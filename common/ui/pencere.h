@@ -164,6 +164,17 @@ alt_pencere* ondeki_pencere(alt_pencere* p);
 // layout needs, where the window area is smaller than it: a window whose
 // grid can show fewer rows and columns, instead of scrolling as a whole.
 void esnek_boyut(QWidget* pencere);
+// Access keys. The main window's menu bar takes these letters (Alt+M,
+// Alt+A, Alt+P), which no window's control may then take.
+inline const QString ana_menu_harfleri = QStringLiteral("MAP");
+// Gives every push button and check box of `pencere` that has none an access
+// key (&) free in the window: the first free letter or digit that begins a
+// word of its caption, else any free one of its letters; a caption without
+// a free one gets none. Captions stay as they read, with one letter
+// underlined. pencere_yerlestir calls it after the load step.
+void erisim_tuslari_ata(QWidget* pencere);
+// A caption as it reads on screen (without its access key mark).
+QString gorunen_metin(QString metin);
 // Centres a child window in pencere_alani (or on the screen).
 void pencere_ortala(QWidget* pencere);
 // left = client/2 - window/2, in single-precision arithmetic.
