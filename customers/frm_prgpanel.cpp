@@ -575,6 +575,8 @@ void frm_prgpanel::lock_texts()
         k->setReadOnly(true);
     }
     cm_odemegunu->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; }").arg(renk::acik_gri.name()));
+    // Locked, the card's boxes (read-only) and the day are passed over by Tab.
+    cm_odemegunu->setFocusPolicy(Qt::NoFocus);
     duzenleme_ = false;
     txt_aranan->setEnabled(true);
     Frame1->setEnabled(true);
@@ -589,6 +591,7 @@ void frm_prgpanel::unlock_texts()
         k->setReadOnly(false);
     }
     cm_odemegunu->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; }").arg(renk::beyaz.name()));
+    cm_odemegunu->setFocusPolicy(Qt::StrongFocus);
     txt_aranan->setEnabled(false);
     Frame1->setEnabled(false);
     TDBGrid1->setEnabled(false);

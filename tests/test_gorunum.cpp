@@ -335,8 +335,8 @@ private Q_SLOTS:
         QCOMPARE(p->musterino(), musteri);
     }
 
-    // A focused button and a focused drop-down list look different from
-    // unfocused ones.
+    // A focused button, drop-down list and customer list look different
+    // from unfocused ones.
     void odak_gorunur()
     {
         test_ortami o;
@@ -345,9 +345,11 @@ private Q_SLOTS:
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
         QVERIFY(bekle([p] { return p->musterino() > 0; }));
-        for (QWidget* w : {static_cast<QWidget*>(p->button_islem_alis), static_cast<QWidget*>(p->cm_aramakriter)}) {
-            p->TDBGrid1->setFocus(Qt::TabFocusReason);
-            QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
+        for (QWidget* w : {static_cast<QWidget*>(p->button_islem_alis), static_cast<QWidget*>(p->cm_aramakriter),
+                           static_cast<QWidget*>(p->TDBGrid1)}) {
+            QWidget* once_odak = w == p->TDBGrid1 ? static_cast<QWidget*>(p->txt_aranan) : p->TDBGrid1;
+            once_odak->setFocus(Qt::TabFocusReason);
+            QVERIFY(bekle([once_odak] { return once_odak->hasFocus(); }));
             const QImage once = w->grab().toImage();
             w->setFocus(Qt::TabFocusReason);
             QVERIFY(bekle([w] { return w->hasFocus(); }));

@@ -29,7 +29,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -444,6 +447,67 @@ private Q_SLOTS:
         QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
         QCOMPARE(p->musterino(), musteri);
         delete ana;
+    }
+
+    // Tab from the customer list passes over the locked card (its eight
+    // boxes and the payment day) to the first button; while the card is
+    // edited Tab goes through its boxes. Locked boxes still take a click.
+    void tab_kilitli_kutulari_atlar()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        frm_prgpanel* p = panel_ac(o);
+        p->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
+        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->button_yeni);
+        QTest::keyClick(p->button_yeni, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), p->TDBGrid1);
+        QTest::mouseClick(p->txt_bilgi[3], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[3]);
+
+        p->button_degistir->click();
+        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[2]);
+        QList<QWidget*> sira{p->txt_bilgi[2]};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            sira << QApplication::focusWidget();
+        }
+        const QList<QWidget*> beklenen = {p->txt_bilgi[2], p->txt_bilgi[1], p->txt_bilgi[3], p->txt_bilgi[4],
+                                          p->txt_bilgi[5], p->txt_bilgi[6], p->txt_bilgi[7], p->cm_odemegunu,
+                                          p->button_kaydet};
+        QCOMPARE(sira, beklenen);
+        p->button_iptal->click();
+        p->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->button_yeni);
+    }
+
+    // Pirvaska's confirmation opens with the focus on "Hayır": Enter there
+    // keeps the data and gives the focus back to "Geri Yükle"; "Evet" is
+    // one Shift+Tab away.
+    void geri_yukleme_onayi_hayirda()
+    {
+        test_ortami o;
+        const QString yedek = o.klasor() + QStringLiteral("/Tarsolin_01_01_2026.ydk");
+        QVERIFY(QFile::copy(o.vt_yolu(), yedek));
+        frm_geriyukleme w(pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools")));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.txt_konum->setText(yedek);
+        w.ZemkoXPButton5->setFocus();
+        QTest::keyClick(w.ZemkoXPButton5, Qt::Key_Return);
+        QVERIFY(w.Frame2->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton8);
+        QTest::keyClick(w.ZemkoXPButton8, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton7);
+        QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton8);
+        QTest::keyClick(w.ZemkoXPButton8, Qt::Key_Return);
+        QVERIFY(!w.Frame2->isVisible());
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton5);
+        goruntu_kaydet(&w, QStringLiteral("geri_yukleme_hayir_odakta"));
     }
 
     // After "3 Nüsha Yazdır" the entry window, in its TAMAM state, has the

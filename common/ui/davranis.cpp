@@ -62,6 +62,9 @@ protected:
         case QEvent::Polish:
             cilala(o);
             break;
+        case QEvent::ReadOnlyChange:
+            salt_okunur(o);
+            break;
         default:
             break;
         }
@@ -97,6 +100,31 @@ private:
         return qobject_cast<QLineEdit*>(o) || qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QComboBox*>(o)
                || qobject_cast<QAbstractItemView*>(o) || qobject_cast<QPlainTextEdit*>(o)
                || qobject_cast<QTextEdit*>(o);
+    }
+
+    // A box that can't be typed into (read-only) is passed over by Tab and
+    // Enter; a click still reaches it, to select and copy its text.
+    static void salt_okunur(QObject* o)
+    {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        bool kilitli = false;
+        if (auto* k = qobject_cast<QLineEdit*>(o))
+            kilitli = k->isReadOnly();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(o))
+            kilitli = s->isReadOnly();
+        else
+            return;
+        if (qt_bicimliyor(w))
+            return;
+        static constexpr const char* onceki = "yazilabilir_odak";
+        if (kilitli) {
+            if (!w->property(onceki).isValid())
+                w->setProperty(onceki, int(w->focusPolicy()));
+            w->setFocusPolicy(Qt::ClickFocus);
+        } else if (const QVariant p = w->property(onceki); p.isValid()) {
+            w->setFocusPolicy(Qt::FocusPolicy(p.toInt()));
+            w->setProperty(onceki, QVariant());
+        }
     }
 
     static void cilala(QObject* o)

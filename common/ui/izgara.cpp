@@ -4,12 +4,50 @@
 #include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
+
+namespace {
+void secim_rengi(QTableView* izgara, bool odakta)
+{
+    QPalette p = izgara->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Highlight, odakta ? QColor(0x2F, 0x5D, 0x9E) : QColor(0xC5, 0xD5, 0xEC));
+        p.setColor(g, QPalette::HighlightedText, odakta ? QColor(Qt::white) : QColor(0x1A, 0x1F, 0x29));
+    }
+    izgara->setPalette(p);
+}
+
+// Follows the focus of the grids for the colour of their current row.
+class odak_izleyici : public QObject {
+public:
+    static odak_izleyici* ornek()
+    {
+        static QPointer<odak_izleyici> o;
+        if (!o)
+            o = new odak_izleyici(qApp);
+        return o;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            if (auto* g = qobject_cast<QTableView*>(o))
+                secim_rengi(g, e->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+} // namespace
 
 void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
 {
@@ -29,8 +67,12 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
     izgara->horizontalHeader()->setHighlightSections(false);
     izgara->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     izgara->horizontalHeader()->setStretchLastSection(true);
-    izgara->setStyleSheet(QStringLiteral(
-        "QTableView { selection-background-color: #2F5D9E; selection-color: white; gridline-color: #D0D7E2; }"));
+    // The grid with the focus shows it: a dark frame and its current row in
+    // the strong colour; without the focus the row stays marked, lighter.
+    izgara->setStyleSheet(QStringLiteral("QTableView { gridline-color: #D0D7E2; border: 1px solid #B8C4D6; }"
+                                         "QTableView:focus { border: 1px solid #1F4E99; }"));
+    secim_rengi(izgara, false);
+    izgara->installEventFilter(odak_izleyici::ornek());
     // A page that can't be read while the grid paints is reported once the
     // painting is over, never from inside it.
     QObject::connect(model, &sorgu_modeli::okuma_hatasi, izgara, [](const QString& m) { hata_goster(m); },
