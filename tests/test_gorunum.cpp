@@ -262,6 +262,53 @@ private Q_SLOTS:
         QApplication::setFont(eski);
     }
 
+    // A header click shows Qt's sort indicator on its column once the grid
+    // has taken the order: descending first, then ascending, then on the
+    // next column clicked. Where the grid gets another order (the panel
+    // lists another customer in its stored order) it goes away.
+    void siralama_gostergesi_data()
+    {
+        QTest::addColumn<QString>("izgara");
+        for (const char* ad : {"panel_musteriler", "panel_hareketler", "hareket_raporu", "ekstre", "musteribul",
+                               "musteridurumlari"})
+            QTest::newRow(ad) << QString::fromLatin1(ad);
+    }
+    void siralama_gostergesi()
+    {
+        QFETCH(QString, izgara);
+        test_ortami o;
+        o.mdi()->resize(1600, 1000);
+        saat_sabitle(sabit_an);
+        tipik_musteri(o);
+        QTableView* g = izgara_ac(izgara);
+        QVERIFY(g && g->model()->rowCount() > 0);
+        QHeaderView* b = g->horizontalHeader();
+        QVERIFY(!b->isSortIndicatorShown());
+        auto tikla = [&](int sutun) {
+            QTest::mouseClick(b->viewport(), Qt::LeftButton, {},
+                              QPoint(b->sectionViewportPosition(sutun) + b->sectionSize(sutun) / 2, b->height() / 2));
+            QTest::qWait(1);
+        };
+        tikla(1);
+        QVERIFY(b->isSortIndicatorShown());
+        QCOMPARE(b->sortIndicatorSection(), 1);
+        QCOMPARE(b->sortIndicatorOrder(), Qt::DescendingOrder);
+        tikla(1);
+        QCOMPARE(b->sortIndicatorSection(), 1);
+        QCOMPARE(b->sortIndicatorOrder(), Qt::AscendingOrder);
+        tikla(2);
+        QVERIFY(b->isSortIndicatorShown());
+        QCOMPARE(b->sortIndicatorSection(), 2);
+        QCOMPARE(b->sortIndicatorOrder(), Qt::DescendingOrder);
+        goruntu_kaydet(g->window(), QStringLiteral("siralama_gostergesi_") + izgara);
+        if (izgara == QLatin1String("panel_hareketler")) {
+            frm_prgpanel* p = frm_prgpanel::ornek();
+            p->musteri_hareket_listele(p->musterino());
+            QVERIFY(!b->isSortIndicatorShown());
+        }
+        o.pencereleri_kapat();
+    }
+
     // Enter and the keypad's Enter press the focused button in every window;
     // a disabled button stays unpressed.
     void enter_dugmeye_basar_data()

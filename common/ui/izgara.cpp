@@ -47,6 +47,48 @@ protected:
 private:
     using QObject::QObject;
 };
+// Qt's sort indicator after a header sort: on the column clicked, in the
+// order the model took, as soon as it took it; kept while the grid shows the
+// same order (a refresh, another customer in the same order), gone when
+// another order comes. A sort that failed leaves the indicator as it was.
+class siralama_gostergesi : public QObject {
+public:
+    siralama_gostergesi(QTableView* izgara, sorgu_modeli* model) : QObject(izgara), izgara_(izgara), model_(model)
+    {
+        QHeaderView* baslik = izgara->horizontalHeader();
+        baslik->setSortIndicatorShown(false);
+        // Before the window's own handler sorts, and once it has.
+        connect(baslik, &QHeaderView::sectionClicked, this, [this](int sutun) { tiklanan_ = sutun; });
+        connect(baslik, &QHeaderView::sectionClicked, this, [this] { tiklanan_ = -1; goster(); },
+                Qt::QueuedConnection);
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            const QString siralama = model_->kaynak().siralama.simplified();
+            if (tiklanan_ >= 0 && !siralama.isEmpty()) {
+                sutun_ = tiklanan_;
+                siralama_ = siralama;
+                tiklanan_ = -1;
+            } else if (siralama.compare(siralama_, Qt::CaseInsensitive) != 0) {
+                sutun_ = -1;
+            }
+            goster();
+        });
+    }
+
+private:
+    void goster()
+    {
+        QHeaderView* baslik = izgara_->horizontalHeader();
+        baslik->setSortIndicatorShown(sutun_ >= 0);
+        if (sutun_ >= 0)
+            baslik->setSortIndicator(sutun_, siralama_.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)
+                                                 ? Qt::DescendingOrder
+                                                 : Qt::AscendingOrder);
+    }
+    QTableView* izgara_;
+    sorgu_modeli* model_;
+    int tiklanan_ = -1, sutun_ = -1;
+    QString siralama_;
+};
 } // namespace
 
 void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
@@ -67,6 +109,7 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
     izgara->horizontalHeader()->setHighlightSections(false);
     izgara->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     izgara->horizontalHeader()->setStretchLastSection(true);
+    new siralama_gostergesi(izgara, model);
     // The grid with the focus shows it: a dark frame and its current row in
     // the strong colour; without the focus the row stays marked, lighter.
     izgara->setStyleSheet(QStringLiteral("QTableView { gridline-color: #D0D7E2; border: 1px solid #B8C4D6; }"
@@ -84,6 +127,9 @@ void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler)
     QHeaderView* baslik = izgara->horizontalHeader();
     const int sutunlar = izgara->model() ? izgara->model()->columnCount() : 0;
     int toplam = 0;
+    // Each caption with room for the sort indicator a header sort puts there.
+    const bool gosterge = baslik->isSortIndicatorShown();
+    baslik->setSortIndicatorShown(true);
     for (int i = 0; i < sutunlar; ++i) {
         int genislik = baslik->sectionSizeHint(i);
         if (i < ornekler.size() && !ornekler[i].isEmpty()) {
@@ -102,6 +148,7 @@ void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler)
         izgara->setColumnWidth(i, genislik);
         toplam += genislik;
     }
+    baslik->setSortIndicatorShown(gosterge);
     izgara->setProperty("sutun_toplami", toplam);
 }
 
