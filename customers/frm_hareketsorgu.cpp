@@ -200,7 +200,7 @@ void frm_hareketsorgu::bul()
     }
     if (frm_prgpanel* panel = acik_panel()) {
         QString hata;
-        if (!panel->hareket_kaynagi_ayarla(hareket_filtresi(panel->musterino(), k), &hata))
+        if (!panel->hareket_kaynagi_ayarla(hareket_filtresi(panel->musterino(), k), &hata, true))
             uyari_goster(QStringLiteral("Hatalı sorgulama : ") + hata);
     }
     kapat();

@@ -315,6 +315,13 @@ QWidget* frm_prgpanel::hareket_bolumu_kur()
         sy->addWidget(b);
     }
     sy->addSpacing(4);
+    lbl_filtre = new QLabel(QStringLiteral("Filtrelenmiş liste"), Picture4);
+    lbl_filtre->setObjectName(QStringLiteral("lbl_filtre"));
+    lbl_filtre->setToolTip(QStringLiteral("Yalnızca 'Hareket Bul' ölçütlerine uyan hareketler gösteriliyor."));
+    lbl_filtre->setStyleSheet(QStringLiteral("QLabel { background: #FFD54F; color: #3A2A00; font-weight: bold;"
+                                             " border-radius: 3px; padding: 1px 8px; }"));
+    lbl_filtre->hide();
+    sy->insertWidget(1, lbl_filtre);
     y->addWidget(Picture4);
     Picture4->show();
 
@@ -840,6 +847,7 @@ qint64 frm_prgpanel::musterino() const { return sayi_oku(lbl_musterino->text());
 
 void frm_prgpanel::musteri_hareket_listele(qint64 d_musterino)
 {
+    lbl_filtre->hide();
     hareket_bolumunu_oku(hareket_listesi_kaynagi(d_musterino, siralama_oku()), d_musterino);
 }
 
@@ -914,7 +922,7 @@ void frm_prgpanel::hareketleri_yenile()
         hata_goster(hareket_hatasi_metni + QStringLiteral("\n\n") + hata);
 }
 
-bool frm_prgpanel::hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata)
+bool frm_prgpanel::hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata, bool suzulmus)
 {
     try {
         Data2->kaynak_ayarla(kaynak);
@@ -923,6 +931,7 @@ bool frm_prgpanel::hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* 
             *hata = h.aciklama();
         return false;
     }
+    lbl_filtre->setVisible(suzulmus);
     satira_git(TDBGrid2, 0);
     return true;
 }
