@@ -309,6 +309,49 @@ private Q_SLOTS:
         o.pencereleri_kapat();
     }
 
+    // The confirmation after a save reads as information: the information
+    // icon, blue text in a blue frame, nothing red.
+    void basari_bilgi_gibi_data()
+    {
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("şirket bilgileri") << "frm_firmabilgileri";
+        QTest::newRow("program şifreleme") << "frm_programsifrele";
+    }
+    void basari_bilgi_gibi()
+    {
+        QFETCH(QString, pencere);
+        test_ortami o;
+        QWidget* panel = nullptr;
+        QWidget* w = nullptr;
+        if (pencere == QLatin1String("frm_firmabilgileri")) {
+            frm_firmabilgileri* f = frm_firmabilgileri::ornek();
+            goster(f);
+            f->txt_bilgi[0]->setText(QStringLiteral("AKIN TİCARET"));
+            QVERIFY(f->kaydet());
+            panel = f->Picture1;
+            w = f;
+        } else {
+            frm_programsifrele* f = frm_programsifrele::ornek();
+            goster(f);
+            f->ZemkoXPButton1->click();
+            panel = f->panel_info;
+            w = f;
+        }
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("bilgi_simgesi")));
+        const QImage resim = panel->grab().toImage();
+        int mavi = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                QVERIFY2(!(c.red() > 150 && c.green() < 90 && c.blue() < 90), qPrintable(c.name()));
+                mavi += c.blue() - c.red() > 60 ? 1 : 0;
+            }
+        QVERIFY(mavi > 50);
+        goruntu_kaydet(w, QStringLiteral("basari_") + pencere);
+        o.pencereleri_kapat();
+    }
+
     // Enter and the keypad's Enter press the focused button in every window;
     // a disabled button stays unpressed.
     void enter_dugmeye_basar_data()
