@@ -27,6 +27,7 @@
 #include "support/test_ortami.h"
 
 #include <QAbstractItemView>
+#include <cmath>
 #include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
@@ -350,6 +351,33 @@ private Q_SLOTS:
         QVERIFY(mavi > 50);
         goruntu_kaydet(w, QStringLiteral("basari_") + pencere);
         o.pencereleri_kapat();
+    }
+
+    // The about window's copyright line stands out from the light area it
+    // lies on (a contrast of at least 4.5 to 1, as for ordinary text).
+    void hakkinda_telif_okunur()
+    {
+        test_ortami o;
+        pencere_ac(QStringLiteral("frm_programhakkinda"));
+        alt_pencere* w = yuklu_pencere(QStringLiteral("frm_programhakkinda"));
+        QVERIFY(w && w->isVisible());
+        QWidget* govde = w->findChild<QWidget*>(QStringLiteral("Picture1"));
+        QVERIFY(govde);
+        const QImage resim = govde->grab().toImage();
+        const auto parlaklik = [](const QColor& c) {
+            const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+        };
+        // The line's strip: its background and its darkest stroke.
+        const int ust = resim.height() - 26;
+        const double zemin = parlaklik(resim.pixelColor(4, ust + 10));
+        double en_koyu = zemin;
+        for (int y = ust; y < ust + 20; ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                en_koyu = std::min(en_koyu, parlaklik(resim.pixelColor(x, y)));
+        const double oran = (zemin + 0.05) / (en_koyu + 0.05);
+        QVERIFY2(oran >= 4.5, qPrintable(QString::number(oran)));
+        goruntu_kaydet(w, QStringLiteral("program_hakkinda"));
     }
 
     // Enter and the keypad's Enter press the focused button in every window;
