@@ -120,6 +120,9 @@ void frm_islem::musteri_satirlarini_kur(QVBoxLayout* dikey)
         l->setFont(f);
         l->setStyleSheet(QStringLiteral("color: #1C3F73;"));
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long name or company takes more lines, never more width.
+        l->setWordWrap(true);
+        l->setMinimumWidth(1);
         return l;
     };
     lbl_musterikodu = deger_etiketi("lbl_musterikodu");
@@ -298,6 +301,16 @@ void frm_islem::musteri_ayarla(const secili_musteri& m)
     lbl_musterikodu->setText(m.musterikodu);
     lbl_adisoyadi->setText(m.adisoyadi);
     lbl_firmaadi->setText(m.firmaadi);
+    yukseklik_ayarla();
+}
+
+void frm_islem::yukseklik_ayarla()
+{
+    // The window's own height, or taller where the customer's lines need it.
+    const int tasarim = twip(boyut(tur_).height()) + Picture4->height();
+    layout()->invalidate();
+    const int gereken = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : tasarim;
+    setFixedHeight(std::max(tasarim, gereken));
 }
 
 void frm_islem::bakiye_ayarla(const QString& bakiye) { musteri_.bakiye = bakiye; }
