@@ -54,8 +54,10 @@ QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* ust, int gen
     auto* b = new QPushButton(yazi, ust);
     b->setObjectName(ad);
     b->setMinimumHeight(28);
+    // Never narrower than its caption under the font in use.
+    b->ensurePolished();
     if (genislik > 0)
-        b->setMinimumWidth(genislik);
+        b->setMinimumWidth(std::max(genislik, b->minimumSizeHint().width()));
     return b;
 }
 
@@ -111,7 +113,6 @@ void frm_prgpanel::arayuzu_kur()
 QWidget* frm_prgpanel::arama_bolumu_kur()
 {
     auto* bolum = new QWidget(govde());
-    bolum->setFixedWidth(392);
     auto* y = new QVBoxLayout(bolum);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
@@ -166,6 +167,9 @@ QWidget* frm_prgpanel::arama_bolumu_kur()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(50);
+    // 392 pixels wide, wider where its captions and lists need it.
+    bolum->ensurePolished();
+    bolum->setFixedWidth(std::max(392, bolum->minimumSizeHint().width()));
     return bolum;
 }
 
@@ -309,9 +313,13 @@ QWidget* frm_prgpanel::hareket_bolumu_kur()
     button_sirala = dugme(QStringLiteral("button_sirala"), QStringLiteral("Sı&rala"), Picture4);
     button_islem_filtre = dugme(QStringLiteral("button_islem_filtre"), QStringLiteral("Hareket &Bul"), Picture4);
     for (QPushButton* b : {button_islem_goster, button_sirala, button_islem_filtre}) {
-        b->setMinimumHeight(20);
-        b->setMaximumHeight(22);
         b->setStyleSheet(serit_dugmesi);
+        b->ensurePolished();
+        // 22 pixels high, more under a larger font; the strip takes them.
+        const int boy = std::max(22, b->minimumSizeHint().height());
+        b->setMinimumHeight(std::min(20, boy));
+        b->setMaximumHeight(boy);
+        Picture4->setFixedHeight(std::max(Picture4->height(), boy + 4));
         sy->addWidget(b);
     }
     sy->addSpacing(4);

@@ -71,11 +71,18 @@ QLineEdit* metin_girdisi(QWidget* ust, const char* ad, int sinir)
     return k;
 }
 
+// 160 pixels, or what the control needs under a larger font.
+void sabit_genislik(QWidget* w)
+{
+    w->ensurePolished();
+    w->setFixedWidth(std::max(160, w->minimumSizeHint().width()));
+}
+
 tutar_kutusu* tutar_girdisi(QWidget* ust, const char* ad)
 {
     auto* k = new tutar_kutusu(ust);
     k->setObjectName(QLatin1String(ad));
-    k->setFixedWidth(160);
+    sabit_genislik(k);
     return k;
 }
 } // namespace
@@ -170,7 +177,7 @@ void frm_islem::girdileri_kur(QVBoxLayout* dikey)
     };
     // A control of fixed width at the left of its row.
     auto solda = [&](const QString& yazi, QWidget* w) {
-        w->setFixedWidth(160);
+        sabit_genislik(w);
         auto* y = new QHBoxLayout;
         y->addWidget(w);
         y->addStretch(1);
@@ -307,10 +314,7 @@ void frm_islem::musteri_ayarla(const secili_musteri& m)
 void frm_islem::yukseklik_ayarla()
 {
     // The window's own height, or taller where the customer's lines need it.
-    const int tasarim = twip(boyut(tur_).height()) + Picture4->height();
-    layout()->invalidate();
-    const int gereken = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : tasarim;
-    setFixedHeight(std::max(tasarim, gereken));
+    yukseklik_uydur(this, twip(boyut(tur_).height()) + Picture4->height());
 }
 
 void frm_islem::bakiye_ayarla(const QString& bakiye) { musteri_.bakiye = bakiye; }

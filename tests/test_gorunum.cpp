@@ -29,7 +29,9 @@
 #include <QAbstractItemView>
 #include <cmath>
 #include <QScopeGuard>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -231,7 +233,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("punto");
         QTest::addColumn<QString>("izgara");
-        for (int punto : {9, 10})
+        for (int punto : {9, 10, 16})
             for (const char* ad : {"panel_musteriler", "panel_hareketler", "hareket_raporu", "ekstre", "musteribul",
                                    "musteridurumlari", "borclular", "alacaklilar"})
                 QTest::addRow("%d pt %s", punto, ad) << punto << QString::fromLatin1(ad);
@@ -380,6 +382,74 @@ private Q_SLOTS:
         goruntu_kaydet(w, QStringLiteral("program_hakkinda"));
     }
 
+    // Under the program's font and a large one (16 pt) no control of a
+    // window is cut: every caption, button, list, date and amount box is at
+    // least as large as it needs, and lies inside its window.
+    void denetimler_kirpilmaz_data()
+    {
+        QTest::addColumn<int>("punto");
+        QTest::addColumn<QString>("pencere");
+        for (int punto : {9, 16})
+            for (const char* ad : {"frm_prgpanel", "frm_alis", "frm_satis", "frm_tahsilat", "frm_hareketsorgu",
+                                   "frm_musteriekstresi", "frm_musteri_hareket_raporu", "frm_musteridurumlari",
+                                   "frm_firmabilgileri", "frm_programsifrele", "frm_musterisil"})
+                QTest::addRow("%d pt %s", punto, ad) << punto << QString::fromLatin1(ad);
+    }
+    void denetimler_kirpilmaz()
+    {
+        QFETCH(int, punto);
+        QFETCH(QString, pencere);
+        const QFont eski = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), punto));
+        const auto geri = qScopeGuard([eski] { QApplication::setFont(eski); });
+        test_ortami o;
+        o.mdi()->resize(2400, 1600);
+        saat_sabitle(sabit_an);
+        tipik_musteri(o);
+        alt_pencere* w = nullptr;
+        if (pencere.startsWith(QLatin1String("frm_alis")) || pencere == QLatin1String("frm_satis")
+            || pencere == QLatin1String("frm_tahsilat") || pencere == QLatin1String("frm_hareketsorgu")
+            || pencere == QLatin1String("frm_musterisil")) {
+            pencere_ac(QStringLiteral("frm_prgpanel"));
+            frm_prgpanel* p = frm_prgpanel::ornek();
+            QVERIFY(bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }));
+            QPushButton* d = pencere == QLatin1String("frm_alis")       ? p->button_islem_alis
+                             : pencere == QLatin1String("frm_satis")    ? p->button_islem_satis
+                             : pencere == QLatin1String("frm_tahsilat") ? p->button_islem_tahsilat
+                             : pencere == QLatin1String("frm_musterisil") ? p->button_sil
+                                                                            : p->button_islem_filtre;
+            d->click();
+        } else {
+            pencere_ac(pencere);
+        }
+        w = yuklu_pencere(pencere);
+        QVERIFY(w && w->isVisible());
+        // The window lays itself out again once it has been shown.
+        QTest::qWait(50);
+        QStringList kirpik;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible() || qobject_cast<QAbstractItemView*>(c->parentWidget()))
+                continue;
+            auto* l = qobject_cast<QLabel*>(c);
+            const bool olculur = (l && !l->wordWrap() && !l->text().isEmpty()) || qobject_cast<QAbstractButton*>(c)
+                                 || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c);
+            if (!olculur || qobject_cast<QToolButton*>(c))
+                continue;
+            const QSize gereken = c->minimumSizeHint();
+            const QRect yer(c->mapTo(w, QPoint(0, 0)), c->size());
+            if (c->width() < gereken.width() || c->height() < gereken.height() || !w->rect().contains(yer))
+                kirpik << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6")
+                              .arg(QLatin1String(c->metaObject()->className()), c->objectName() + (l ? l->text() : QString()))
+                              .arg(c->width())
+                              .arg(c->height())
+                              .arg(gereken.width())
+                              .arg(gereken.height());
+        }
+        goruntu_kaydet(w, QStringLiteral("kirpilmaz_%1pt_").arg(punto) + pencere);
+        QVERIFY2(kirpik.isEmpty(), qPrintable(kirpik.join(QStringLiteral("\n"))));
+        o.pencereleri_kapat();
+    }
+
     // Enter and the keypad's Enter press the focused button in every window;
     // a disabled button stays unpressed.
     void enter_dugmeye_basar_data()
@@ -512,7 +582,10 @@ private Q_SLOTS:
         QCOMPARE(w->lbl_adisoyadi->text(), ad);
         for (QLabel* l : {w->lbl_adisoyadi, w->lbl_firmaadi}) {
             QCOMPARE(l->textFormat(), Qt::PlainText);
-            QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+            // Measured as plain text, wrapped at the label's width.
+            const QRect metin = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap,
+                                                              l->text());
+            QVERIFY(l->height() >= metin.height());
         }
         goruntu_kaydet(o.mdi(), QStringLiteral("adlar_duz_metin"));
     }

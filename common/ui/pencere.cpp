@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -104,6 +106,43 @@ void hepsini_sigdir(QMdiArea* alan)
         cerceveyi_sigdir(c);
 }
 
+// A window of fixed size grows to what its controls need under the font in
+// use (a large desktop font), so that none of them is cut; one that may
+// shrink (esnek_boyut) grows its largest size the same way.
+void icerige_gore_buyut(QWidget* p)
+{
+    if (!p->layout())
+        return;
+    p->ensurePolished(); // the style sheets' paddings count
+    // A minimum size given to a control is its least, never less than its
+    // caption or content needs.
+    for (QWidget* c : p->findChildren<QWidget*>()) {
+        const auto* l = qobject_cast<QLabel*>(c);
+        if (!((qobject_cast<QAbstractButton*>(c) && !qobject_cast<QToolButton*>(c)) || qobject_cast<QComboBox*>(c)
+              || qobject_cast<QAbstractSpinBox*>(c) || (l && !l->wordWrap() && l->pixmap().isNull())))
+            continue;
+        const QSize ic = c->minimumSizeHint();
+        const QSize en_kucuk = c->minimumSize();
+        const QSize yeni(en_kucuk.width() > 0 ? std::max(en_kucuk.width(), ic.width()) : 0,
+                         en_kucuk.height() > 0 ? std::max(en_kucuk.height(), ic.height()) : 0);
+        if (yeni != en_kucuk) {
+            c->setMaximumSize(c->maximumSize().expandedTo(yeni));
+            c->setMinimumSize(yeni);
+        }
+    }
+    const QSize en_az = p->minimumSizeHint();
+    if (const QSize tasarim = p->property(tasarim_ozelligi).toSize(); tasarim.isValid()) {
+        const QSize yeni = tasarim.expandedTo(en_az);
+        p->setMaximumSize(yeni);
+        p->setMinimumSize(en_az.boundedTo(yeni));
+        p->setProperty(tasarim_ozelligi, yeni);
+        cerceveyi_sigdir(cerceve_of(p));
+    } else if (p->minimumSize() == p->maximumSize()
+               && (en_az.width() > p->width() || en_az.height() > p->height())) {
+        p->setFixedSize(p->size().expandedTo(en_az));
+    }
+}
+
 // The frame's body: the window, scrolled when the frame is smaller; the
 // frame follows the window's size.
 class pencere_kaydirici : public QScrollArea {
@@ -120,10 +159,26 @@ public:
     }
     QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
 
+private:
+    bool buyutme_bekliyor_ = false;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const bool sonuc = QScrollArea::eventFilter(o, e);
+        // What the window shows may come to need more room later (a list
+        // filled, a long name, the polish at its first showing).
+        // Now, and once the window has laid out its controls anew.
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            icerige_gore_buyut(widget());
+        if (o == widget() && e->type() == QEvent::LayoutRequest && !buyutme_bekliyor_) {
+            buyutme_bekliyor_ = true;
+            QTimer::singleShot(0, this, [this] {
+                buyutme_bekliyor_ = false;
+                if (widget())
+                    icerige_gore_buyut(widget());
+            });
+        }
         if (o == widget() && e->type() == QEvent::Resize) {
             if (serit_mi(parentWidget()))
                 parentWidget()->resize(widget()->size());
@@ -350,7 +405,10 @@ alt_pencere* cercevedeki_pencere(const QMdiSubWindow* c)
 baslik_seridi::baslik_seridi(const QString& baslik, bool kapatma_dugmesi, QWidget* ust) : QWidget(ust)
 {
     setObjectName(QStringLiteral("baslik_seridi"));
-    setFixedHeight(26);
+    // As tall as its bold title needs under the font in use.
+    QFont kalin = font();
+    kalin.setBold(true);
+    setFixedHeight(std::max(26, QFontMetrics(kalin).height() + 10));
     auto* y = new QHBoxLayout(this);
     y->setContentsMargins(8, 0, 2, 0);
     y->setSpacing(4);
@@ -520,6 +578,7 @@ void pencere_kaydet(alt_pencere* p) { kayitlar().insert(p->kayit_adi(), p); }
 
 void pencere_yerlestir(alt_pencere* p)
 {
+    icerige_gore_buyut(p);
     if (QMdiArea* alan = mdi_alani()) {
         auto* c = new QMdiSubWindow(alan, Qt::FramelessWindowHint | Qt::SubWindow);
         c->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -537,6 +596,8 @@ void pencere_yerlestir(alt_pencere* p)
         p->adjustSize();
     }
     p->yukle();
+    // The lists the load step filled count too.
+    icerige_gore_buyut(p);
     erisim_tuslari_ata(p);
 }
 
@@ -586,6 +647,19 @@ void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk)
         acan->bekledigi_ = cocuk;
     }
     goster(cocuk, acan);
+}
+
+void yukseklik_uydur(QWidget* pencere, int yukseklik)
+{
+    QLayout* y = pencere->layout();
+    if (!y)
+        return;
+    pencere->ensurePolished();
+    y->invalidate();
+    int gereken = pencere->minimumSizeHint().height();
+    if (y->hasHeightForWidth())
+        gereken = std::max(gereken, y->totalHeightForWidth(pencere->width()));
+    pencere->setFixedHeight(std::max(yukseklik, gereken));
 }
 
 void esnek_boyut(QWidget* pencere)

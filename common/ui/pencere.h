@@ -128,6 +128,8 @@ alt_pencere* cercevedeki_pencere(const QMdiSubWindow* c);
 alt_pencere* yuklu_pencere(const QString& kayit_adi);
 void pencere_kaydet(alt_pencere* p);
 // Places a new instance into the MDI area (hidden) and runs its load step.
+// A window of fixed size first grows to what its controls need under the
+// font in use.
 void pencere_yerlestir(alt_pencere* p);
 
 template <class T, class Yap>
@@ -160,6 +162,9 @@ void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk);
 // it waits for (and that child's own child, and so on).
 alt_pencere* ondeki_pencere(alt_pencere* p);
 
+// Sets a window of fixed size to `yukseklik`, or taller where its controls
+// need more at its width (the wrapped lines of a long name, a large font).
+void yukseklik_uydur(QWidget* pencere, int yukseklik);
 // Lets a window of fixed size (its size now) grow smaller, down to what its
 // layout needs, where the window area is smaller than it: a window whose
 // grid can show fewer rows and columns, instead of scrolling as a whole.
