@@ -394,6 +394,31 @@ private Q_SLOTS:
         o.pencereleri_kapat();
     }
 
+    // Dragged by its title strip, a window stops at the top panel's lower
+    // edge and at the client area's sides.
+    void surukleme_ust_panelde_durur()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        u->ZemkoXPButton5->click();
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        p->button_islem_alis->click();
+        frm_islem* w = frm_islem::ornek(islem_turu::alis);
+        QApplication::processEvents();
+        QMdiSubWindow* c = w->cerceve();
+        const QRect oda = pencere_alani(o.mdi());
+        const QPoint tut(40, w->Picture4->height() / 2);
+        QTest::mousePress(w->Picture4, Qt::LeftButton, {}, tut);
+        for (int adim = 1; adim <= 10; ++adim)
+            QTest::mouseMove(w->Picture4, tut + QPoint(-80 * adim, -60 * adim));
+        QTest::mouseRelease(w->Picture4, Qt::LeftButton, {}, tut + QPoint(-800, -600));
+        QCOMPARE(c->pos(), oda.topLeft());
+        QVERIFY(!c->geometry().intersects(u->cerceve()->geometry()));
+        o.pencereleri_kapat();
+    }
+
     // The six buttons in their order, each opening its window (those that
     // exist in this build); pressing again keeps the one instance.
     void dugmeler_data()
