@@ -132,6 +132,21 @@ QImage ana_pencere_resmi(const QString& ad)
     return resim;
 }
 
+// The program's font at another size, for as long as it lives.
+class yazi_boyu {
+public:
+    explicit yazi_boyu(int punto) : eski_(QApplication::font())
+    {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), punto));
+    }
+    ~yazi_boyu() { QApplication::setFont(eski_); }
+    yazi_boyu(const yazi_boyu&) = delete;
+    yazi_boyu& operator=(const yazi_boyu&) = delete;
+
+private:
+    QFont eski_;
+};
+
 // Whether a picture holds a bluish pixel (blue well above red and green).
 bool mavi_var(const QImage& resim)
 {
@@ -228,7 +243,7 @@ private Q_SLOTS:
 
     // Every column of every grid is as wide as its header and as the
     // typical value it shows (the row's own size hint, measured by the grid
-    // from the font), with the program's font and a 10 pt one.
+    // from the font), with the program's font and larger ones (10, 16 pt).
     void sutun_genislikleri_data()
     {
         QTest::addColumn<int>("punto");
@@ -242,8 +257,7 @@ private Q_SLOTS:
     {
         QFETCH(int, punto);
         QFETCH(QString, izgara);
-        const QFont eski = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), punto));
+        const yazi_boyu yazi(punto);
         test_ortami o;
         o.mdi()->resize(1600, 1000);
         saat_sabitle(sabit_an);
@@ -262,7 +276,6 @@ private Q_SLOTS:
         }
         goruntu_kaydet(g->window(), QStringLiteral("izgara_%1pt_").arg(punto) + izgara);
         o.pencereleri_kapat();
-        QApplication::setFont(eski);
     }
 
     // A header click shows Qt's sort indicator on its column once the grid
@@ -399,9 +412,7 @@ private Q_SLOTS:
     {
         QFETCH(int, punto);
         QFETCH(QString, pencere);
-        const QFont eski = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), punto));
-        const auto geri = qScopeGuard([eski] { QApplication::setFont(eski); });
+        const yazi_boyu yazi(punto);
         test_ortami o;
         o.mdi()->resize(2400, 1600);
         saat_sabitle(sabit_an);
