@@ -109,14 +109,14 @@ void hepsini_sigdir(QMdiArea* alan)
 // A window of fixed size grows to what its controls need under the font in
 // use (a large desktop font), so that none of them is cut; one that may
 // shrink (esnek_boyut) grows its largest size the same way.
-void icerige_gore_buyut(QWidget* p)
+void icerige_gore_buyut(QWidget* p, bool denetimler = true)
 {
     if (!p->layout())
         return;
     p->ensurePolished(); // the style sheets' paddings count
     // A minimum size given to a control is its least, never less than its
     // caption or content needs.
-    for (QWidget* c : p->findChildren<QWidget*>()) {
+    for (QWidget* c : denetimler ? p->findChildren<QWidget*>() : QList<QWidget*>()) {
         const auto* l = qobject_cast<QLabel*>(c);
         if (!((qobject_cast<QAbstractButton*>(c) && !qobject_cast<QToolButton*>(c)) || qobject_cast<QComboBox*>(c)
               || qobject_cast<QAbstractSpinBox*>(c) || (l && !l->wordWrap() && l->pixmap().isNull())))
@@ -160,21 +160,21 @@ public:
     QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
 
 private:
-    bool buyutme_bekliyor_ = false;
+    bool gosterildi_ = false;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const bool sonuc = QScrollArea::eventFilter(o, e);
-        // What the window shows may come to need more room later (a list
-        // filled, a long name, the polish at its first showing).
-        // Now, and once the window has laid out its controls anew.
+        // What the window shows may come to need more room later (a long
+        // text in a label): its layout says so.
         if (o == widget() && e->type() == QEvent::LayoutRequest)
-            icerige_gore_buyut(widget());
-        if (o == widget() && e->type() == QEvent::LayoutRequest && !buyutme_bekliyor_) {
-            buyutme_bekliyor_ = true;
+            icerige_gore_buyut(widget(), false);
+        // At its first showing the controls take their final look (lists
+        // measure their items, style sheets apply): once that is laid out.
+        if (o == widget() && e->type() == QEvent::Show && !gosterildi_) {
+            gosterildi_ = true;
             QTimer::singleShot(0, this, [this] {
-                buyutme_bekliyor_ = false;
                 if (widget())
                     icerige_gore_buyut(widget());
             });
