@@ -159,9 +159,6 @@ public:
     }
     QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
 
-private:
-    bool gosterildi_ = false;
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -187,6 +184,9 @@ protected:
         }
         return sonuc;
     }
+
+private:
+    bool gosterildi_ = false;
 };
 
 // Keeps the frames of an area inside the window area when the area changes
