@@ -316,12 +316,17 @@ private Q_SLOTS:
                                         QStringLiteral("YILMAZ GIDA SANAYİ VE TİCARET ANONİM ŞİRKETİ"));
         o.mdi()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         o.mdi()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        o.mdi()->resize(alan);
-        QTRY_COMPARE(o.mdi()->viewport()->size(), alan);
+        // The top panel loads before the main window has its size, as at
+        // start-up.
+        o.mdi()->resize(200, 60);
         frm_panel_ust* u = frm_panel_ust::ornek();
         goster(u);
+        o.mdi()->resize(alan);
+        QTRY_COMPARE(o.mdi()->viewport()->size(), alan);
         QMdiSubWindow* serit = u->cerceve();
         QCOMPARE(serit->geometry(), QRect(0, 0, alan.width(), twip(1245)));
+        for (const QScrollBar* b : serit->findChildren<QScrollBar*>())
+            QVERIFY(!b->isVisible());
         const QRect oda(0, twip(1245), alan.width(), alan.height() - twip(1245));
         QCOMPARE(pencere_alani(o.mdi()), oda);
         const QList<QToolButton*> dugmeler = {u->ZemkoXPButton5, u->ZemkoXPButton4, u->ZemkoXPButton6,

@@ -389,6 +389,11 @@ void ust_serit_yap(alt_pencere* p)
     if (!c || serit_mi(c))
         return;
     c->setProperty(serit_ozelligi, true);
+    // The strip sizes itself to the area: it never scrolls.
+    if (auto* k = qobject_cast<QScrollArea*>(c->widget())) {
+        k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        k->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     alan_bekcisi::serit_izle(c);
     hepsini_sigdir(c->mdiArea());
 }
