@@ -19,17 +19,20 @@ if [ ${#eksik[@]} -gt 0 ]; then
 fi
 
 BUILD=${BUILD_DIR:-build}
-# The test command treats every compiler warning as an error.
-UYARI_HATADIR=OFF
-[ "${1:-}" = test ] && UYARI_HATADIR=ON
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSOLIN_UYARI_HATADIR=$UYARI_HATADIR > /dev/null
-cmake --build "$BUILD" -j "$(nproc)"
-
 case "${1:-}" in
   run)
+    # Only what runs: the program, Pirvaska, Venumor, the shipped database and
+    # the report templates; not the tests and the benchmark. The warning
+    # setting stays as the build folder has it, so that switching between
+    # the two commands compiles nothing again.
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+    cmake --build "$BUILD" -j "$(nproc)" --target Tarsolin Pirvaska Venumor shipped_database report_templates
     exec "$BUILD/Tarsolin/Tarsolin"
     ;;
   test)
+    # Everything, every compiler warning treated as an error.
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSOLIN_UYARI_HATADIR=ON > /dev/null
+    cmake --build "$BUILD" -j "$(nproc)"
     cd "$BUILD"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
     ;;

@@ -126,7 +126,7 @@ void kapat_hepsini(QMdiArea* mdi)
     if (!mdi)
         return;
     for (QMdiSubWindow* c : mdi->subWindowList())
-        if (auto* p = qobject_cast<alt_pencere*>(c->widget()))
+        if (auto* p = cercevedeki_pencere(c))
             p->kapat();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -78,10 +78,13 @@ void frm_hareketsorgu::kriterleri_kur(QVBoxLayout* dikey)
     Check1 = kutu(QStringLiteral("Check1"), QStringLiteral("Tarih Aralığı"));
     DTPicker1 = tarih_secici(g, QStringLiteral("DTPicker1"));
     DTPicker2 = tarih_secici(g, QStringLiteral("DTPicker2"));
+    // The dates whole under a larger font too.
+    for (QDateEdit* d : {DTPicker1, DTPicker2})
+        d->setMinimumWidth(std::max(d->minimumWidth(), d->minimumSizeHint().width()));
     Label1 = new QLabel(QStringLiteral("İLE"), g);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFixedWidth(24);
+    Label1->setFixedWidth(std::max(24, Label1->minimumSizeHint().width()));
     auto* tarih_satiri = new QHBoxLayout;
     tarih_satiri->setSpacing(2);
     tarih_satiri->addWidget(DTPicker1, 1);
@@ -200,7 +203,7 @@ void frm_hareketsorgu::bul()
     }
     if (frm_prgpanel* panel = acik_panel()) {
         QString hata;
-        if (!panel->hareket_kaynagi_ayarla(hareket_filtresi(panel->musterino(), k), &hata))
+        if (!panel->hareket_kaynagi_ayarla(hareket_filtresi(panel->musterino(), k), &hata, true))
             uyari_goster(QStringLiteral("Hatalı sorgulama : ") + hata);
     }
     kapat();

@@ -38,7 +38,8 @@ QLabel* deger_etiketi(QWidget* ust, const QString& ad, const QString& ornek_meti
     l->setObjectName(ad);
     l->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold;"));
     l->setTextInteractionFlags(Qt::NoTextInteraction);
-    l->setMinimumWidth(60);
+    // A long name or company takes more lines, never more width.
+    l->setWordWrap(true);
     return l;
 }
 } // namespace
@@ -225,6 +226,8 @@ void frm_musterisil::musteri_ayarla(const secili_musteri& m)
     lbl_musterikodu->setText(m.musterikodu);
     lbl_adisoyadi->setText(m.adisoyadi);
     lbl_firmaadi->setText(m.firmaadi);
+    // Taller where a long name or company takes more lines.
+    yukseklik_uydur(this, twip(4200) + Picture4->height());
 }
 
 void frm_musterisil::sifirla_modu()

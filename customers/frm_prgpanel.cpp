@@ -54,8 +54,10 @@ QPushButton* dugme(const QString& ad, const QString& yazi, QWidget* ust, int gen
     auto* b = new QPushButton(yazi, ust);
     b->setObjectName(ad);
     b->setMinimumHeight(28);
+    // Never narrower than its caption under the font in use.
+    b->ensurePolished();
     if (genislik > 0)
-        b->setMinimumWidth(genislik);
+        b->setMinimumWidth(std::max(genislik, b->minimumSizeHint().width()));
     return b;
 }
 
@@ -111,7 +113,6 @@ void frm_prgpanel::arayuzu_kur()
 QWidget* frm_prgpanel::arama_bolumu_kur()
 {
     auto* bolum = new QWidget(govde());
-    bolum->setFixedWidth(392);
     auto* y = new QVBoxLayout(bolum);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(0);
@@ -166,6 +167,9 @@ QWidget* frm_prgpanel::arama_bolumu_kur()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(50);
+    // 392 pixels wide, wider where its captions and lists need it.
+    bolum->ensurePolished();
+    bolum->setFixedWidth(std::max(392, bolum->minimumSizeHint().width()));
     return bolum;
 }
 
@@ -197,7 +201,7 @@ QWidget* frm_prgpanel::kart_bolumu_kur()
     lbl_ust_musteri_info->setFont(bf);
     lbl_ust_musteri_info->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     sy->addWidget(lbl_ust_musteri_info, 1);
-    ZemkoXPButton1 = dugme(QStringLiteral("ZemkoXPButton1"), QStringLiteral("Müşteri Hesabını Sıfırla"), serit);
+    ZemkoXPButton1 = dugme(QStringLiteral("ZemkoXPButton1"), QStringLiteral("Müşteri &Hesabını Sıfırla"), serit);
     ZemkoXPButton1->setMinimumHeight(26);
     sy->addWidget(ZemkoXPButton1);
     y->addWidget(serit);
@@ -259,11 +263,11 @@ QWidget* frm_prgpanel::kart_bolumu_kur()
 
     auto* dugmeler = new QVBoxLayout;
     dugmeler->setSpacing(6);
-    button_yeni = dugme(QStringLiteral("button_yeni"), QStringLiteral("Müşteri Ekle"), bolum, 120);
-    button_kaydet = dugme(QStringLiteral("button_kaydet"), QStringLiteral("Kaydet"), bolum, 120);
-    button_degistir = dugme(QStringLiteral("button_degistir"), QStringLiteral("Düzenle"), bolum, 120);
-    button_sil = dugme(QStringLiteral("button_sil"), QStringLiteral("Sil"), bolum, 120);
-    button_iptal = dugme(QStringLiteral("button_iptal"), QStringLiteral("Vazgeç"), bolum, 120);
+    button_yeni = dugme(QStringLiteral("button_yeni"), QStringLiteral("Müşteri &Ekle"), bolum, 120);
+    button_kaydet = dugme(QStringLiteral("button_kaydet"), QStringLiteral("&Kaydet"), bolum, 120);
+    button_degistir = dugme(QStringLiteral("button_degistir"), QStringLiteral("Dü&zenle"), bolum, 120);
+    button_sil = dugme(QStringLiteral("button_sil"), QStringLiteral("S&il"), bolum, 120);
+    button_iptal = dugme(QStringLiteral("button_iptal"), QStringLiteral("&Vazgeç"), bolum, 120);
     for (QPushButton* b : {button_yeni, button_kaydet, button_degistir, button_sil, button_iptal})
         dugmeler->addWidget(b);
     dugmeler->addStretch(1);
@@ -276,10 +280,10 @@ QWidget* frm_prgpanel::kart_bolumu_kur()
     islemler->setSpacing(8);
     const QString islem_stili = QStringLiteral("QPushButton { font-weight: bold; color: #1C3F73; }"
                                                "QPushButton:disabled { color: #9AA3AF; }");
-    button_islem_alis = dugme(QStringLiteral("button_islem_alis"), QStringLiteral("ALIŞ"), bolum);
-    button_islem_satis = dugme(QStringLiteral("button_islem_satis"), QStringLiteral("SATIŞ"), bolum);
-    button_islem_odeme = dugme(QStringLiteral("button_islem_odeme"), QStringLiteral("ÖDEME"), bolum);
-    button_islem_tahsilat = dugme(QStringLiteral("button_islem_tahsilat"), QStringLiteral("TAHSİLAT"), bolum);
+    button_islem_alis = dugme(QStringLiteral("button_islem_alis"), QStringLiteral("A&LIŞ"), bolum);
+    button_islem_satis = dugme(QStringLiteral("button_islem_satis"), QStringLiteral("&SATIŞ"), bolum);
+    button_islem_odeme = dugme(QStringLiteral("button_islem_odeme"), QStringLiteral("Ö&DEME"), bolum);
+    button_islem_tahsilat = dugme(QStringLiteral("button_islem_tahsilat"), QStringLiteral("&TAHSİLAT"), bolum);
     for (QPushButton* b : {button_islem_alis, button_islem_satis, button_islem_odeme, button_islem_tahsilat}) {
         b->setMinimumHeight(32);
         b->setStyleSheet(islem_stili);
@@ -305,16 +309,27 @@ QWidget* frm_prgpanel::hareket_bolumu_kur()
     auto* sy = static_cast<QHBoxLayout*>(Picture4->layout());
     const QString serit_dugmesi = QStringLiteral(
         "QPushButton { padding: 1px 14px; min-height: 18px; }");
-    button_islem_goster = dugme(QStringLiteral("button_islem_goster"), QStringLiteral("Göster"), Picture4);
-    button_sirala = dugme(QStringLiteral("button_sirala"), QStringLiteral("Sırala"), Picture4);
-    button_islem_filtre = dugme(QStringLiteral("button_islem_filtre"), QStringLiteral("Hareket Bul"), Picture4);
+    button_islem_goster = dugme(QStringLiteral("button_islem_goster"), QStringLiteral("&Göster"), Picture4);
+    button_sirala = dugme(QStringLiteral("button_sirala"), QStringLiteral("Sı&rala"), Picture4);
+    button_islem_filtre = dugme(QStringLiteral("button_islem_filtre"), QStringLiteral("Hareket &Bul"), Picture4);
     for (QPushButton* b : {button_islem_goster, button_sirala, button_islem_filtre}) {
-        b->setMinimumHeight(20);
-        b->setMaximumHeight(22);
         b->setStyleSheet(serit_dugmesi);
+        b->ensurePolished();
+        // 22 pixels high, more under a larger font; the strip takes them.
+        const int boy = std::max(22, b->minimumSizeHint().height());
+        b->setMinimumHeight(std::min(20, boy));
+        b->setMaximumHeight(boy);
+        Picture4->setFixedHeight(std::max(Picture4->height(), boy + 4));
         sy->addWidget(b);
     }
     sy->addSpacing(4);
+    lbl_filtre = new QLabel(QStringLiteral("Filtrelenmiş liste"), Picture4);
+    lbl_filtre->setObjectName(QStringLiteral("lbl_filtre"));
+    lbl_filtre->setToolTip(QStringLiteral("Yalnızca 'Hareket Bul' ölçütlerine uyan hareketler gösteriliyor."));
+    lbl_filtre->setStyleSheet(QStringLiteral("QLabel { background: #FFD54F; color: #3A2A00; font-weight: bold;"
+                                             " border-radius: 3px; padding: 1px 8px; }"));
+    lbl_filtre->hide();
+    sy->insertWidget(1, lbl_filtre);
     y->addWidget(Picture4);
     Picture4->show();
 
@@ -413,7 +428,7 @@ void frm_prgpanel::sirala_paneli_kur()
     auto* a = new QHBoxLayout;
     a->setContentsMargins(12, 0, 12, 0);
     a->addStretch(1);
-    ZemkoXPButton4 = dugme(QStringLiteral("ZemkoXPButton4"), QStringLiteral("Uygula"), p, 100);
+    ZemkoXPButton4 = dugme(QStringLiteral("ZemkoXPButton4"), QStringLiteral("&Uygula"), p, 100);
     a->addWidget(ZemkoXPButton4);
     y->addLayout(a);
     p->setFixedSize(300, 150);
@@ -534,10 +549,17 @@ bool frm_prgpanel::eventFilter(QObject* o, QEvent* e)
     return alt_pencere::eventFilter(o, e);
 }
 
+QAbstractButton* frm_prgpanel::esc_dugmesi() const
+{
+    return panel_sirala->isVisible() ? ZemkoXPButton8 : alt_pencere::esc_dugmesi();
+}
+
 // ---------------------------------------------------------------- load
 
 void frm_prgpanel::yukle()
 {
+    // A client area lower than the panel shortens its movement grid.
+    esnek_boyut(this);
     pencere_ortala(this);
     liste_doldur(cm_odemegunu, odeme_gunleri(), QStringLiteral("PAZARTESİ"));
     {
@@ -568,6 +590,8 @@ void frm_prgpanel::lock_texts()
         k->setReadOnly(true);
     }
     cm_odemegunu->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; }").arg(renk::acik_gri.name()));
+    // Locked, the card's boxes (read-only) and the day are passed over by Tab.
+    cm_odemegunu->setFocusPolicy(Qt::NoFocus);
     duzenleme_ = false;
     txt_aranan->setEnabled(true);
     Frame1->setEnabled(true);
@@ -582,6 +606,7 @@ void frm_prgpanel::unlock_texts()
         k->setReadOnly(false);
     }
     cm_odemegunu->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; }").arg(renk::beyaz.name()));
+    cm_odemegunu->setFocusPolicy(Qt::StrongFocus);
     txt_aranan->setEnabled(false);
     Frame1->setEnabled(false);
     TDBGrid1->setEnabled(false);
@@ -830,6 +855,7 @@ qint64 frm_prgpanel::musterino() const { return sayi_oku(lbl_musterino->text());
 
 void frm_prgpanel::musteri_hareket_listele(qint64 d_musterino)
 {
+    lbl_filtre->hide();
     hareket_bolumunu_oku(hareket_listesi_kaynagi(d_musterino, siralama_oku()), d_musterino);
 }
 
@@ -904,7 +930,7 @@ void frm_prgpanel::hareketleri_yenile()
         hata_goster(hareket_hatasi_metni + QStringLiteral("\n\n") + hata);
 }
 
-bool frm_prgpanel::hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata)
+bool frm_prgpanel::hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata, bool suzulmus)
 {
     try {
         Data2->kaynak_ayarla(kaynak);
@@ -913,6 +939,7 @@ bool frm_prgpanel::hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* 
             *hata = h.aciklama();
         return false;
     }
+    lbl_filtre->setVisible(suzulmus);
     satira_git(TDBGrid2, 0);
     return true;
 }

@@ -54,6 +54,8 @@ public:
     sorgu_modeli* Data2 = nullptr;
     QLabel *lbl_alt_bakiye = nullptr, *lbl_alt_bakiyedurum = nullptr, *lbl_alt_hesapdurumu = nullptr;
     QWidget* panel_sirala = nullptr;
+    // The mark on the movement strip while the grid shows a filter's result.
+    QLabel* lbl_filtre = nullptr;
     QComboBox *cm_siralama_alan = nullptr, *cm_siralama_yon = nullptr;
 
     // The two title strips of the upper half (the base strip Picture4 is the
@@ -92,8 +94,9 @@ public:
     // panel reads the grid and the balance together.)
     void hareketleri_yenile();
     // Replaces the movement grid's query (the filter dialog); false with the
-    // database's description when it is refused.
-    bool hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata = nullptr);
+    // database's description when it is refused. `suzulmus`: the query is a
+    // filter's, and the strip says so until the next listing of a customer.
+    bool hareket_kaynagi_ayarla(const kayit_kaynagi& kaynak, QString* hata = nullptr, bool suzulmus = false);
     // Runs the customer list's current query again (after a delete); a read
     // that fails is reported and leaves the list empty.
     void musteri_listesi_yenile();
@@ -106,6 +109,8 @@ public:
     void yeni_islem_ac(islem_turu tur);
 
     void yukle() override;
+    // Esc closes the sort panel while it is open, else the window.
+    QAbstractButton* esc_dugmesi() const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -71,11 +71,18 @@ QLineEdit* metin_girdisi(QWidget* ust, const char* ad, int sinir)
     return k;
 }
 
+// 160 pixels, or what the control needs under a larger font.
+void sabit_genislik(QWidget* w)
+{
+    w->ensurePolished();
+    w->setFixedWidth(std::max(160, w->minimumSizeHint().width()));
+}
+
 tutar_kutusu* tutar_girdisi(QWidget* ust, const char* ad)
 {
     auto* k = new tutar_kutusu(ust);
     k->setObjectName(QLatin1String(ad));
-    k->setFixedWidth(160);
+    sabit_genislik(k);
     return k;
 }
 } // namespace
@@ -120,6 +127,9 @@ void frm_islem::musteri_satirlarini_kur(QVBoxLayout* dikey)
         l->setFont(f);
         l->setStyleSheet(QStringLiteral("color: #1C3F73;"));
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long name or company takes more lines, never more width.
+        l->setWordWrap(true);
+        l->setMinimumWidth(1);
         return l;
     };
     lbl_musterikodu = deger_etiketi("lbl_musterikodu");
@@ -167,7 +177,7 @@ void frm_islem::girdileri_kur(QVBoxLayout* dikey)
     };
     // A control of fixed width at the left of its row.
     auto solda = [&](const QString& yazi, QWidget* w) {
-        w->setFixedWidth(160);
+        sabit_genislik(w);
         auto* y = new QHBoxLayout;
         y->addWidget(w);
         y->addStretch(1);
@@ -220,11 +230,11 @@ void frm_islem::dugmeleri_kur(QVBoxLayout* dikey)
         b->setFont(f);
         return b;
     };
-    button_sil = dugme(QStringLiteral("İptal Et"), "button_sil");
+    button_sil = dugme(QStringLiteral("İptal &Et"), "button_sil");
     button_sil->hide();
-    button_yazdir = dugme(QStringLiteral("Makbuz"), "button_yazdir");
+    button_yazdir = dugme(QStringLiteral("Mak&buz"), "button_yazdir");
     button_yazdir->hide();
-    ZemkoXPButton1 = dugme(QStringLiteral("Kaydet"), "ZemkoXPButton1");
+    ZemkoXPButton1 = dugme(QStringLiteral("&Kaydet"), "ZemkoXPButton1");
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(8);
     dugmeler->addWidget(button_sil);
@@ -298,6 +308,13 @@ void frm_islem::musteri_ayarla(const secili_musteri& m)
     lbl_musterikodu->setText(m.musterikodu);
     lbl_adisoyadi->setText(m.adisoyadi);
     lbl_firmaadi->setText(m.firmaadi);
+    yukseklik_ayarla();
+}
+
+void frm_islem::yukseklik_ayarla()
+{
+    // The window's own height, or taller where the customer's lines need it.
+    yukseklik_uydur(this, twip(boyut(tur_).height()) + Picture4->height());
 }
 
 void frm_islem::bakiye_ayarla(const QString& bakiye) { musteri_.bakiye = bakiye; }
@@ -399,7 +416,7 @@ void frm_islem::kaydet_tiklandi()
 void frm_islem::tamam_durumuna_gec()
 {
     tamam_ = true;
-    ZemkoXPButton1->setText(QStringLiteral("TAMAM"));
+    ZemkoXPButton1->setText(QStringLiteral("&TAMAM"));
     button_yazdir->show();
     for (QWidget* w : std::initializer_list<QWidget*>{txt_toplamtutar, DTPicker1, txt_aciklama, txt_belgeno,
                                                       cm_odemesekli})
@@ -450,7 +467,8 @@ makbuz_degerleri frm_islem::makbuz_verileri() const
 void frm_islem::makbuz_tiklandi()
 {
     frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(tur_);
-    goster(p);
+    // Printed or closed, the preview gives the focus back here.
+    goster(p, this);
     p->veri_yaz(makbuz_verileri());
 }
 

@@ -95,6 +95,9 @@ private:
     void sil_tiklandi();
     void makbuz_tiklandi();
     void tamam_durumuna_gec();
+    // Taller than its size where the customer's name or company takes more
+    // than one line.
+    void yukseklik_ayarla();
     islem_turu tur_;
     bool tamam_ = false;
     secili_musteri musteri_;

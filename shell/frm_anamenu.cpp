@@ -107,8 +107,10 @@ frm_anamenu::frm_anamenu()
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("mdi"));
     mdi_->setBackground(arka_plan_resmi());
-    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every window stays inside the client area (a larger one scrolls in
+    // its own frame), so the area itself never scrolls.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(mdi_);
     mdi_alani_ayarla(mdi_);
     menuleri_kur();
@@ -140,6 +142,8 @@ frm_anamenu::~frm_anamenu()
 
 void frm_anamenu::menuleri_kur()
 {
+    // Every menu and item has an access key; the menu bar's three are
+    // ana_menu_harfleri, which no window's control takes.
     QMenuBar* mb = menuBar();
     auto oge = [this](QMenu* m, const char* ad, const QString& baslik, const QString& pencere = {}) {
         QAction* a = m->addAction(baslik);
@@ -150,44 +154,44 @@ void frm_anamenu::menuleri_kur()
     };
     auto ayirac = [](QMenu* m, const char* ad) { m->addSeparator()->setObjectName(QLatin1String(ad)); };
 
-    mnu_m01 = mb->addMenu(QStringLiteral("Müşteri İşlemleri"));
+    mnu_m01 = mb->addMenu(QStringLiteral("&Müşteri İşlemleri"));
     mnu_m01->setObjectName(QStringLiteral("mnu_m01"));
-    mnu_mstrekstrrpr = oge(mnu_m01, "mnu_mstrekstrrpr", QStringLiteral("Müşteri Hesapları"), QStringLiteral("frm_prgpanel"));
-    mnu_gnlekstrpr = oge(mnu_m01, "mnu_gnlekstrpr", QStringLiteral("Müşteri Hesap Ekstresi"), QStringLiteral("frm_musteriekstresi"));
-    mnu_mstrlst = oge(mnu_m01, "mnu_mstrlst", QStringLiteral("Müşteri B/A Raporu"), QStringLiteral("frm_musteridurumlari"));
+    mnu_mstrekstrrpr = oge(mnu_m01, "mnu_mstrekstrrpr", QStringLiteral("Müşteri &Hesapları"), QStringLiteral("frm_prgpanel"));
+    mnu_gnlekstrpr = oge(mnu_m01, "mnu_gnlekstrpr", QStringLiteral("Müşteri Hesap &Ekstresi"), QStringLiteral("frm_musteriekstresi"));
+    mnu_mstrlst = oge(mnu_m01, "mnu_mstrlst", QStringLiteral("Müşteri B/A &Raporu"), QStringLiteral("frm_musteridurumlari"));
     ayirac(mnu_m01, "mnu_sep2");
-    mnu_alcklmstrrpr = oge(mnu_m01, "mnu_alcklmstrrpr", QStringLiteral("Borçlu Müşteriler Raporu"), QStringLiteral("frm_borclular"));
-    mnu_brclmstrrpr = oge(mnu_m01, "mnu_brclmstrrpr", QStringLiteral("Alacaklı Müşteriler Raporu"), QStringLiteral("frm_alacaklilar"));
+    mnu_alcklmstrrpr = oge(mnu_m01, "mnu_alcklmstrrpr", QStringLiteral("&Borçlu Müşteriler Raporu"), QStringLiteral("frm_borclular"));
+    mnu_brclmstrrpr = oge(mnu_m01, "mnu_brclmstrrpr", QStringLiteral("&Alacaklı Müşteriler Raporu"), QStringLiteral("frm_alacaklilar"));
     ayirac(mnu_m01, "mnu_sp66");
-    mnu_mstrhrktlrrpr = oge(mnu_m01, "mnu_mstrhrktlrrpr", QStringLiteral("Müşteri Hareketleri Raporu"),
+    mnu_mstrhrktlrrpr = oge(mnu_m01, "mnu_mstrhrktlrrpr", QStringLiteral("Müşteri Hare&ketleri Raporu"),
                             QStringLiteral("frm_musteri_hareket_raporu"));
 
-    mnu_m02 = mb->addMenu(QStringLiteral("Ayarlar"));
+    mnu_m02 = mb->addMenu(QStringLiteral("&Ayarlar"));
     mnu_m02->setObjectName(QStringLiteral("mnu_m02"));
-    mnu_firmablg = oge(mnu_m02, "mnu_firmablg", QStringLiteral("Şirket Bilgileri"), QStringLiteral("frm_firmabilgileri"));
-    mnu_ydk = mnu_m02->addMenu(QStringLiteral("Yedekleme"));
+    mnu_firmablg = oge(mnu_m02, "mnu_firmablg", QStringLiteral("Şirket &Bilgileri"), QStringLiteral("frm_firmabilgileri"));
+    mnu_ydk = mnu_m02->addMenu(QStringLiteral("&Yedekleme"));
     mnu_ydk->setObjectName(QStringLiteral("mnu_ydk"));
-    mnu_ydkols = oge(mnu_ydk, "mnu_ydkols", QStringLiteral("Yedek Oluştur"), QStringLiteral("frm_yedekleme"));
-    mnu_ydk_gr_ykl = oge(mnu_ydk, "mnu_ydk_gr_ykl", QStringLiteral("Yedekten Geri Yükle"));
+    mnu_ydkols = oge(mnu_ydk, "mnu_ydkols", QStringLiteral("Yedek &Oluştur"), QStringLiteral("frm_yedekleme"));
+    mnu_ydk_gr_ykl = oge(mnu_ydk, "mnu_ydk_gr_ykl", QStringLiteral("Yedekten &Geri Yükle"));
     connect(mnu_ydk_gr_ykl, &QAction::triggered, this, &frm_anamenu::geri_yukleme_baslat);
-    mnu_prg_sifre = oge(mnu_m02, "mnu_prg_sifre", QStringLiteral("Program Şifreleme"), QStringLiteral("frm_programsifrele"));
-    mnu_versgn = oge(mnu_m02, "mnu_versgn", QStringLiteral("Versiyon Güncelleme"));
+    mnu_prg_sifre = oge(mnu_m02, "mnu_prg_sifre", QStringLiteral("&Program Şifreleme"), QStringLiteral("frm_programsifrele"));
+    mnu_versgn = oge(mnu_m02, "mnu_versgn", QStringLiteral("&Versiyon Güncelleme"));
     mnu_versgn->setVisible(false);
     connect(mnu_versgn, &QAction::triggered, this, &frm_anamenu::guncelleme_baslat);
 
-    mnu_m03 = mb->addMenu(QStringLiteral("Program Bilgisi"));
+    mnu_m03 = mb->addMenu(QStringLiteral("&Program Bilgisi"));
     mnu_m03->setObjectName(QStringLiteral("mnu_m03"));
-    mnu_prghk = oge(mnu_m03, "mnu_prghk", QStringLiteral("Program Hakkında"), QStringLiteral("frm_programhakkinda"));
-    mnu_yrdm = mnu_m03->addMenu(QStringLiteral("Yardım"));
+    mnu_prghk = oge(mnu_m03, "mnu_prghk", QStringLiteral("Program &Hakkında"), QStringLiteral("frm_programhakkinda"));
+    mnu_yrdm = mnu_m03->addMenu(QStringLiteral("&Yardım"));
     mnu_yrdm->setObjectName(QStringLiteral("mnu_yrdm"));
-    mnu_uzktnyrdm = oge(mnu_yrdm, "mnu_uzktnyrdm", QStringLiteral("Uzaktan Yardım"));
+    mnu_uzktnyrdm = oge(mnu_yrdm, "mnu_uzktnyrdm", QStringLiteral("&Uzaktan Yardım"));
     mnu_uzktnyrdm->setShortcut(Qt::Key_F1);
     mnu_uzktnyrdm->setShortcutContext(Qt::ApplicationShortcut);
     connect(mnu_uzktnyrdm, &QAction::triggered, this, [] { web_sayfasi_ac(QLatin1String(firma_destek_sayfasi)); });
-    mnu_axsftnt = oge(mnu_yrdm, "mnu_axsftnt", QStringLiteral("Dolvaren Website"));
+    mnu_axsftnt = oge(mnu_yrdm, "mnu_axsftnt", QStringLiteral("&Dolvaren Website"));
     connect(mnu_axsftnt, &QAction::triggered, this, [] { web_sayfasi_ac(QLatin1String(firma_web_sitesi)); });
     ayirac(mnu_m03, "mnu_ls_sp1");
-    mnu_prgkpt = oge(mnu_m03, "mnu_prgkpt", QStringLiteral("Programı Kapat"));
+    mnu_prgkpt = oge(mnu_m03, "mnu_prgkpt", QStringLiteral("Programı &Kapat"));
     connect(mnu_prgkpt, &QAction::triggered, this, [] { program_bitir(0); });
 }
 

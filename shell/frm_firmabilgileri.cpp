@@ -97,14 +97,10 @@ frm_firmabilgileri::frm_firmabilgileri()
     // The confirmation panel lies over the middle of the window.
     Picture1 = new QWidget(govde());
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAttribute(Qt::WA_StyledBackground);
-    Picture1->setStyleSheet(QStringLiteral("QWidget#Picture1 { background: white; border: 2px solid #C00000; border-radius: 6px; }"));
-    auto* py = new QVBoxLayout(Picture1);
     Label7 = new QLabel(QStringLiteral("Bilgiler Kaydedildi."), Picture1);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setAlignment(Qt::AlignCenter);
-    Label7->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 12pt; border: none;"));
-    py->addWidget(Label7);
+    bilgi_paneli_kur(Picture1, Label7);
     Picture1->hide();
 
     Timer1 = new QTimer(this);

@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +25,8 @@ constexpr int panel_genislik = 28800, fbar_yukseklik = 390, ust_yukseklik = 855;
 // The buttons keep the strip's height and are a little wider than 1815
 // twips so that the captions fit under their pictures.
 constexpr int dugme_genislik = 2250, dugme_yukseklik = 855;
+// The narrowest a button gets in a narrow client area (pixels).
+constexpr int en_dar_dugme = 84;
 
 enum class simge_turu { musteri, ekstre, hareket, durum, borclu, alacakli };
 
@@ -102,6 +106,38 @@ QIcon simge(simge_turu tur)
     return QIcon(p);
 }
 
+// A button of the strip: its picture above its caption; where the strip is
+// too narrow for a caption on one line, the caption takes two.
+class panel_dugmesi : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton o;
+        initStyleOption(&o);
+        o.text.clear();
+        o.icon = QIcon();
+        o.toolButtonStyle = Qt::ToolButtonIconOnly;
+        p.drawComplexControl(QStyle::CC_ToolButton, o);
+        const QRect ic = rect().adjusted(3, 2, -3, -2);
+        const QFontMetrics fm(font());
+        const int satir = fm.horizontalAdvance(text()) > ic.width() ? 2 : 1;
+        // Two lines take some of the picture's room.
+        const int simge = std::min(iconSize().height(), ic.height() - satir * fm.height() - 1);
+        const int boy = simge + 1 + satir * fm.height();
+        int y = ic.top() + std::max(0, (ic.height() - boy) / 2);
+        icon().paint(&p, QRect(ic.left(), y, ic.width(), simge), Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        y += simge + 1;
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(QRect(ic.left(), y, ic.width(), ic.bottom() + 1 - y), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   text());
+    }
+};
+
 const char* const panel_stili =
     "QWidget#panel_fbar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1E3557, stop:1 #12243F); }"
     "QWidget#panel_ust { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7F9FC, stop:1 #D5DEEB);"
@@ -164,7 +200,7 @@ frm_panel_ust::frm_panel_ust() : alt_pencere(QStringLiteral("frm_panel_ust"), QS
     panel_ust->setFixedHeight(twip(ust_yukseklik));
     int sol = 0;
     auto dugme = [this, &sol](const char* ad, const QString& yazi, simge_turu tur, const QString& pencere) {
-        auto* d = new QToolButton(panel_ust);
+        auto* d = new panel_dugmesi(panel_ust);
         d->setObjectName(QLatin1String(ad));
         d->setText(yazi);
         d->setIcon(simge(tur));
@@ -187,7 +223,6 @@ frm_panel_ust::frm_panel_ust() : alt_pencere(QStringLiteral("frm_panel_ust"), QS
     y->addWidget(panel_ust);
 
     setFixedHeight(twip(fbar_yukseklik) + twip(ust_yukseklik));
-    setMinimumWidth(twip(dugme_genislik) * 6 + 4);
     resize(twip(panel_genislik), height());
 
     Timer1 = new QTimer(this);
@@ -201,10 +236,12 @@ void frm_panel_ust::yukle()
 {
     if (QMdiSubWindow* c = cerceve()) {
         c->move(0, 0);
-        // The strip spans the client area and follows its width.
+        // The strip spans the client area and follows its width; the other
+        // windows lie below it.
         if (QMdiArea* alan = c->mdiArea())
             alan->viewport()->installEventFilter(this);
         genislik_ayarla();
+        ust_serit_yap(this);
     }
     saat_guncelle();
 }
@@ -214,7 +251,24 @@ void frm_panel_ust::genislik_ayarla()
     QMdiSubWindow* c = cerceve();
     if (!c || !c->mdiArea())
         return;
-    const int w = qMax(minimumWidth(), c->mdiArea()->viewport()->width());
+    // The six buttons share a narrow area (a small screen, a large scaling)
+    // down to a width where a caption still fits on two lines.
+    const int alan = c->mdiArea()->viewport()->width();
+    const int dugme = std::clamp((alan - 4) / 6, en_dar_dugme, twip(dugme_genislik));
+    int sol = 0;
+    for (QToolButton* d : {ZemkoXPButton5, ZemkoXPButton4, ZemkoXPButton6, ZemkoXPButton3, ZemkoXPButton1,
+                           ZemkoXPButton2}) {
+        d->setGeometry(sol + 2, 2, dugme - 2, twip(dugme_yukseklik) - 5);
+        sol += dugme;
+    }
+    const int w = std::max(alan, sol + 4);
+    // The clock keeps its place while it fits, the company name the room
+    // left before it.
+    lbl_datetime->ensurePolished();
+    const int saat_genislik = lbl_datetime->fontMetrics().horizontalAdvance(QStringLiteral("30 Ağustos 2026 Çarşamba 23:59:"));
+    const int saat_sol = std::min(twip(9000), w - saat_genislik - 8);
+    lbl_datetime->setGeometry(saat_sol, 0, std::max(twip(4455), saat_genislik), twip(fbar_yukseklik));
+    lbl_firmainfo->setGeometry(twip(60), 0, std::min(twip(8655), saat_sol - twip(60) - 8), twip(fbar_yukseklik));
     setFixedWidth(w);
     c->setFixedSize(w, height());
     c->move(0, 0);

@@ -37,6 +37,8 @@ protected:
         p.setFont(k);
         p.setPen(QColor(0xC8, 0xD6, 0xEE));
         p.drawText(QRect(0, 66, width(), 20), Qt::AlignCenter, QStringLiteral("Cari Hesap Takip Programı"));
+        // On the light area: dark enough to read.
+        p.setPen(QColor(0x4A, 0x58, 0x70));
         p.drawText(QRect(0, height() - 26, width(), 20), Qt::AlignCenter, QStringLiteral("© Dolvaren Yazılım"));
     }
 };

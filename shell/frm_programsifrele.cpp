@@ -99,16 +99,11 @@ frm_programsifrele::frm_programsifrele()
 
     panel_info = new QWidget(govde());
     panel_info->setObjectName(QStringLiteral("panel_info"));
-    panel_info->setAttribute(Qt::WA_StyledBackground);
-    panel_info->setStyleSheet(
-        QStringLiteral("QWidget#panel_info { background: white; border: 2px solid #C00000; border-radius: 6px; }"));
-    auto* py = new QVBoxLayout(panel_info);
     Label1 = new QLabel(QStringLiteral("Şifreleme Ayarları Başarıyla Uygulandı."), panel_info);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 10pt; border: none;"));
-    py->addWidget(Label1);
+    bilgi_paneli_kur(panel_info, Label1);
     panel_info->hide();
 
     Timer1 = new QTimer(this);

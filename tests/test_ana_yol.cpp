@@ -55,7 +55,7 @@ private Q_SLOTS:
         w->txt_toplamtutar->setText(QStringLiteral("1.250,00"));
         w->txt_belgeno->setText(QStringLiteral("B-1"));
         w->ZemkoXPButton1->click();
-        QCOMPARE(w->ZemkoXPButton1->text(), QStringLiteral("TAMAM"));
+        QCOMPARE(gorunen_metin(w->ZemkoXPButton1->text()), QStringLiteral("TAMAM"));
         QVERIFY(w->button_yazdir->isVisible());
         QCOMPARE(o.deger("select alacak from hareketler").toLongLong(), 12500000LL);
         QCOMPARE(panel->lbl_alt_bakiye->text(), QStringLiteral("1.250,00"));

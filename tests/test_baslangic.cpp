@@ -47,7 +47,7 @@ private:
 void menu_agaci(QMenu* m, int duzey, QStringList& satirlar)
 {
     for (QAction* a : m->actions()) {
-        const QString metin = a->isSeparator() ? QStringLiteral("-") : a->text();
+        const QString metin = a->isSeparator() ? QStringLiteral("-") : gorunen_metin(a->text());
         satirlar << QStringLiteral("%1|%2|%3|%4")
                         .arg(duzey)
                         .arg(metin, a->shortcut().toString(), a->isVisible() ? "1" : "0");
@@ -216,7 +216,7 @@ private Q_SLOTS:
         frm_anamenu* ana = frm_anamenu::ornek();
         QStringList satirlar;
         for (QAction* a : ana->menuBar()->actions()) {
-            satirlar << QStringLiteral("0|%1||%2").arg(a->text(), a->isVisible() ? "1" : "0");
+            satirlar << QStringLiteral("0|%1||%2").arg(gorunen_metin(a->text()), a->isVisible() ? "1" : "0");
             ::menu_agaci(a->menu(), 1, satirlar);
         }
         const QStringList beklenen = {

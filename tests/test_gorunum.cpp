@@ -27,8 +27,11 @@
 #include "support/test_ortami.h"
 
 #include <QAbstractItemView>
+#include <cmath>
 #include <QScopeGuard>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -129,6 +132,21 @@ QImage ana_pencere_resmi(const QString& ad)
     return resim;
 }
 
+// The program's font at another size, for as long as it lives.
+class yazi_boyu {
+public:
+    explicit yazi_boyu(int punto) : eski_(QApplication::font())
+    {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), punto));
+    }
+    ~yazi_boyu() { QApplication::setFont(eski_); }
+    yazi_boyu(const yazi_boyu&) = delete;
+    yazi_boyu& operator=(const yazi_boyu&) = delete;
+
+private:
+    QFont eski_;
+};
+
 // Whether a picture holds a bluish pixel (blue well above red and green).
 bool mavi_var(const QImage& resim)
 {
@@ -225,12 +243,12 @@ private Q_SLOTS:
 
     // Every column of every grid is as wide as its header and as the
     // typical value it shows (the row's own size hint, measured by the grid
-    // from the font), with the program's font and a 10 pt one.
+    // from the font), with the program's font and larger ones (10, 16 pt).
     void sutun_genislikleri_data()
     {
         QTest::addColumn<int>("punto");
         QTest::addColumn<QString>("izgara");
-        for (int punto : {9, 10})
+        for (int punto : {9, 10, 16})
             for (const char* ad : {"panel_musteriler", "panel_hareketler", "hareket_raporu", "ekstre", "musteribul",
                                    "musteridurumlari", "borclular", "alacaklilar"})
                 QTest::addRow("%d pt %s", punto, ad) << punto << QString::fromLatin1(ad);
@@ -239,8 +257,7 @@ private Q_SLOTS:
     {
         QFETCH(int, punto);
         QFETCH(QString, izgara);
-        const QFont eski = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), punto));
+        const yazi_boyu yazi(punto);
         test_ortami o;
         o.mdi()->resize(1600, 1000);
         saat_sabitle(sabit_an);
@@ -259,7 +276,189 @@ private Q_SLOTS:
         }
         goruntu_kaydet(g->window(), QStringLiteral("izgara_%1pt_").arg(punto) + izgara);
         o.pencereleri_kapat();
-        QApplication::setFont(eski);
+    }
+
+    // A header click shows Qt's sort indicator on its column once the grid
+    // has taken the order: descending first, then ascending, then on the
+    // next column clicked. Where the grid gets another order (the panel
+    // lists another customer in its stored order) it goes away.
+    void siralama_gostergesi_data()
+    {
+        QTest::addColumn<QString>("izgara");
+        for (const char* ad : {"panel_musteriler", "panel_hareketler", "hareket_raporu", "ekstre", "musteribul",
+                               "musteridurumlari"})
+            QTest::newRow(ad) << QString::fromLatin1(ad);
+    }
+    void siralama_gostergesi()
+    {
+        QFETCH(QString, izgara);
+        test_ortami o;
+        o.mdi()->resize(1600, 1000);
+        saat_sabitle(sabit_an);
+        tipik_musteri(o);
+        QTableView* g = izgara_ac(izgara);
+        QVERIFY(g && g->model()->rowCount() > 0);
+        QHeaderView* b = g->horizontalHeader();
+        QVERIFY(!b->isSortIndicatorShown());
+        auto tikla = [&](int sutun) {
+            QTest::mouseClick(b->viewport(), Qt::LeftButton, {},
+                              QPoint(b->sectionViewportPosition(sutun) + b->sectionSize(sutun) / 2, b->height() / 2));
+            QTest::qWait(1);
+        };
+        tikla(1);
+        QVERIFY(b->isSortIndicatorShown());
+        QCOMPARE(b->sortIndicatorSection(), 1);
+        QCOMPARE(b->sortIndicatorOrder(), Qt::DescendingOrder);
+        tikla(1);
+        QCOMPARE(b->sortIndicatorSection(), 1);
+        QCOMPARE(b->sortIndicatorOrder(), Qt::AscendingOrder);
+        tikla(2);
+        QVERIFY(b->isSortIndicatorShown());
+        QCOMPARE(b->sortIndicatorSection(), 2);
+        QCOMPARE(b->sortIndicatorOrder(), Qt::DescendingOrder);
+        goruntu_kaydet(g->window(), QStringLiteral("siralama_gostergesi_") + izgara);
+        if (izgara == QLatin1String("panel_hareketler")) {
+            frm_prgpanel* p = frm_prgpanel::ornek();
+            p->musteri_hareket_listele(p->musterino());
+            QVERIFY(!b->isSortIndicatorShown());
+        }
+        o.pencereleri_kapat();
+    }
+
+    // The confirmation after a save reads as information: the information
+    // icon, blue text in a blue frame, nothing red.
+    void basari_bilgi_gibi_data()
+    {
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("şirket bilgileri") << "frm_firmabilgileri";
+        QTest::newRow("program şifreleme") << "frm_programsifrele";
+    }
+    void basari_bilgi_gibi()
+    {
+        QFETCH(QString, pencere);
+        test_ortami o;
+        QWidget* panel = nullptr;
+        QWidget* w = nullptr;
+        if (pencere == QLatin1String("frm_firmabilgileri")) {
+            frm_firmabilgileri* f = frm_firmabilgileri::ornek();
+            goster(f);
+            f->txt_bilgi[0]->setText(QStringLiteral("AKIN TİCARET"));
+            QVERIFY(f->kaydet());
+            panel = f->Picture1;
+            w = f;
+        } else {
+            frm_programsifrele* f = frm_programsifrele::ornek();
+            goster(f);
+            f->ZemkoXPButton1->click();
+            panel = f->panel_info;
+            w = f;
+        }
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("bilgi_simgesi")));
+        const QImage resim = panel->grab().toImage();
+        int mavi = 0;
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                QVERIFY2(!(c.red() > 150 && c.green() < 90 && c.blue() < 90), qPrintable(c.name()));
+                mavi += c.blue() - c.red() > 60 ? 1 : 0;
+            }
+        QVERIFY(mavi > 50);
+        goruntu_kaydet(w, QStringLiteral("basari_") + pencere);
+        o.pencereleri_kapat();
+    }
+
+    // The about window's copyright line stands out from the light area it
+    // lies on (a contrast of at least 4.5 to 1, as for ordinary text).
+    void hakkinda_telif_okunur()
+    {
+        test_ortami o;
+        pencere_ac(QStringLiteral("frm_programhakkinda"));
+        alt_pencere* w = yuklu_pencere(QStringLiteral("frm_programhakkinda"));
+        QVERIFY(w && w->isVisible());
+        QWidget* govde = w->findChild<QWidget*>(QStringLiteral("Picture1"));
+        QVERIFY(govde);
+        const QImage resim = govde->grab().toImage();
+        const auto parlaklik = [](const QColor& c) {
+            const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+        };
+        // The line's strip: its background and its darkest stroke.
+        const int ust = resim.height() - 26;
+        const double zemin = parlaklik(resim.pixelColor(4, ust + 10));
+        double en_koyu = zemin;
+        for (int y = ust; y < ust + 20; ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                en_koyu = std::min(en_koyu, parlaklik(resim.pixelColor(x, y)));
+        const double oran = (zemin + 0.05) / (en_koyu + 0.05);
+        QVERIFY2(oran >= 4.5, qPrintable(QString::number(oran)));
+        goruntu_kaydet(w, QStringLiteral("program_hakkinda"));
+    }
+
+    // Under the program's font and a large one (16 pt) no control of a
+    // window is cut: every caption, button, list, date and amount box is at
+    // least as large as it needs, and lies inside its window.
+    void denetimler_kirpilmaz_data()
+    {
+        QTest::addColumn<int>("punto");
+        QTest::addColumn<QString>("pencere");
+        for (int punto : {9, 16})
+            for (const char* ad : {"frm_prgpanel", "frm_alis", "frm_satis", "frm_tahsilat", "frm_hareketsorgu",
+                                   "frm_musteriekstresi", "frm_musteri_hareket_raporu", "frm_musteridurumlari",
+                                   "frm_firmabilgileri", "frm_programsifrele", "frm_musterisil"})
+                QTest::addRow("%d pt %s", punto, ad) << punto << QString::fromLatin1(ad);
+    }
+    void denetimler_kirpilmaz()
+    {
+        QFETCH(int, punto);
+        QFETCH(QString, pencere);
+        const yazi_boyu yazi(punto);
+        test_ortami o;
+        o.mdi()->resize(2400, 1600);
+        saat_sabitle(sabit_an);
+        tipik_musteri(o);
+        alt_pencere* w = nullptr;
+        if (pencere.startsWith(QLatin1String("frm_alis")) || pencere == QLatin1String("frm_satis")
+            || pencere == QLatin1String("frm_tahsilat") || pencere == QLatin1String("frm_hareketsorgu")
+            || pencere == QLatin1String("frm_musterisil")) {
+            pencere_ac(QStringLiteral("frm_prgpanel"));
+            frm_prgpanel* p = frm_prgpanel::ornek();
+            QVERIFY(bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }));
+            QPushButton* d = pencere == QLatin1String("frm_alis")       ? p->button_islem_alis
+                             : pencere == QLatin1String("frm_satis")    ? p->button_islem_satis
+                             : pencere == QLatin1String("frm_tahsilat") ? p->button_islem_tahsilat
+                             : pencere == QLatin1String("frm_musterisil") ? p->button_sil
+                                                                            : p->button_islem_filtre;
+            d->click();
+        } else {
+            pencere_ac(pencere);
+        }
+        w = yuklu_pencere(pencere);
+        QVERIFY(w && w->isVisible());
+        // The window lays itself out again once it has been shown.
+        QTest::qWait(50);
+        QStringList kirpik;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible() || qobject_cast<QAbstractItemView*>(c->parentWidget()))
+                continue;
+            auto* l = qobject_cast<QLabel*>(c);
+            const bool olculur = (l && !l->wordWrap() && !l->text().isEmpty()) || qobject_cast<QAbstractButton*>(c)
+                                 || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c);
+            if (!olculur || qobject_cast<QToolButton*>(c))
+                continue;
+            const QSize gereken = c->minimumSizeHint();
+            const QRect yer(c->mapTo(w, QPoint(0, 0)), c->size());
+            if (c->width() < gereken.width() || c->height() < gereken.height() || !w->rect().contains(yer))
+                kirpik << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6")
+                              .arg(QLatin1String(c->metaObject()->className()), c->objectName() + (l ? l->text() : QString()))
+                              .arg(c->width())
+                              .arg(c->height())
+                              .arg(gereken.width())
+                              .arg(gereken.height());
+        }
+        goruntu_kaydet(w, QStringLiteral("kirpilmaz_%1pt_").arg(punto) + pencere);
+        QVERIFY2(kirpik.isEmpty(), qPrintable(kirpik.join(QStringLiteral("\n"))));
+        o.pencereleri_kapat();
     }
 
     // Enter and the keypad's Enter press the focused button in every window;
@@ -335,8 +534,8 @@ private Q_SLOTS:
         QCOMPARE(p->musterino(), musteri);
     }
 
-    // A focused button and a focused drop-down list look different from
-    // unfocused ones.
+    // A focused button, drop-down list and customer list look different
+    // from unfocused ones.
     void odak_gorunur()
     {
         test_ortami o;
@@ -345,9 +544,11 @@ private Q_SLOTS:
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
         QVERIFY(bekle([p] { return p->musterino() > 0; }));
-        for (QWidget* w : {static_cast<QWidget*>(p->button_islem_alis), static_cast<QWidget*>(p->cm_aramakriter)}) {
-            p->TDBGrid1->setFocus(Qt::TabFocusReason);
-            QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
+        for (QWidget* w : {static_cast<QWidget*>(p->button_islem_alis), static_cast<QWidget*>(p->cm_aramakriter),
+                           static_cast<QWidget*>(p->TDBGrid1)}) {
+            QWidget* once_odak = w == p->TDBGrid1 ? static_cast<QWidget*>(p->txt_aranan) : p->TDBGrid1;
+            once_odak->setFocus(Qt::TabFocusReason);
+            QVERIFY(bekle([once_odak] { return once_odak->hasFocus(); }));
             const QImage once = w->grab().toImage();
             w->setFocus(Qt::TabFocusReason);
             QVERIFY(bekle([w] { return w->hasFocus(); }));
@@ -392,7 +593,10 @@ private Q_SLOTS:
         QCOMPARE(w->lbl_adisoyadi->text(), ad);
         for (QLabel* l : {w->lbl_adisoyadi, w->lbl_firmaadi}) {
             QCOMPARE(l->textFormat(), Qt::PlainText);
-            QVERIFY(l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->text()));
+            // Measured as plain text, wrapped at the label's width.
+            const QRect metin = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap,
+                                                              l->text());
+            QVERIFY(l->height() >= metin.height());
         }
         goruntu_kaydet(o.mdi(), QStringLiteral("adlar_duz_metin"));
     }

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(w->DTPicker1->displayFormat(), QStringLiteral("dd.MM.yyyy HH:mm"));
         QVERIFY(!w->button_sil->isVisible());
         QVERIFY(!w->button_yazdir->isVisible());
-        QCOMPARE(w->ZemkoXPButton1->text(), QStringLiteral("Kaydet"));
+        QCOMPARE(gorunen_metin(w->ZemkoXPButton1->text()), QStringLiteral("Kaydet"));
         QCOMPARE(w->lbl_hareketno->text(), QStringLiteral("0"));
         if (iki_tutar)
             QCOMPARE(w->txt_odedigitutar->text(), QStringLiteral("0,00"));
@@ -127,6 +127,54 @@ private Q_SLOTS:
         QCOMPARE(w->txt_toplamtutar->text(), QStringLiteral("0"));
         QVERIFY(!t.panel->isEnabled());
         goruntu_kaydet(w, QStringLiteral("frm_islem_") + QString(QTest::currentDataTag()));
+    }
+
+    // A long company name (100 characters, the most a card takes) and a long
+    // contact name are shown whole, on more lines (the window grows taller
+    // where it must); short ones leave the window at its size. Every input
+    // keeps its full height.
+    void uzun_adlar_sigar_data()
+    {
+        QTest::addColumn<islem_turu>("tur");
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<QString>("ad");
+        const QString uzun_firma = QStringLiteral("KARADENİZ YAPI MALZEMELERİ İNŞAAT TAAHHÜT NAKLİYAT GIDA TEKSTİL "
+                                                  "SANAYİ VE DIŞ TİCARET LTD ŞTİ")
+                                       .left(100);
+        const QString uzun_ad = QStringLiteral("MEHMET ALİ KARAKAYALIOĞLU ABDURRAHMANGİLLER ÖZTÜRK");
+        QTest::newRow("ALIŞ, kısa") << islem_turu::alis << QStringLiteral("YILMAZ TİCARET") << QStringLiteral("AYŞE YILMAZ");
+        QTest::newRow("ALIŞ, uzun") << islem_turu::alis << uzun_firma << uzun_ad;
+        QTest::newRow("TAHSİLAT, uzun") << islem_turu::tahsilat << uzun_firma << uzun_ad;
+    }
+    void uzun_adlar_sigar()
+    {
+        QFETCH(islem_turu, tur);
+        QFETCH(QString, firma);
+        QFETCH(QString, ad);
+        ortam t;
+        t.panel->txt_bilgi[1]->setText(firma);
+        t.panel->txt_bilgi[2]->setText(ad);
+        frm_islem* w = t.ac(tur);
+        QApplication::processEvents();
+        QCOMPARE(w->lbl_firmaadi->text(), firma);
+        const bool uzun = firma.size() > 20;
+        QCOMPARE(w->lbl_adisoyadi->text(), ad);
+        const QSize tasarim = tur == islem_turu::alis ? QSize(6600, 6630) : QSize(6840, 5295);
+        QCOMPARE(w->width(), twip(tasarim.width()));
+        if (uzun)
+            QVERIFY(w->height() >= twip(tasarim.height()) + w->Picture4->height());
+        else
+            QCOMPARE(w->height(), twip(tasarim.height()) + w->Picture4->height());
+        for (QLabel* l : {w->lbl_adisoyadi, w->lbl_firmaadi}) {
+            const QRect yer(l->mapTo(w, QPoint(0, 0)), l->size());
+            QVERIFY(w->rect().contains(yer));
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
+        }
+        for (QWidget* k : std::initializer_list<QWidget*>{w->DTPicker1, w->txt_belgeno, w->txt_aciklama, w->ZemkoXPButton1}) {
+            QVERIFY(k->height() >= k->sizeHint().height());
+            QVERIFY(w->rect().contains(QRect(k->mapTo(w, QPoint(0, 0)), k->size())));
+        }
+        goruntu_kaydet(w, QStringLiteral("frm_islem_adlar_") + QString(QTest::currentDataTag()));
     }
 
     // Enter walks the inputs in tab order; the amount box formats on the way.
@@ -221,7 +269,7 @@ private Q_SLOTS:
         }
         // Payments and collections stay open, locked, with the receipt button.
         QVERIFY(w->tamam_durumunda());
-        QCOMPARE(w->ZemkoXPButton1->text(), QStringLiteral("TAMAM"));
+        QCOMPARE(gorunen_metin(w->ZemkoXPButton1->text()), QStringLiteral("TAMAM"));
         QVERIFY(w->button_yazdir->isVisible());
         for (QWidget* k : std::initializer_list<QWidget*>{w->txt_toplamtutar, w->DTPicker1, w->txt_aciklama,
                                                           w->txt_belgeno, w->cm_odemesekli})

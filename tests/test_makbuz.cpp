@@ -137,9 +137,9 @@ private Q_SLOTS:
         frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(tur);
         QCOMPARE(p->kayit_adi(), pencere);
         QCOMPARE(p->Label22->text(), baslik);
-        QCOMPARE(p->button_yazdir->text(), QStringLiteral("1 Nüsha Yazdır"));
-        QCOMPARE(p->ZemkoXPButton1->text(), QStringLiteral("2 Nüsha Yazdır"));
-        QCOMPARE(p->ZemkoXPButton2->text(), QStringLiteral("3 Nüsha Yazdır"));
+        QCOMPARE(gorunen_metin(p->button_yazdir->text()), QStringLiteral("1 Nüsha Yazdır"));
+        QCOMPARE(gorunen_metin(p->ZemkoXPButton1->text()), QStringLiteral("2 Nüsha Yazdır"));
+        QCOMPARE(gorunen_metin(p->ZemkoXPButton2->text()), QStringLiteral("3 Nüsha Yazdır"));
         QCOMPARE(makbuz_basligi(tur), makbuz);
         QCOMPARE(makbuz_tutar_basligi(tur), tutar_basligi);
 

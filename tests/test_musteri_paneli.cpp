@@ -2,6 +2,7 @@
 // with the code counter, the store messages and failures, the customer search
 // and list, the header sort and loading a customer into the card.
 #include "customers/core/musteri_karti.h"
+#include "customers/frm_hareketsorgu.h"
 #include "customers/frm_prgpanel.h"
 #include "shell/acicilar.h"
 #include "common/sorgu_modeli.h"
@@ -12,6 +13,7 @@
 #include "support/test_ortami.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -637,6 +639,44 @@ private Q_SLOTS:
     }
 
     // From the menu road: the panel opens once and comes to the front again.
+    // While the movement grid shows what "Hareket Bul" found, the strip says
+    // so; a sort keeps the filter and the mark, "Tümünü Göster" and the next
+    // listing of a customer take them away.
+    void filtre_isareti()
+    {
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"));
+        o.hareket_ekle(m, QStringLiteral("SATIŞ"), 1000000, QVariant(), QStringLiteral("2024-03-05"),
+                       QStringLiteral("10:00:00"), QStringLiteral("A-1"));
+        o.hareket_ekle(m, QStringLiteral("ALIŞ"), QVariant(), 500000, QStringLiteral("2024-03-06"),
+                       QStringLiteral("10:00:00"), QStringLiteral("B-1"));
+        frm_prgpanel* p = panel_ac();
+        QVERIFY(bekle([p, m] { return p->musterino() == m; }));
+        QVERIFY(!p->lbl_filtre->isVisible());
+        auto bul = [p] {
+            p->button_islem_filtre->click();
+            auto* h = frm_hareketsorgu::ornek();
+            h->Check1->click(); // no date range
+            h->Check2->click();
+            h->txt_belgeno->setText(QStringLiteral("A"));
+            h->ZemkoXPButton1->click();
+        };
+        bul();
+        QCOMPARE(p->Data2->rowCount(), 1);
+        QVERIFY(p->lbl_filtre->isVisible());
+        goruntu_kaydet(p, QStringLiteral("panel_filtreli"));
+        Q_EMIT p->TDBGrid2->horizontalHeader()->sectionClicked(3);
+        QVERIFY(p->lbl_filtre->isVisible());
+        p->button_islem_filtre->click();
+        frm_hareketsorgu::ornek()->ZemkoXPButton2->click(); // Tümünü Göster
+        QCOMPARE(p->Data2->rowCount(), 2);
+        QVERIFY(!p->lbl_filtre->isVisible());
+        bul();
+        QVERIFY(p->lbl_filtre->isVisible());
+        p->musteri_sec();
+        QVERIFY(!p->lbl_filtre->isVisible());
+    }
+
     void tek_ornek_ve_acici()
     {
         test_ortami o;

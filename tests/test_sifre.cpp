@@ -81,7 +81,7 @@ QStringList acik_pencereler(frm_anamenu* ana)
     QStringList l;
     for (QMdiSubWindow* c : ana->mdi()->subWindowList())
         if (c->isVisible())
-            if (auto* p = qobject_cast<alt_pencere*>(c->widget()))
+            if (auto* p = cercevedeki_pencere(c))
                 l << p->kayit_adi();
     return l;
 }

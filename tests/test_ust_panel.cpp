@@ -15,6 +15,8 @@
 #include "support/test_ortami.h"
 
 #include <QLabel>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -244,6 +246,183 @@ private Q_SLOTS:
         dugme->click();
         QApplication::processEvents();
         QCOMPARE(o.mdi()->activeSubWindow(), acan->cerceve());
+        o.pencereleri_kapat();
+    }
+
+    // With an entry window open (the panel waiting for it), a report that a
+    // button opens comes to the front, the first time and every time; so
+    // does the menu's opener.
+    void pencere_sirasi_islem_acikken_data()
+    {
+        QTest::addColumn<int>("dugme");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("Müşteri Ekstresi") << 1 << "frm_musteriekstresi";
+        QTest::newRow("Hareket Raporu") << 2 << "frm_musteri_hareket_raporu";
+        QTest::newRow("B/A Raporu") << 3 << "frm_musteridurumlari";
+        QTest::newRow("Borçlu Müşteriler") << 4 << "frm_borclular";
+    }
+    void pencere_sirasi_islem_acikken()
+    {
+        QFETCH(int, dugme);
+        QFETCH(QString, pencere);
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"));
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        const QList<QToolButton*> dugmeler = {u->ZemkoXPButton5, u->ZemkoXPButton4, u->ZemkoXPButton6,
+                                              u->ZemkoXPButton3, u->ZemkoXPButton1, u->ZemkoXPButton2};
+        u->ZemkoXPButton5->click();
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        QVERIFY(bekle([&] { return p->musterino() == m; }));
+        p->button_islem_alis->click();
+        frm_islem* w = frm_islem::ornek(islem_turu::alis);
+        QApplication::processEvents();
+        for (int kez = 0; kez < 2; ++kez) {
+            dugmeler[dugme]->click();
+            // What runs after the click (the activation of the waiting
+            // window among it) has run too.
+            QTest::qWait(20);
+            alt_pencere* acilan = yuklu_pencere(pencere);
+            QVERIFY(acilan && acilan->isVisible());
+            QCOMPARE(o.mdi()->activeSubWindow(), acilan->cerceve());
+            QVERIFY2(ustunde(o.mdi(), acilan, p), qPrintable(QString::number(kez)));
+            QVERIFY(ustunde(o.mdi(), acilan, w));
+            // The entry window comes back on top with its panel's button.
+            u->ZemkoXPButton5->click();
+            QTest::qWait(20);
+            QCOMPARE(o.mdi()->activeSubWindow(), w->cerceve());
+            QVERIFY(ustunde(o.mdi(), w, acilan));
+        }
+        o.pencereleri_kapat();
+    }
+
+    // The client area of a maximised main window: at 1024x768, at 1280x800
+    // with 2x scaling (640x400 in the program's pixels) and at 1280x1024.
+    // Every window lies below the top panel, centred in the room left under
+    // it; the panel's six buttons stay whole and uncovered, and nothing lies
+    // outside the client area (which has no scroll bars of its own): a
+    // window larger than the room scrolls inside its frame, and only in the
+    // direction it must.
+    void pencereler_ust_panelin_altinda_data()
+    {
+        QTest::addColumn<QSize>("alan");
+        QTest::newRow("1024x768") << QSize(1024, 716);
+        QTest::newRow("1280x800 2x") << QSize(640, 348);
+        QTest::newRow("1280x1024") << QSize(1280, 972);
+    }
+    void pencereler_ust_panelin_altinda()
+    {
+        QFETCH(QSize, alan);
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"),
+                                        QStringLiteral("YILMAZ GIDA SANAYİ VE TİCARET ANONİM ŞİRKETİ"));
+        o.mdi()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        o.mdi()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The top panel loads before the main window has its size, as at
+        // start-up.
+        o.mdi()->resize(200, 60);
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        o.mdi()->resize(alan);
+        QTRY_COMPARE(o.mdi()->viewport()->size(), alan);
+        QMdiSubWindow* serit = u->cerceve();
+        QCOMPARE(serit->geometry(), QRect(0, 0, alan.width(), twip(1245)));
+        for (const QScrollBar* b : serit->findChildren<QScrollBar*>())
+            QVERIFY(!b->isVisible());
+        const QRect oda(0, twip(1245), alan.width(), alan.height() - twip(1245));
+        QCOMPARE(pencere_alani(o.mdi()), oda);
+        const QList<QToolButton*> dugmeler = {u->ZemkoXPButton5, u->ZemkoXPButton4, u->ZemkoXPButton6,
+                                              u->ZemkoXPButton3, u->ZemkoXPButton1, u->ZemkoXPButton2};
+        for (QToolButton* d : dugmeler) {
+            QVERIFY2(QRect(QPoint(0, 0), alan).contains(d->geometry()), qPrintable(d->text()));
+            // The caption fits on at most two lines of the button.
+            const QFontMetrics fm(d->font());
+            QVERIFY2(fm.boundingRect(QRect(0, 0, d->width() - 6, 100), Qt::TextWordWrap, d->text()).width()
+                         <= d->width() - 6,
+                     qPrintable(d->text()));
+        }
+
+        auto denetle = [&](alt_pencere* p) {
+            QMdiSubWindow* c = p->cerceve();
+            QVERIFY(c && c->isVisible());
+            const QRect g = c->geometry();
+            QVERIFY2(oda.contains(g), qPrintable(p->kayit_adi()));
+            const auto* kaydirma = qobject_cast<QAbstractScrollArea*>(c->widget());
+            QVERIFY(kaydirma);
+            const bool yatay = p->width() > oda.width(), dikey = p->height() > oda.height();
+            QCOMPARE(kaydirma->horizontalScrollBar()->isVisible(),
+                     yatay || (dikey && p->width() + kaydirma->verticalScrollBar()->width() > oda.width()));
+            QCOMPARE(kaydirma->verticalScrollBar()->isVisible(),
+                     dikey || (yatay && p->height() + kaydirma->horizontalScrollBar()->height() > oda.height()));
+            // Centred in the room where it fits, from its top left where not.
+            QCOMPARE(g.left(), oda.left() + std::max(0, int(oda.width() / 2.0f - g.width() / 2.0f)));
+            QCOMPARE(g.top(), oda.top() + std::max(0, int(oda.height() / 2.0f - g.height() / 2.0f)));
+        };
+        u->ZemkoXPButton5->click();
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        QVERIFY(bekle([&] { return p->musterino() == m; }));
+        denetle(p);
+        goruntu_kaydet(o.mdi(), QStringLiteral("yerlesim_%1x%2_panel").arg(alan.width()).arg(alan.height()));
+        p->button_islem_alis->click();
+        denetle(frm_islem::ornek(islem_turu::alis));
+        goruntu_kaydet(o.mdi(), QStringLiteral("yerlesim_%1x%2_alis").arg(alan.width()).arg(alan.height()));
+        frm_islem::ornek(islem_turu::alis)->kapat();
+        for (QToolButton* d : {u->ZemkoXPButton4, u->ZemkoXPButton6, u->ZemkoXPButton3}) {
+            d->click();
+            QTest::qWait(10);
+            auto* c = o.mdi()->activeSubWindow();
+            QVERIFY(c);
+            denetle(cercevedeki_pencere(c));
+            goruntu_kaydet(o.mdi(), QStringLiteral("yerlesim_%1x%2_%3")
+                                        .arg(alan.width())
+                                        .arg(alan.height())
+                                        .arg(cercevedeki_pencere(c)->kayit_adi()));
+        }
+        for (QMdiSubWindow* c : o.mdi()->subWindowList())
+            if (c != serit && c->isVisible())
+                QVERIFY(!c->geometry().intersects(serit->geometry()));
+
+        // A smaller area moves and shrinks every window into the room left;
+        // a larger one lets them take their size again.
+        o.mdi()->resize(alan / 2);
+        QTRY_COMPARE(o.mdi()->viewport()->size(), alan / 2);
+        for (QMdiSubWindow* c : o.mdi()->subWindowList())
+            if (c != serit)
+                QVERIFY2(pencere_alani(o.mdi()).contains(c->geometry()), qPrintable(cercevedeki_pencere(c)->kayit_adi()));
+        o.mdi()->resize(alan);
+        QTRY_COMPARE(o.mdi()->viewport()->size(), alan);
+        for (QMdiSubWindow* c : o.mdi()->subWindowList())
+            if (c != serit) {
+                const alt_pencere* w = cercevedeki_pencere(c);
+                QVERIFY(oda.contains(c->geometry()));
+                if (w->width() <= oda.width() && w->height() <= oda.height())
+                    QCOMPARE(c->size(), w->size());
+            }
+        o.pencereleri_kapat();
+    }
+
+    // Dragged by its title strip, a window stops at the top panel's lower
+    // edge and at the client area's sides.
+    void surukleme_ust_panelde_durur()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        u->ZemkoXPButton5->click();
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        p->button_islem_alis->click();
+        frm_islem* w = frm_islem::ornek(islem_turu::alis);
+        QApplication::processEvents();
+        QMdiSubWindow* c = w->cerceve();
+        const QRect oda = pencere_alani(o.mdi());
+        const QPoint tut(40, w->Picture4->height() / 2);
+        QTest::mousePress(w->Picture4, Qt::LeftButton, {}, tut);
+        for (int adim = 1; adim <= 10; ++adim)
+            QTest::mouseMove(w->Picture4, tut + QPoint(-80 * adim, -60 * adim));
+        QTest::mouseRelease(w->Picture4, Qt::LeftButton, {}, tut + QPoint(-800, -600));
+        QCOMPARE(c->pos(), oda.topLeft());
+        QVERIFY(!c->geometry().intersects(u->cerceve()->geometry()));
         o.pencereleri_kapat();
     }
 

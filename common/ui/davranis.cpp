@@ -4,6 +4,9 @@
 #include "common/metin.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -13,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -57,6 +62,9 @@ protected:
         case QEvent::Polish:
             cilala(o);
             break;
+        case QEvent::ReadOnlyChange:
+            salt_okunur(o);
+            break;
         default:
             break;
         }
@@ -66,6 +74,8 @@ protected:
 private:
     static bool tus(QObject* o, QKeyEvent* e)
     {
+        if (alt_ile_harf(o, e))
+            return true;
         if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
             return false;
         if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -78,6 +88,43 @@ private:
         if (!e->isAutoRepeat())
             d->click();
         return true;
+    }
+
+    // Alt with a letter that is no access key (the keys that are never get
+    // here) types nothing and searches nothing.
+    static bool alt_ile_harf(QObject* o, QKeyEvent* e)
+    {
+        const Qt::KeyboardModifiers m = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (m != Qt::AltModifier || e->text().isEmpty() || !e->text().at(0).isPrint())
+            return false;
+        return qobject_cast<QLineEdit*>(o) || qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QComboBox*>(o)
+               || qobject_cast<QAbstractItemView*>(o) || qobject_cast<QPlainTextEdit*>(o)
+               || qobject_cast<QTextEdit*>(o);
+    }
+
+    // A box that can't be typed into (read-only) is passed over by Tab and
+    // Enter; a click still reaches it, to select and copy its text.
+    static void salt_okunur(QObject* o)
+    {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        bool kilitli = false;
+        if (auto* k = qobject_cast<QLineEdit*>(o))
+            kilitli = k->isReadOnly();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(o))
+            kilitli = s->isReadOnly();
+        else
+            return;
+        if (qt_bicimliyor(w))
+            return;
+        static constexpr const char* onceki = "yazilabilir_odak";
+        if (kilitli) {
+            if (!w->property(onceki).isValid())
+                w->setProperty(onceki, int(w->focusPolicy()));
+            w->setFocusPolicy(Qt::ClickFocus);
+        } else if (const QVariant p = w->property(onceki); p.isValid()) {
+            w->setFocusPolicy(Qt::FocusPolicy(p.toInt()));
+            w->setProperty(onceki, QVariant());
+        }
     }
 
     static void cilala(QObject* o)

@@ -2,6 +2,9 @@
 // Behaviour that every window of the program shares, installed once for the
 // whole application (tema_uygula does it):
 // - Enter, or the keypad's Enter, on a focused push button presses it;
+// - Alt with a letter that is no access key types nothing into a box or a
+//   grid;
+// - Tab passes over a read-only box (a click still reaches it);
 // - a label shows its text as plain text, so a customer or company name such
 //   as "<H1>BIG</H1>" is shown with its tags (Qt's own dialogs keep theirs);
 // - a text box drops, as they are typed or pasted, the characters no text

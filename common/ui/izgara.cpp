@@ -4,12 +4,92 @@
 #include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
+
+namespace {
+void secim_rengi(QTableView* izgara, bool odakta)
+{
+    QPalette p = izgara->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Highlight, odakta ? QColor(0x2F, 0x5D, 0x9E) : QColor(0xC5, 0xD5, 0xEC));
+        p.setColor(g, QPalette::HighlightedText, odakta ? QColor(Qt::white) : QColor(0x1A, 0x1F, 0x29));
+    }
+    izgara->setPalette(p);
+}
+
+// Follows the focus of the grids for the colour of their current row.
+class odak_izleyici : public QObject {
+public:
+    static odak_izleyici* ornek()
+    {
+        static QPointer<odak_izleyici> o;
+        if (!o)
+            o = new odak_izleyici(qApp);
+        return o;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            if (auto* g = qobject_cast<QTableView*>(o))
+                secim_rengi(g, e->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+// Qt's sort indicator after a header sort: on the column clicked, in the
+// order the model took, as soon as it took it; kept while the grid shows the
+// same order (a refresh, another customer in the same order), gone when
+// another order comes. A sort that failed leaves the indicator as it was.
+class siralama_gostergesi : public QObject {
+public:
+    siralama_gostergesi(QTableView* izgara, sorgu_modeli* model) : QObject(izgara), izgara_(izgara), model_(model)
+    {
+        QHeaderView* baslik = izgara->horizontalHeader();
+        baslik->setSortIndicatorShown(false);
+        // Before the window's own handler sorts, and once it has.
+        connect(baslik, &QHeaderView::sectionClicked, this, [this](int sutun) { tiklanan_ = sutun; });
+        connect(baslik, &QHeaderView::sectionClicked, this, [this] { tiklanan_ = -1; goster(); },
+                Qt::QueuedConnection);
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            const QString siralama = model_->kaynak().siralama.simplified();
+            if (tiklanan_ >= 0 && !siralama.isEmpty()) {
+                sutun_ = tiklanan_;
+                siralama_ = siralama;
+                tiklanan_ = -1;
+            } else if (siralama.compare(siralama_, Qt::CaseInsensitive) != 0) {
+                sutun_ = -1;
+            }
+            goster();
+        });
+    }
+
+private:
+    void goster()
+    {
+        QHeaderView* baslik = izgara_->horizontalHeader();
+        baslik->setSortIndicatorShown(sutun_ >= 0);
+        if (sutun_ >= 0)
+            baslik->setSortIndicator(sutun_, siralama_.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)
+                                                 ? Qt::DescendingOrder
+                                                 : Qt::AscendingOrder);
+    }
+    QTableView* izgara_;
+    sorgu_modeli* model_;
+    int tiklanan_ = -1, sutun_ = -1;
+    QString siralama_;
+};
+} // namespace
 
 void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
 {
@@ -29,8 +109,13 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
     izgara->horizontalHeader()->setHighlightSections(false);
     izgara->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     izgara->horizontalHeader()->setStretchLastSection(true);
-    izgara->setStyleSheet(QStringLiteral(
-        "QTableView { selection-background-color: #2F5D9E; selection-color: white; gridline-color: #D0D7E2; }"));
+    new siralama_gostergesi(izgara, model);
+    // The grid with the focus shows it: a dark frame and its current row in
+    // the strong colour; without the focus the row stays marked, lighter.
+    izgara->setStyleSheet(QStringLiteral("QTableView { gridline-color: #D0D7E2; border: 1px solid #B8C4D6; }"
+                                         "QTableView:focus { border: 1px solid #1F4E99; }"));
+    secim_rengi(izgara, false);
+    izgara->installEventFilter(odak_izleyici::ornek());
     // A page that can't be read while the grid paints is reported once the
     // painting is over, never from inside it.
     QObject::connect(model, &sorgu_modeli::okuma_hatasi, izgara, [](const QString& m) { hata_goster(m); },
@@ -42,6 +127,9 @@ void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler)
     QHeaderView* baslik = izgara->horizontalHeader();
     const int sutunlar = izgara->model() ? izgara->model()->columnCount() : 0;
     int toplam = 0;
+    // Each caption with room for the sort indicator a header sort puts there.
+    const bool gosterge = baslik->isSortIndicatorShown();
+    baslik->setSortIndicatorShown(true);
     for (int i = 0; i < sutunlar; ++i) {
         int genislik = baslik->sectionSizeHint(i);
         if (i < ornekler.size() && !ornekler[i].isEmpty()) {
@@ -60,14 +148,17 @@ void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler)
         izgara->setColumnWidth(i, genislik);
         toplam += genislik;
     }
+    baslik->setSortIndicatorShown(gosterge);
     izgara->setProperty("sutun_toplami", toplam);
 }
 
 void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara)
 {
     const int toplam = izgara->property("sutun_toplami").toInt();
-    if (toplam <= 0)
+    if (toplam <= 0) {
+        esnek_boyut(pencere);
         return;
+    }
     // The window is not shown yet: lay it out, nested layouts and all, so
     // that the grid has its real width.
     std::function<void(QWidget*)> yerlestir = [&](QWidget* w) {
@@ -82,11 +173,10 @@ void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara)
     if (QMdiArea* alan = mdi_alani())
         genislik = std::min(genislik, alan->viewport()->width());
     genislik = std::max(genislik, pencere->width());
-    if (genislik == pencere->width())
-        return;
-    pencere->setFixedWidth(genislik);
-    if (auto* c = qobject_cast<QMdiSubWindow*>(pencere->parentWidget()))
-        c->adjustSize();
+    if (genislik != pencere->width())
+        pencere->setFixedWidth(genislik);
+    // Where the client area is smaller, the grid gives up rows and columns.
+    esnek_boyut(pencere);
 }
 
 int gecerli_satir(QTableView* izgara)

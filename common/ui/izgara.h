@@ -23,16 +23,20 @@ inline const QString aciklama = QStringLiteral("SİPARİŞ 2026/114 KISMİ TESL�
 inline const QString bakiyetipi = QStringLiteral("ALACAKLI");
 } // namespace tipik
 
+// Also shows Qt's sort indicator on the column of a header sort (the
+// window's own header-click handler sorts the model).
 void izgara_hazirla(QTableView* izgara, sorgu_modeli* model);
 // Sizes the columns from the grid's font: each column gets the width of its
-// header caption or of `ornekler[i]`, a typical value of the column (a
-// 14-character telephone, "A-2026/000123", a 30-character company),
-// whichever is wider. The rows themselves are never measured.
+// header caption (with room for the sort indicator) or of `ornekler[i]`, a
+// typical value of the column (a 14-character telephone, "A-2026/000123", a
+// 30-character company), whichever is wider. The rows themselves are never
+// measured.
 void sutun_genislikleri(QTableView* izgara, const QStringList& ornekler);
 // Widens `pencere` (a child window of fixed size) until `izgara` shows all of
 // its columns as sutun_genislikleri sized them, but never beyond the main
-// window's client area: there the grid scrolls sideways. Call at load,
-// before the window is centred.
+// window's client area: there the grid scrolls sideways. The window may
+// then grow smaller than that where the client area is smaller
+// (esnek_boyut). Call at load, before the window is centred.
 void izgaraya_gore_genislet(QWidget* pencere, QTableView* izgara);
 // The row the grid stands on (-1 without rows).
 int gecerli_satir(QTableView* izgara);

@@ -1,6 +1,9 @@
 #include "common/ui/mesaj.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
 
 namespace {
 mesaj_yanitlayici g_yanitlayici;
@@ -27,6 +30,26 @@ QMessageBox::StandardButton mesaj_goster(const QString& metin, mesaj_simgesi sim
     if (varsayilan != QMessageBox::NoButton)
         kutu.setDefaultButton(varsayilan);
     return QMessageBox::StandardButton(kutu.exec());
+}
+
+void bilgi_paneli_kur(QWidget* panel, QLabel* yazi)
+{
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("QWidget#%1 { background: #EAF3FC; border: 1px solid #2F6DB5;"
+                                        " border-radius: 6px; }")
+                             .arg(panel->objectName()));
+    auto* y = new QHBoxLayout(panel);
+    y->setContentsMargins(14, 6, 14, 6);
+    y->setSpacing(10);
+    auto* simge = new QLabel(panel);
+    simge->setObjectName(QStringLiteral("bilgi_simgesi"));
+    simge->setPixmap(panel->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    simge->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    y->addWidget(simge, 0, Qt::AlignVCenter);
+    yazi->setParent(panel);
+    yazi->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold; font-size: 11pt; border: none;"
+                                       " background: transparent;"));
+    y->addWidget(yazi, 1);
 }
 
 bool soru_sor(const QString& m)

@@ -18,6 +18,13 @@ inline void bilgi_goster(const QString& m) { mesaj_goster(m, mesaj_simgesi::bilg
 // Yes/No with the question icon, No the default; true for Yes.
 bool soru_sor(const QString& m);
 
+class QLabel;
+class QWidget;
+// The confirmation panel that a window shows inside itself after a save
+// ("Bilgiler Kaydedildi."): `yazi` beside the information icon on `panel`,
+// in the colours of information, never those of an error.
+void bilgi_paneli_kur(QWidget* panel, QLabel* yazi);
+
 struct mesaj_kaydi {
     QString metin;
     mesaj_simgesi simge;

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
+class alt_pencere;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
@@ -30,6 +32,15 @@ inline const QColor kirmizi{0xC0, 0x00, 0x00};
 // set their own). Without one, windows are shown as top-level windows.
 QMdiArea* mdi_alani();
 void mdi_alani_ayarla(QMdiArea* alan);
+
+// Where child windows lie: the MDI area's client area below the top strip
+// (ust_serit_yap) while that is shown. A window is centred in it, kept
+// inside it when dragged or when the area shrinks, and one larger than it
+// is shown as large as the area with scroll bars of its own.
+QRect pencere_alani(QMdiArea* alan);
+// Makes `p` the strip across the top of its area (the top panel): it places
+// itself, and no other window ever covers it.
+void ust_serit_yap(alt_pencere* p);
 
 // The title strip of a window (Picture4 in the form): a title and an
 // optional close button; pressing it drags the window.
@@ -81,6 +92,10 @@ public:
     // The child window this one is disabled for (cocuk_goster) while that
     // child is open and this window is still disabled; null otherwise.
     alt_pencere* bekledigi_pencere() const;
+    // The button that Esc presses: the close button of the title strip;
+    // none (Esc does nothing) where the window has no close button. A
+    // disabled close button is not pressed either.
+    virtual QAbstractButton* esc_dugmesi() const;
 
 Q_SIGNALS:
     void kapandi();
@@ -89,6 +104,8 @@ protected:
     // The unload step (enable the opener again and the like).
     virtual void kapanirken() {}
     void closeEvent(QCloseEvent* e) override;
+    // Esc presses esc_dugmesi() when no control of the window took the key.
+    void keyPressEvent(QKeyEvent* e) override;
     // Client size in twips, the unit every window size is given in.
     void boyut_twip(int genislik, int yukseklik);
 
@@ -97,13 +114,22 @@ private:
     QWidget* govde_;
     bool kapaniyor_ = false;
     QPointer<alt_pencere> bekledigi_;
+    // The window that opened this one (cocuk_goster, goster with an
+    // opener): closing this one brings it back with its focus.
+    QPointer<alt_pencere> acan_;
     friend void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk);
+    friend void goster(alt_pencere* p, alt_pencere* acan);
 };
+
+// The window in a frame of the MDI area (null for another widget).
+alt_pencere* cercevedeki_pencere(const QMdiSubWindow* c);
 
 // Registry of single instances, keyed by the window's name.
 alt_pencere* yuklu_pencere(const QString& kayit_adi);
 void pencere_kaydet(alt_pencere* p);
 // Places a new instance into the MDI area (hidden) and runs its load step.
+// A window of fixed size first grows to what its controls need under the
+// font in use.
 void pencere_yerlestir(alt_pencere* p);
 
 template <class T, class Yap>
@@ -121,8 +147,11 @@ T* tekil(const QString& kayit_adi, Yap yap)
 // waits for a child of its own (cocuk_goster) is not hidden: it stays where
 // it is and the child comes to the front instead, so that the child, with
 // the user's typed work, can never be buried under its disabled opener.
+// Whatever was in front, the window opened is in front afterwards and has
+// the focus. `acan`: the window that opens `p` as its dialog (a preview,
+// a chooser); when `p` closes, `acan` gets the focus back.
 void gizle_goster(alt_pencere* p);
-void goster(alt_pencere* p);
+void goster(alt_pencere* p, alt_pencere* acan = nullptr);
 
 // Disables `acan` and shows `cocuk` (an entry window or a dialog of the
 // customer panel, the statement's customer finder) for as long as `cocuk` is
@@ -133,7 +162,25 @@ void cocuk_goster(alt_pencere* acan, alt_pencere* cocuk);
 // it waits for (and that child's own child, and so on).
 alt_pencere* ondeki_pencere(alt_pencere* p);
 
-// Centres a child window in the MDI area's client area (or on the screen).
+// Sets a window of fixed size to `yukseklik`, or taller where its controls
+// need more at its width (the wrapped lines of a long name, a large font).
+void yukseklik_uydur(QWidget* pencere, int yukseklik);
+// Lets a window of fixed size (its size now) grow smaller, down to what its
+// layout needs, where the window area is smaller than it: a window whose
+// grid can show fewer rows and columns, instead of scrolling as a whole.
+void esnek_boyut(QWidget* pencere);
+// Access keys. The main window's menu bar takes these letters (Alt+M,
+// Alt+A, Alt+P), which no window's control may then take.
+inline const QString ana_menu_harfleri = QStringLiteral("MAP");
+// Gives every push button and check box of `pencere` that has none an access
+// key (&) free in the window: the first free letter or digit that begins a
+// word of its caption, else any free one of its letters; a caption without
+// a free one gets none. Captions stay as they read, with one letter
+// underlined. pencere_yerlestir calls it after the load step.
+void erisim_tuslari_ata(QWidget* pencere);
+// A caption as it reads on screen (without its access key mark).
+QString gorunen_metin(QString metin);
+// Centres a child window in pencere_alani (or on the screen).
 void pencere_ortala(QWidget* pencere);
 // left = client/2 - window/2, in single-precision arithmetic.
 float ortala_konum(float istemci, float pencere);

@@ -47,7 +47,7 @@ void test_ortami::pencereleri_kapat()
     if (!mdi_)
         return;
     for (QMdiSubWindow* c : mdi_->subWindowList()) {
-        if (auto* p = qobject_cast<alt_pencere*>(c->widget()))
+        if (auto* p = cercevedeki_pencere(c))
             p->kapat();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -273,9 +273,15 @@ void frm_geriyukleme::geri_yukle_sor()
     }
     Frame2->show();
     Frame2->raise();
+    // The safe answer first: Enter or Space alone never overwrites the data.
+    ZemkoXPButton8->setFocus(Qt::OtherFocusReason);
 }
 
-void frm_geriyukleme::hayir() { Frame2->hide(); }
+void frm_geriyukleme::hayir()
+{
+    Frame2->hide();
+    ZemkoXPButton5->setFocus(Qt::OtherFocusReason);
+}
 
 void frm_geriyukleme::evet()
 {

@@ -1,0 +1,553 @@
+// The keyboard: Esc does what each window's close button does, access keys
+// reach every menu item and the buttons, Alt with a letter types nothing,
+// Tab passes over locked boxes, and the focus comes back to the window that
+// opened a dialog or printed a receipt.
+#include "customers/frm_hareketsorgu.h"
+#include "customers/frm_musterisil.h"
+#include "customers/frm_prgpanel.h"
+#include "movements/frm_islem.h"
+#include "movements/frm_makbuz_onizleme.h"
+#include "movements/frm_yazdir_makbuz.h"
+#include "reports/frm_musteribul.h"
+#include "reports/frm_musteriekstresi.h"
+#include "shell/acicilar.h"
+#include "common/sorgu_modeli.h"
+#include "common/ui/kutular.h"
+#include "common/ui/pencere.h"
+#include "common/ui/tema.h"
+#include "shell/frm_anamenu.h"
+#include "shell/frm_dizingozat.h"
+#include "shell/frm_firmabilgileri.h"
+#include "shell/frm_panel_ust.h"
+#include "shell/frm_programsifrele.h"
+#include "shell/frm_sifregiris.h"
+#include "shell/frm_yedekleme.h"
+#include "support/test_ortami.h"
+#include "tools/restore/frm_geriyukleme.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// What a way of closing leaves behind: the windows still loaded (shown or
+// not, enabled or not), the panel's sort panel, the messages shown, the rows
+// stored.
+QStringList durum(test_ortami& o)
+{
+    QStringList d;
+    for (QMdiSubWindow* c : o.mdi()->subWindowList(QMdiArea::CreationOrder))
+        if (alt_pencere* p = cercevedeki_pencere(c); p && !p->kapaniyor())
+            d << QStringLiteral("%1 %2 %3")
+                     .arg(p->kayit_adi(), c->isHidden() ? "gizli" : "gorunur", p->isEnabled() ? "etkin" : "kapali");
+    if (frm_prgpanel::yuklu())
+        d << QStringLiteral("sıralama paneli ") + (frm_prgpanel::ornek()->panel_sirala->isVisible() ? "açık" : "kapalı");
+    for (const mesaj_kaydi& m : o.mesajlar)
+        d << QStringLiteral("mesaj: ") + m.metin;
+    d << QStringLiteral("hareket: ") + o.deger(QStringLiteral("select count(*) from hareketler")).toString();
+    d << QStringLiteral("müşteri: ") + o.deger(QStringLiteral("select count(*) from musterikart")).toString();
+    d << QStringLiteral("şirket: ") + o.deger(QStringLiteral("select count(*) from firmabilgileri")).toString();
+    d << QStringLiteral("şifre: ") + o.deger(QStringLiteral("select count(*) from sifreleme")).toString();
+    return d;
+}
+
+frm_prgpanel* panel_ac(test_ortami& o)
+{
+    o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"), QStringLiteral("YILMAZ GIDA"));
+    pencere_ac(QStringLiteral("frm_prgpanel"));
+    frm_prgpanel* p = frm_prgpanel::ornek();
+    bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); });
+    return p;
+}
+
+frm_islem* tahsilat_tamam(test_ortami& o)
+{
+    frm_prgpanel* p = panel_ac(o);
+    p->button_islem_tahsilat->click();
+    frm_islem* w = frm_islem::frm_tahsilat();
+    w->txt_toplamtutar->setText(QStringLiteral("250"));
+    w->ZemkoXPButton1->click();
+    return w;
+}
+
+// A window of each kind, opened as the user opens it and holding typed
+// input where it has any; with the close button it offers (null: none).
+struct acilan {
+    alt_pencere* pencere = nullptr;
+    QAbstractButton* kapat = nullptr;
+};
+
+acilan pencere_hazirla(const QString& tur, test_ortami& o)
+{
+    if (tur == QStringLiteral("panel")) {
+        frm_prgpanel* p = panel_ac(o);
+        p->txt_aranan->setText(QStringLiteral("AY"));
+        return {p, p->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("sıralama paneli")) {
+        frm_prgpanel* p = panel_ac(o);
+        p->button_sirala->click();
+        return {p, p->ZemkoXPButton8};
+    }
+    if (tur == QStringLiteral("ALIŞ")) {
+        panel_ac(o)->button_islem_alis->click();
+        frm_islem* w = frm_islem::frm_alis();
+        w->txt_toplamtutar->setText(QStringLiteral("150"));
+        w->txt_belgeno->setText(QStringLiteral("A-1"));
+        return {w, w->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("TAHSİLAT, TAMAM")) {
+        frm_islem* w = tahsilat_tamam(o);
+        return {w, w->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("makbuz")) {
+        frm_islem* w = tahsilat_tamam(o);
+        w->button_yazdir->click();
+        frm_makbuz_onizleme* m = frm_makbuz_onizleme::frm_tahsilat_onizleme();
+        return {m, m->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("hareket bul")) {
+        panel_ac(o)->button_islem_filtre->click();
+        frm_hareketsorgu* h = frm_hareketsorgu::ornek();
+        h->Check2->click();
+        h->txt_belgeno->setText(QStringLiteral("A"));
+        return {h, h->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("silme onayı") || tur == QStringLiteral("silme onayı, bekliyor")) {
+        panel_ac(o)->button_sil->click();
+        frm_musterisil* s = frm_musterisil::ornek();
+        if (tur.endsWith(QLatin1String("bekliyor"))) {
+            s->txt_guvenlikkodu->setText(s->lbl_guvenlikkodu->text());
+            s->ZemkoXPButton1->click();
+        } else {
+            s->txt_guvenlikkodu->setText(QStringLiteral("12"));
+        }
+        return {s, s->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("şirket bilgileri")) {
+        pencere_ac(QStringLiteral("frm_firmabilgileri"));
+        frm_firmabilgileri* f = frm_firmabilgileri::ornek();
+        f->txt_bilgi[0]->setText(QStringLiteral("YENİ ŞİRKET"));
+        return {f, f->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("program şifreleme")) {
+        pencere_ac(QStringLiteral("frm_programsifrele"));
+        frm_programsifrele* s = frm_programsifrele::ornek();
+        s->Check1->setChecked(true);
+        s->txt_sifre->setText(QStringLiteral("abc"));
+        return {s, s->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("şifre girişi")) {
+        pencere_ac(QStringLiteral("frm_sifregiris"));
+        frm_sifregiris* g = frm_sifregiris::ornek();
+        g->txt_sifre->setText(QStringLiteral("abc"));
+        return {g, nullptr};
+    }
+    if (tur == QStringLiteral("yedekleme")) {
+        pencere_ac(QStringLiteral("frm_yedekleme"));
+        return {frm_yedekleme::ornek(), frm_yedekleme::ornek()->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("klasöre gözat")) {
+        pencere_ac(QStringLiteral("frm_yedekleme"));
+        frm_yedekleme::ornek()->ZemkoXPButton1->click();
+        return {frm_dizingozat::ornek(), frm_dizingozat::ornek()->ZemkoXPButton9};
+    }
+    if (tur == QStringLiteral("program hakkında")) {
+        pencere_ac(QStringLiteral("frm_programhakkinda"));
+        alt_pencere* p = yuklu_pencere(QStringLiteral("frm_programhakkinda"));
+        return {p, p->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("müşteri bul")) {
+        pencere_ac(QStringLiteral("frm_musteriekstresi"));
+        frm_musteriekstresi::ornek()->button_islem_filtre->click();
+        frm_musteribul* b = frm_musteribul::ornek();
+        b->txt_aranan->setText(QStringLiteral("M"));
+        return {b, b->ZemkoXPButton3};
+    }
+    if (tur == QStringLiteral("üst panel")) {
+        frm_panel_ust* u = frm_panel_ust::ornek();
+        goster(u);
+        return {u, nullptr};
+    }
+    // The report windows, by name.
+    pencere_ac(tur);
+    alt_pencere* p = yuklu_pencere(tur);
+    return {p, p ? p->ZemkoXPButton3 : nullptr};
+}
+
+// The access key of a caption, upper case ("" without one).
+QString erisim_harfi(const QString& metin)
+{
+    for (qsizetype i = metin.indexOf(u'&'); i >= 0 && i + 1 < metin.size(); i = metin.indexOf(u'&', i + 2))
+        if (metin[i + 1] != u'&')
+            return metin.mid(i + 1, 1).toUpper();
+    return {};
+}
+
+// The control that has the focus in the window, else its first one that
+// takes the focus.
+QWidget* odaktaki(alt_pencere* p)
+{
+    if (QWidget* f = QApplication::focusWidget(); f && p->isAncestorOf(f))
+        return f;
+    for (QWidget* w : p->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return p;
+}
+
+} // namespace
+
+class test_klavye : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        turkce_yukle(*qApp);
+        tema_uygula(*qApp);
+    }
+    void cleanup() { makbuz_pdf_hedefi_ayarla({}); }
+
+    // Esc on a window leaves exactly what its close button leaves: the same
+    // windows loaded, shown and enabled (the opener enabled again), the same
+    // messages, nothing stored. Where the close button is disabled (the
+    // delete confirmation while it waits) or there is none, Esc does nothing.
+    void esc_kapatma_dugmesi_gibi_data()
+    {
+        QTest::addColumn<QString>("tur");
+        for (const char* t : {"panel", "sıralama paneli", "ALIŞ", "TAHSİLAT, TAMAM", "makbuz", "hareket bul",
+                              "silme onayı", "silme onayı, bekliyor", "şirket bilgileri", "program şifreleme",
+                              "şifre girişi", "yedekleme", "klasöre gözat", "program hakkında", "müşteri bul",
+                              "üst panel", "frm_musteriekstresi", "frm_musteri_hareket_raporu", "frm_musteridurumlari",
+                              "frm_borclular", "frm_alacaklilar"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void esc_kapatma_dugmesi_gibi()
+    {
+        QFETCH(QString, tur);
+        QStringList dugmeyle, esc_ile, oncesi;
+        for (const bool esc : {false, true}) {
+            test_ortami o;
+            QApplication::setActiveWindow(o.mdi());
+            const acilan a = pencere_hazirla(tur, o);
+            QVERIFY(a.pencere && a.pencere->isVisible());
+            QApplication::processEvents();
+            if (esc)
+                oncesi = durum(o);
+            if (!esc) {
+                if (a.kapat)
+                    a.kapat->click();
+            } else {
+                QTest::keyClick(odaktaki(a.pencere), Qt::Key_Escape);
+            }
+            QApplication::processEvents();
+            (esc ? esc_ile : dugmeyle) = durum(o);
+            o.pencereleri_kapat();
+        }
+        QCOMPARE(esc_ile, dugmeyle);
+        // Only where there is a working close button does anything change.
+        const bool degisti = tur != QStringLiteral("şifre girişi") && tur != QStringLiteral("üst panel")
+                             && tur != QStringLiteral("silme onayı, bekliyor");
+        QCOMPARE(esc_ile != oncesi, degisti);
+    }
+
+    // Esc reaches the window from every kind of control in it; an open
+    // drop-down list takes the first Esc for itself.
+    void esc_her_denetimden()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        frm_prgpanel* p = panel_ac(o);
+        // The filter dialog with two more criteria ticked: check boxes, date
+        // boxes, text boxes, drop-down lists and buttons to take the focus.
+        auto ac = [p] {
+            p->button_islem_filtre->click();
+            frm_hareketsorgu* h = frm_hareketsorgu::ornek();
+            for (QCheckBox* c : {h->Check2, h->Check3})
+                c->click();
+            return h;
+        };
+        auto denetimler = [](alt_pencere* w) {
+            QList<QWidget*> l;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    l << c;
+            return l;
+        };
+        const int adet = int(denetimler(ac()).size());
+        QVERIFY(adet >= 8);
+        for (int i = 0; i < adet; ++i) {
+            frm_hareketsorgu* h = frm_hareketsorgu::yuklu() ? frm_hareketsorgu::ornek() : ac();
+            QWidget* hedef = denetimler(h).at(i);
+            hedef->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(hedef, Qt::Key_Escape);
+            QApplication::processEvents();
+            QVERIFY2(!frm_hareketsorgu::yuklu(), hedef->metaObject()->className());
+            QVERIFY(p->isEnabled());
+        }
+        // The open list first, then the window.
+        frm_hareketsorgu* h = ac();
+        h->cm_odemesekli->setFocus();
+        h->cm_odemesekli->showPopup();
+        QVERIFY(bekle([h] { return h->cm_odemesekli->view()->isVisible(); }));
+        QTest::keyClick(h->cm_odemesekli->view(), Qt::Key_Escape);
+        QVERIFY(bekle([h] { return !h->cm_odemesekli->view()->isVisible(); }));
+        QVERIFY(frm_hareketsorgu::yuklu());
+        QTest::keyClick(h->cm_odemesekli, Qt::Key_Escape);
+        QVERIFY(!frm_hareketsorgu::yuklu());
+    }
+
+    // Every menu and item has an access key, unique within its menu, the
+    // menu bar's being those that no window takes; typed as the user types
+    // them (Alt and the menu's letter, then each item's letter) they reach
+    // every item. F1 still opens the support page.
+    void erisim_tuslari_menuler()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        QVERIFY(ana->yukle());
+        ana->Timer1->stop();
+        ana->show();
+        ana->unlock_program();
+        ana->Timer2->stop();
+        QApplication::setActiveWindow(ana);
+        QString cubuk;
+        for (QAction* a : ana->menuBar()->actions())
+            cubuk += erisim_harfi(a->text());
+        QCOMPARE(cubuk, ana_menu_harfleri);
+
+        // Each item with its path of letters, its handlers taken away (the
+        // restore would end the test, the web pages would open).
+        struct oge {
+            QAction* eylem;
+            QString yol;
+        };
+        QList<oge> ogeler;
+        std::function<void(QMenu*, const QString&)> topla = [&](QMenu* m, const QString& yol) {
+            QString harfler;
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                const QString h = erisim_harfi(a->text());
+                QVERIFY2(!h.isEmpty() && !harfler.contains(h), qPrintable(a->text()));
+                harfler += h;
+                if (a->menu()) {
+                    topla(a->menu(), yol + h);
+                } else {
+                    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                    ogeler.append({a, yol + h});
+                }
+            }
+        };
+        for (QAction* a : ana->menuBar()->actions())
+            topla(a->menu(), erisim_harfi(a->text()));
+        QCOMPARE(ogeler.size(), 14);
+        for (const oge& g : ogeler) {
+            QSignalSpy tetiklendi(g.eylem, &QAction::triggered);
+            QTest::keyClick(ana, Qt::Key(g.yol[0].unicode()), Qt::AltModifier);
+            for (qsizetype i = 1; i < g.yol.size(); ++i) {
+                QWidget* acik = QApplication::activePopupWidget();
+                QVERIFY2(acik, qPrintable(g.eylem->text()));
+                QTest::keyClick(acik, Qt::Key(g.yol[i].unicode()));
+            }
+            QVERIFY2(tetiklendi.count() == 1, qPrintable(g.eylem->text()));
+            while (QWidget* acik = QApplication::activePopupWidget())
+                acik->close();
+        }
+        QSignalSpy yardim(ana->mnu_uzktnyrdm, &QAction::triggered);
+        QTest::keyClick(ana, Qt::Key_F1);
+        QCOMPARE(yardim.count(), 1);
+        delete ana;
+    }
+
+    // In every window each push button and check box has an access key of
+    // its own that no menu takes, and Alt with it presses the button.
+    void erisim_tuslari_dugmeler_data() { esc_kapatma_dugmesi_gibi_data(); }
+    void erisim_tuslari_dugmeler()
+    {
+        QFETCH(QString, tur);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        const acilan a = pencere_hazirla(tur, o);
+        QApplication::processEvents();
+        QString harfler = ana_menu_harfleri;
+        QList<QAbstractButton*> dugmeler;
+        for (QAbstractButton* d : a.pencere->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QPushButton*>(d) && !qobject_cast<QCheckBox*>(d))
+                continue;
+            const QString h = erisim_harfi(d->text());
+            QVERIFY2(!h.isEmpty() && !harfler.contains(h), qPrintable(d->text()));
+            QVERIFY2(h[0].unicode() < 0x80, qPrintable(d->text()));
+            harfler += h;
+            if (d->isVisible() && d->isEnabled())
+                dugmeler << d;
+        }
+        for (QAbstractButton* d : dugmeler) {
+            QObject::disconnect(d, nullptr, nullptr, nullptr);
+            QSignalSpy basildi(d, &QAbstractButton::clicked);
+            QWidget* odak = odaktaki(a.pencere);
+            odak->setFocus();
+            QVERIFY(bekle([odak] { return odak->hasFocus(); }));
+            QTest::keyClick(odak, Qt::Key(erisim_harfi(d->text())[0].unicode()), Qt::AltModifier);
+            QVERIFY2(bekle([&] { return basildi.count() == 1; }, 1000), qPrintable(d->text()));
+        }
+        o.pencereleri_kapat();
+    }
+
+    // Alt+A in the panel's search box opens the "Ayarlar" menu and types
+    // nothing; Alt with a letter that is nobody's access key types nothing
+    // either, neither into a box nor into a grid's search.
+    void alt_ile_harf_yazmaz()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        QVERIFY(ana->yukle());
+        // The grid's own search would go to the code that begins with Q.
+        o.musteri_ekle(QStringLiteral("K1"), QStringLiteral("ALİ"));
+        o.musteri_ekle(QStringLiteral("Q1"), QStringLiteral("QUTLU"));
+        ana->Timer1->stop();
+        ana->show();
+        ana->unlock_program();
+        QApplication::setActiveWindow(ana);
+        pencere_ac(QStringLiteral("frm_prgpanel"));
+        QVERIFY(bekle([] { return frm_prgpanel::yuklu() && frm_prgpanel::ornek()->musterino() > 0; }));
+        frm_prgpanel* p = frm_prgpanel::ornek();
+        p->txt_aranan->setFocus();
+        QVERIFY(bekle([p] { return p->txt_aranan->hasFocus(); }));
+        QTest::keyClick(p->txt_aranan, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::activePopupWidget(), ana->mnu_m02);
+        QCOMPARE(p->txt_aranan->text(), QString());
+        ana->mnu_m02->close();
+        QTest::keyClick(p->txt_aranan, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(p->txt_aranan->text(), QString());
+        QTest::keyClick(p->txt_aranan, Qt::Key_Q);
+        QCOMPARE(p->txt_aranan->text(), QStringLiteral("Q"));
+        p->txt_aranan->clear();
+        QVERIFY(bekle([p] { return p->Data1->rowCount() == 2 && !p->Timer1->isActive(); }));
+        const qint64 musteri = p->musterino();
+        p->TDBGrid1->setFocus();
+        QTest::keyClick(p->TDBGrid1, Qt::Key_Q, Qt::AltModifier);
+        QTest::qWait(80);
+        QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
+        QCOMPARE(p->musterino(), musteri);
+        delete ana;
+    }
+
+    // Tab from the customer list passes over the locked card (its eight
+    // boxes and the payment day) to the first button; while the card is
+    // edited Tab goes through its boxes. Locked boxes still take a click.
+    void tab_kilitli_kutulari_atlar()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        frm_prgpanel* p = panel_ac(o);
+        p->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
+        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->button_yeni);
+        QTest::keyClick(p->button_yeni, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), p->TDBGrid1);
+        QTest::mouseClick(p->txt_bilgi[3], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[3]);
+
+        p->button_degistir->click();
+        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[2]);
+        QList<QWidget*> sira{p->txt_bilgi[2]};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            sira << QApplication::focusWidget();
+        }
+        const QList<QWidget*> beklenen = {p->txt_bilgi[2], p->txt_bilgi[1], p->txt_bilgi[3], p->txt_bilgi[4],
+                                          p->txt_bilgi[5], p->txt_bilgi[6], p->txt_bilgi[7], p->cm_odemegunu,
+                                          p->button_kaydet};
+        QCOMPARE(sira, beklenen);
+        p->button_iptal->click();
+        p->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->button_yeni);
+    }
+
+    // Pirvaska's confirmation opens with the focus on "Hayır": Enter there
+    // keeps the data and gives the focus back to "Geri Yükle"; "Evet" is
+    // one Shift+Tab away.
+    void geri_yukleme_onayi_hayirda()
+    {
+        test_ortami o;
+        const QString yedek = o.klasor() + QStringLiteral("/Tarsolin_01_01_2026.ydk");
+        QVERIFY(QFile::copy(o.vt_yolu(), yedek));
+        frm_geriyukleme w(pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools")));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.txt_konum->setText(yedek);
+        w.ZemkoXPButton5->setFocus();
+        QTest::keyClick(w.ZemkoXPButton5, Qt::Key_Return);
+        QVERIFY(w.Frame2->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton8);
+        QTest::keyClick(w.ZemkoXPButton8, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton7);
+        QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton8);
+        QTest::keyClick(w.ZemkoXPButton8, Qt::Key_Return);
+        QVERIFY(!w.Frame2->isVisible());
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton5);
+        goruntu_kaydet(&w, QStringLiteral("geri_yukleme_hayir_odakta"));
+    }
+
+    // After "3 Nüsha Yazdır" the entry window, in its TAMAM state, has the
+    // focus again: Tab moves on inside it and Esc closes it. The same after
+    // the preview's close button.
+    void makbuz_sonrasi_odak_data()
+    {
+        QTest::addColumn<bool>("yazdir");
+        QTest::newRow("3 Nüsha Yazdır") << true;
+        QTest::newRow("kapatma düğmesi") << false;
+    }
+    void makbuz_sonrasi_odak()
+    {
+        QFETCH(bool, yazdir);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        makbuz_pdf_hedefi_ayarla(o.klasor() + QStringLiteral("/makbuz.pdf"));
+        frm_islem* w = tahsilat_tamam(o);
+        QVERIFY(w->tamam_durumunda());
+        w->button_yazdir->click();
+        frm_makbuz_onizleme* m = frm_makbuz_onizleme::frm_tahsilat_onizleme();
+        QVERIFY(m->isVisible());
+        QVERIFY(bekle([m] { return m->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == nullptr; }));
+        (yazdir ? static_cast<QAbstractButton*>(m->ZemkoXPButton2) : m->ZemkoXPButton3)->click();
+        QApplication::processEvents();
+        QVERIFY(!frm_makbuz_onizleme::yuklu(islem_turu::tahsilat));
+        QCOMPARE(QFileInfo::exists(o.klasor() + QStringLiteral("/makbuz.pdf")), yazdir);
+        QCOMPARE(o.mdi()->activeSubWindow(), w->cerceve());
+        QWidget* odak = QApplication::focusWidget();
+        QVERIFY2(odak && w->isAncestorOf(odak), odak ? odak->metaObject()->className() : "odak yok");
+        QTest::keyClick(odak, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != odak && w->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!frm_islem::yuklu(islem_turu::tahsilat));
+        QVERIFY(frm_prgpanel::ornek()->isEnabled());
+        // The panel takes the focus back in its turn.
+        QVERIFY(frm_prgpanel::ornek()->isAncestorOf(QApplication::focusWidget()));
+    }
+};
+
+QTEST_MAIN(test_klavye)
+#include "test_klavye.moc"
