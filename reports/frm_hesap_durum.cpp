@@ -85,13 +85,36 @@ bool frm_hesap_durum::yuklu(hesap_durum_turu tur) { return yuklu_pencere(pencere
 frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     : alt_pencere(pencere_adi(tur), u8(varyant_of(tur).baslik)), tur_(tur)
 {
-    const varyant& v = varyant_of(tur);
+    duzeni_kur();
+    olaylari_bagla();
+    boyut_twip(13800, 8400);
+}
+
+// ---------------------------------------------------------------- layout
+
+void frm_hesap_durum::duzeni_kur()
+{
     QWidget* g = govde();
     auto* dikey = new QVBoxLayout(g);
     dikey->setContentsMargins(12, 10, 12, 12);
     dikey->setSpacing(10);
+    dikey->addLayout(ust_satiri_kur());
+    dikey->addWidget(izgarayi_kur(), 1);
+    dikey->addLayout(toplamlari_kur());
+    bekleme_panelini_kur();
 
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+
+    CrystalReport1 = new rapor_motoru(this);
+}
+
+QLayout* frm_hesap_durum::ust_satiri_kur()
+{
     // The payment-day choice and the outputs.
+    QWidget* g = govde();
     auto* ust = new QHBoxLayout;
     ust->setSpacing(12);
     auto* kriter = new QGroupBox(QStringLiteral("Rapor Kriteri"), g);
@@ -122,9 +145,12 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     }
     ust->addLayout(cikti);
     ust->setAlignment(cikti, Qt::AlignBottom);
-    dikey->addLayout(ust);
+    return ust;
+}
 
-    // The grid.
+QWidget* frm_hesap_durum::izgarayi_kur()
+{
+    const varyant& v = varyant_of(tur_);
     Data1 = new sorgu_modeli(this);
     Data1->sutun_ekle(QStringLiteral("musterikodu"), QStringLiteral("Müşteri Kodu"));
     Data1->sutun_ekle(QStringLiteral("adisoyadi"), QStringLiteral("Adı, Soyadı"));
@@ -135,14 +161,19 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     Data1->sutun_ekle(QStringLiteral("bakiye"), u8(v.bakiye_sutunu), hucre_bicimi::para_tl);
     if (v.tip_sutunu)
         Data1->sutun_ekle(QStringLiteral("bakiyetipi"), QStringLiteral("Bakiye Tipi"));
-    TDBGrid1 = new QTableView(g);
+    TDBGrid1 = new QTableView(govde());
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     izgara_hazirla(TDBGrid1, Data1);
     sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi, tipik::telefon, tipik::telefon,
                                   tipik::telefon, tipik::tutar, tipik::bakiyetipi});
-    dikey->addWidget(TDBGrid1, 1);
+    return TDBGrid1;
+}
 
+QLayout* frm_hesap_durum::toplamlari_kur()
+{
     // The totals under the grid, at the right.
+    const varyant& v = varyant_of(tur_);
+    QWidget* g = govde();
     auto* alt = new QHBoxLayout;
     alt->setSpacing(12);
     alt->addStretch(1);
@@ -152,10 +183,13 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     if (v.alacak_toplami)
         alt->addWidget(toplam_kutusu(g, u8(v.alacak_toplam_basligi), &lbl_alt_toplamalacak,
                                      QStringLiteral("lbl_alt_toplamalacak"), u8(v.bos_toplam)));
-    dikey->addLayout(alt);
+    return alt;
+}
 
+void frm_hesap_durum::bekleme_panelini_kur()
+{
     // The wait panel, over the grid while a run goes on.
-    picture_wait = new QFrame(g);
+    picture_wait = new QFrame(govde());
     picture_wait->setObjectName(QStringLiteral("picture_wait"));
     picture_wait->setFrameShape(QFrame::StyledPanel);
     picture_wait->setStyleSheet(QStringLiteral("QFrame#picture_wait { background: #FFFFFF; border: 2px solid #2F5D9E;"
@@ -174,14 +208,12 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     bekle_y->addWidget(ProgressBar1);
     picture_wait->setFixedSize(260, 78);
     picture_wait->hide();
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(100);
+// ---------------------------------------------------------------- events
 
-    CrystalReport1 = new rapor_motoru(this);
-
+void frm_hesap_durum::olaylari_bagla()
+{
     connect(button_raporla, &QPushButton::clicked, this, &frm_hesap_durum::raporla);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
@@ -193,7 +225,6 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
 
     setTabOrder(cm_odemegunu, button_raporla);
     setTabOrder(button_raporla, TDBGrid1);
-    boyut_twip(13800, 8400);
 }
 
 void frm_hesap_durum::yukle()
