@@ -64,6 +64,36 @@ const varyant& varyant_of(hesap_durum_turu t)
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
 
+// A caption cell's text on the page.
+QString sayfa_etiketi(const QString& m)
+{
+    return QStringLiteral("<font face='Verdana' size='2'>") + m + QStringLiteral("</font></b></td>");
+}
+
+// The page's columns, in the grid's order.
+QList<rapor_sutunu> sayfa_sutunlari(const varyant& v)
+{
+    QList<rapor_sutunu> l;
+    const auto sutun = [&l](const QString& genislik, const QString& ek, const QString& baslik, const QString& alan,
+                            hucre_bicimi b = hucre_bicimi::metin) {
+        l << rapor_sutunu{QStringLiteral("<td width='%1' bgcolor='#F3F3F3' height='16'%2><b>").arg(genislik, ek),
+                          sayfa_etiketi(baslik),
+                          QStringLiteral("<td width='%1' height='16'%2><font face='Verdana' size='2'>").arg(genislik, ek),
+                          alan, b};
+    };
+    const QString sol = QStringLiteral(" align='left'");
+    sutun(QStringLiteral("7%"), {}, QStringLiteral("Müşteri Kodu"), QStringLiteral("musterikodu"));
+    sutun(QStringLiteral("13%"), {}, QStringLiteral("Adı, Soyadı"), QStringLiteral("adisoyadi"));
+    sutun(QStringLiteral("11%"), {}, QStringLiteral("Firma Adı"), QStringLiteral("firmaadi"));
+    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (1)"), QStringLiteral("telefon1"));
+    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (2)"), QStringLiteral("telefon2"));
+    sutun(QStringLiteral("11%"), sol, QStringLiteral("Faks"), QStringLiteral("faks"));
+    sutun(QStringLiteral("7%"), sol, u8(v.bakiye_sutunu), QStringLiteral("bakiye"), hucre_bicimi::para);
+    if (v.tip_sutunu)
+        sutun(QStringLiteral("9%"), {}, QStringLiteral("Bakiye Tipi"), QStringLiteral("bakiyetipi"));
+    return l;
+}
+
 QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
 {
     auto* b = new QPushButton(metin, ust);
@@ -353,50 +383,35 @@ rapor_sayfasi frm_hesap_durum::sayfa() const
     };
     s.veri_tablosu_acilis = QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
                                            "collapse' bordercolor='#C0C0C0' width='100%' id='AutoNumber3' height='45'>");
+    s.sutunlar = sayfa_sutunlari(v);
+    s.toplamlar = toplam_tablosu();
+    s.basari_sozleri = u8(v.basari);
+    return s;
+}
 
-    const auto etiket = [](const QString& m) {
-        return QStringLiteral("<font face='Verdana' size='2'>") + m + QStringLiteral("</font></b></td>");
-    };
-    const auto sutun = [&](const QString& genislik, const QString& ek, const QString& baslik, const QString& alan,
-                           hucre_bicimi b = hucre_bicimi::metin) {
-        s.sutunlar << rapor_sutunu{QStringLiteral("<td width='%1' bgcolor='#F3F3F3' height='16'%2><b>").arg(genislik, ek),
-                                   etiket(baslik),
-                                   QStringLiteral("<td width='%1' height='16'%2><font face='Verdana' size='2'>")
-                                       .arg(genislik, ek),
-                                   alan, b};
-    };
-    const QString sol = QStringLiteral(" align='left'");
-    sutun(QStringLiteral("7%"), {}, QStringLiteral("Müşteri Kodu"), QStringLiteral("musterikodu"));
-    sutun(QStringLiteral("13%"), {}, QStringLiteral("Adı, Soyadı"), QStringLiteral("adisoyadi"));
-    sutun(QStringLiteral("11%"), {}, QStringLiteral("Firma Adı"), QStringLiteral("firmaadi"));
-    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (1)"), QStringLiteral("telefon1"));
-    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (2)"), QStringLiteral("telefon2"));
-    sutun(QStringLiteral("11%"), sol, QStringLiteral("Faks"), QStringLiteral("faks"));
-    sutun(QStringLiteral("7%"), sol, u8(v.bakiye_sutunu), QStringLiteral("bakiye"), hucre_bicimi::para);
-    if (v.tip_sutunu)
-        sutun(QStringLiteral("9%"), {}, QStringLiteral("Bakiye Tipi"), QStringLiteral("bakiyetipi"));
-
-    s.toplamlar << sabit(QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
-                                        "collapse' bordercolor='#C0C0C0' width='49%' id='AutoNumber4' align='left' "
-                                        "height='42'>"))
-                << sabit(QStringLiteral("<tr>"));
+sayfa_parcalari frm_hesap_durum::toplam_tablosu() const
+{
+    sayfa_parcalari t;
+    t << sabit(QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
+                              "collapse' bordercolor='#C0C0C0' width='49%' id='AutoNumber4' align='left' "
+                              "height='42'>"))
+      << sabit(QStringLiteral("<tr>"));
     QList<QLabel*> degerler;
     const QString baslik_hucresi = QStringLiteral("<td width='33%' bgcolor='#F3F3F3' height='23' align='right'><b>");
     if (lbl_alt_toplamborc) {
         const char* b = tur_ == hesap_durum_turu::genel ? "BORÇLU BAKİYELERİN TOPLAMI" : "BORÇ TUTARLAR TOPLAMI";
-        s.toplamlar << sabit(baslik_hucresi) << sabit(etiket(u8(b)));
+        t << sabit(baslik_hucresi) << sabit(sayfa_etiketi(u8(b)));
         degerler << lbl_alt_toplamborc;
     }
     if (lbl_alt_toplamalacak) {
         const char* b = tur_ == hesap_durum_turu::genel ? "ALACAKLI BAKİYELERİN TOPLAMI" : "ALACAK TUTARLAR TOPLAMI";
-        s.toplamlar << sabit(baslik_hucresi) << sabit(etiket(u8(b)));
+        t << sabit(baslik_hucresi) << sabit(sayfa_etiketi(u8(b)));
         degerler << lbl_alt_toplamalacak;
     }
-    s.toplamlar << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("<tr>"));
+    t << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("<tr>"));
     for (QLabel* l : degerler)
-        s.toplamlar << sabit(QStringLiteral("<td width='33%' height='18' align='right'><font face='Verdana' size='2'>"))
-                    << deger(l->text()) << sabit(QStringLiteral("</font></td>"));
-    s.toplamlar << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("</table>"));
-    s.basari_sozleri = u8(v.basari);
-    return s;
+        t << sabit(QStringLiteral("<td width='33%' height='18' align='right'><font face='Verdana' size='2'>"))
+          << deger(l->text()) << sabit(QStringLiteral("</font></td>"));
+    t << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("</table>"));
+    return t;
 }

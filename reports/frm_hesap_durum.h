@@ -78,6 +78,8 @@ private:
     void bekleme_panelini_kur();
     void olaylari_bagla();
     void export_dialog(disa_aktarma_turu t);
+    // The totals table of the page, from the total labels.
+    sayfa_parcalari toplam_tablosu() const;
 
     hesap_durum_turu tur_;
 };
