@@ -55,7 +55,7 @@ bool bekle(const std::function<bool()>& kosul, int ms = 5000);
 // `tur` rounds deep: each round posts a mark behind what is waiting and
 // processes events until the mark comes through. No wall time decides it;
 // false only when a mark did not come through within 5 s.
-bool kuyruk_islensin(int tur = 3);
+[[nodiscard]] bool kuyruk_islensin(int tur = 3);
 
 // The text of a PDF file through pdftotext (with `secenekler`, by default
 // "-layout"); when pdftotext is missing or fails, a text saying so, which
