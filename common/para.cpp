@@ -154,7 +154,9 @@ QString para::bicimle(const QString& ondalik, const QString& binlik) const
             gruplu += binlik;
     }
     QString s = gruplu + ondalik + QStringLiteral("%1").arg(kurus, 2, 10, QLatin1Char('0'));
-    if (eksi && (tam != 0 || kurus != 0))
+    // y is a whole number of kuruş: below zero it is at least one kuruş, so
+    // the text never reads "-0,00".
+    if (eksi)
         s.prepend(u'-');
     return s;
 }

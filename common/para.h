@@ -15,7 +15,6 @@ public:
     static para lira(std::int64_t tam) { return ham(carp(tam, olcek)); }
 
     constexpr std::int64_t ham_deger() const { return v_; }
-    constexpr bool sifir_mi() const { return v_ == 0; }
     constexpr bool negatif_mi() const { return v_ < 0; }
     para mutlak() const;
 

@@ -14,10 +14,23 @@ QString& pdf_hedefi()
     static QString yol;
     return yol;
 }
+
+std::optional<bool>& yazici_var_sayimi()
+{
+    static std::optional<bool> var;
+    return var;
+}
+
+bool varsayilan_yazici_var()
+{
+    if (const std::optional<bool> var = yazici_var_sayimi())
+        return *var;
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
 } // namespace
 
 void makbuz_pdf_hedefi_ayarla(const QString& yol) { pdf_hedefi() = yol; }
-QString makbuz_pdf_hedefi() { return pdf_hedefi(); }
+void makbuz_yazici_var_say(std::optional<bool> var) { yazici_var_sayimi() = var; }
 
 frm_yazdir_makbuz::frm_yazdir_makbuz(islem_turu tur)
     : tur_(tur == islem_turu::tahsilat ? islem_turu::tahsilat : islem_turu::odeme)
@@ -61,7 +74,7 @@ void frm_yazdir_makbuz::sayfa_ciz(QPainter& p, qreal birim) const
 bool frm_yazdir_makbuz::yazdir()
 {
     const QString pdf = pdf_hedefi();
-    if (pdf.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
+    if (pdf.isEmpty() && !varsayilan_yazici_var()) {
         hata_goster(QStringLiteral("Sisteminize bağlı herhangi bir yazıcı bulunamadı. Makbuz yazdırılamadı."));
         return false;
     }

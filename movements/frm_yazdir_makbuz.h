@@ -7,13 +7,16 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class QPainter;
 
 // Tests send the page to a PDF file instead of the printer; an empty path
 // goes back to the printer.
 void makbuz_pdf_hedefi_ayarla(const QString& yol);
-QString makbuz_pdf_hedefi();
+// Tests decide whether the machine has a default printer; std::nullopt asks
+// the system again.
+void makbuz_yazici_var_say(std::optional<bool> var);
 
 class frm_yazdir_makbuz {
 public:

@@ -64,6 +64,36 @@ const varyant& varyant_of(hesap_durum_turu t)
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
 
+// A caption cell's text on the page.
+QString sayfa_etiketi(const QString& m)
+{
+    return QStringLiteral("<font face='Verdana' size='2'>") + m + QStringLiteral("</font></b></td>");
+}
+
+// The page's columns, in the grid's order.
+QList<rapor_sutunu> sayfa_sutunlari(const varyant& v)
+{
+    QList<rapor_sutunu> l;
+    const auto sutun = [&l](const QString& genislik, const QString& ek, const QString& baslik, const QString& alan,
+                            hucre_bicimi b = hucre_bicimi::metin) {
+        l << rapor_sutunu{QStringLiteral("<td width='%1' bgcolor='#F3F3F3' height='16'%2><b>").arg(genislik, ek),
+                          sayfa_etiketi(baslik),
+                          QStringLiteral("<td width='%1' height='16'%2><font face='Verdana' size='2'>").arg(genislik, ek),
+                          alan, b};
+    };
+    const QString sol = QStringLiteral(" align='left'");
+    sutun(QStringLiteral("7%"), {}, QStringLiteral("Müşteri Kodu"), QStringLiteral("musterikodu"));
+    sutun(QStringLiteral("13%"), {}, QStringLiteral("Adı, Soyadı"), QStringLiteral("adisoyadi"));
+    sutun(QStringLiteral("11%"), {}, QStringLiteral("Firma Adı"), QStringLiteral("firmaadi"));
+    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (1)"), QStringLiteral("telefon1"));
+    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (2)"), QStringLiteral("telefon2"));
+    sutun(QStringLiteral("11%"), sol, QStringLiteral("Faks"), QStringLiteral("faks"));
+    sutun(QStringLiteral("7%"), sol, u8(v.bakiye_sutunu), QStringLiteral("bakiye"), hucre_bicimi::para);
+    if (v.tip_sutunu)
+        sutun(QStringLiteral("9%"), {}, QStringLiteral("Bakiye Tipi"), QStringLiteral("bakiyetipi"));
+    return l;
+}
+
 QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
 {
     auto* b = new QPushButton(metin, ust);
@@ -85,13 +115,36 @@ bool frm_hesap_durum::yuklu(hesap_durum_turu tur) { return yuklu_pencere(pencere
 frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     : alt_pencere(pencere_adi(tur), u8(varyant_of(tur).baslik)), tur_(tur)
 {
-    const varyant& v = varyant_of(tur);
+    duzeni_kur();
+    olaylari_bagla();
+    boyut_twip(13800, 8400);
+}
+
+// ---------------------------------------------------------------- layout
+
+void frm_hesap_durum::duzeni_kur()
+{
     QWidget* g = govde();
     auto* dikey = new QVBoxLayout(g);
     dikey->setContentsMargins(12, 10, 12, 12);
     dikey->setSpacing(10);
+    dikey->addLayout(ust_satiri_kur());
+    dikey->addWidget(izgarayi_kur(), 1);
+    dikey->addLayout(toplamlari_kur());
+    bekleme_panelini_kur();
 
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+
+    CrystalReport1 = new rapor_motoru(this);
+}
+
+QLayout* frm_hesap_durum::ust_satiri_kur()
+{
     // The payment-day choice and the outputs.
+    QWidget* g = govde();
     auto* ust = new QHBoxLayout;
     ust->setSpacing(12);
     auto* kriter = new QGroupBox(QStringLiteral("Rapor Kriteri"), g);
@@ -122,9 +175,12 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     }
     ust->addLayout(cikti);
     ust->setAlignment(cikti, Qt::AlignBottom);
-    dikey->addLayout(ust);
+    return ust;
+}
 
-    // The grid.
+QWidget* frm_hesap_durum::izgarayi_kur()
+{
+    const varyant& v = varyant_of(tur_);
     Data1 = new sorgu_modeli(this);
     Data1->sutun_ekle(QStringLiteral("musterikodu"), QStringLiteral("Müşteri Kodu"));
     Data1->sutun_ekle(QStringLiteral("adisoyadi"), QStringLiteral("Adı, Soyadı"));
@@ -135,14 +191,19 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     Data1->sutun_ekle(QStringLiteral("bakiye"), u8(v.bakiye_sutunu), hucre_bicimi::para_tl);
     if (v.tip_sutunu)
         Data1->sutun_ekle(QStringLiteral("bakiyetipi"), QStringLiteral("Bakiye Tipi"));
-    TDBGrid1 = new QTableView(g);
+    TDBGrid1 = new QTableView(govde());
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     izgara_hazirla(TDBGrid1, Data1);
     sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi, tipik::telefon, tipik::telefon,
                                   tipik::telefon, tipik::tutar, tipik::bakiyetipi});
-    dikey->addWidget(TDBGrid1, 1);
+    return TDBGrid1;
+}
 
+QLayout* frm_hesap_durum::toplamlari_kur()
+{
     // The totals under the grid, at the right.
+    const varyant& v = varyant_of(tur_);
+    QWidget* g = govde();
     auto* alt = new QHBoxLayout;
     alt->setSpacing(12);
     alt->addStretch(1);
@@ -152,10 +213,13 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     if (v.alacak_toplami)
         alt->addWidget(toplam_kutusu(g, u8(v.alacak_toplam_basligi), &lbl_alt_toplamalacak,
                                      QStringLiteral("lbl_alt_toplamalacak"), u8(v.bos_toplam)));
-    dikey->addLayout(alt);
+    return alt;
+}
 
+void frm_hesap_durum::bekleme_panelini_kur()
+{
     // The wait panel, over the grid while a run goes on.
-    picture_wait = new QFrame(g);
+    picture_wait = new QFrame(govde());
     picture_wait->setObjectName(QStringLiteral("picture_wait"));
     picture_wait->setFrameShape(QFrame::StyledPanel);
     picture_wait->setStyleSheet(QStringLiteral("QFrame#picture_wait { background: #FFFFFF; border: 2px solid #2F5D9E;"
@@ -174,14 +238,12 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
     bekle_y->addWidget(ProgressBar1);
     picture_wait->setFixedSize(260, 78);
     picture_wait->hide();
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(100);
+// ---------------------------------------------------------------- events
 
-    CrystalReport1 = new rapor_motoru(this);
-
+void frm_hesap_durum::olaylari_bagla()
+{
     connect(button_raporla, &QPushButton::clicked, this, &frm_hesap_durum::raporla);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
@@ -193,7 +255,6 @@ frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
 
     setTabOrder(cm_odemegunu, button_raporla);
     setTabOrder(button_raporla, TDBGrid1);
-    boyut_twip(13800, 8400);
 }
 
 void frm_hesap_durum::yukle()
@@ -322,50 +383,35 @@ rapor_sayfasi frm_hesap_durum::sayfa() const
     };
     s.veri_tablosu_acilis = QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
                                            "collapse' bordercolor='#C0C0C0' width='100%' id='AutoNumber3' height='45'>");
+    s.sutunlar = sayfa_sutunlari(v);
+    s.toplamlar = toplam_tablosu();
+    s.basari_sozleri = u8(v.basari);
+    return s;
+}
 
-    const auto etiket = [](const QString& m) {
-        return QStringLiteral("<font face='Verdana' size='2'>") + m + QStringLiteral("</font></b></td>");
-    };
-    const auto sutun = [&](const QString& genislik, const QString& ek, const QString& baslik, const QString& alan,
-                           hucre_bicimi b = hucre_bicimi::metin) {
-        s.sutunlar << rapor_sutunu{QStringLiteral("<td width='%1' bgcolor='#F3F3F3' height='16'%2><b>").arg(genislik, ek),
-                                   etiket(baslik),
-                                   QStringLiteral("<td width='%1' height='16'%2><font face='Verdana' size='2'>")
-                                       .arg(genislik, ek),
-                                   alan, b};
-    };
-    const QString sol = QStringLiteral(" align='left'");
-    sutun(QStringLiteral("7%"), {}, QStringLiteral("Müşteri Kodu"), QStringLiteral("musterikodu"));
-    sutun(QStringLiteral("13%"), {}, QStringLiteral("Adı, Soyadı"), QStringLiteral("adisoyadi"));
-    sutun(QStringLiteral("11%"), {}, QStringLiteral("Firma Adı"), QStringLiteral("firmaadi"));
-    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (1)"), QStringLiteral("telefon1"));
-    sutun(QStringLiteral("10%"), {}, QStringLiteral("Telefon (2)"), QStringLiteral("telefon2"));
-    sutun(QStringLiteral("11%"), sol, QStringLiteral("Faks"), QStringLiteral("faks"));
-    sutun(QStringLiteral("7%"), sol, u8(v.bakiye_sutunu), QStringLiteral("bakiye"), hucre_bicimi::para);
-    if (v.tip_sutunu)
-        sutun(QStringLiteral("9%"), {}, QStringLiteral("Bakiye Tipi"), QStringLiteral("bakiyetipi"));
-
-    s.toplamlar << sabit(QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
-                                        "collapse' bordercolor='#C0C0C0' width='49%' id='AutoNumber4' align='left' "
-                                        "height='42'>"))
-                << sabit(QStringLiteral("<tr>"));
+sayfa_parcalari frm_hesap_durum::toplam_tablosu() const
+{
+    sayfa_parcalari t;
+    t << sabit(QStringLiteral("<table border='1' cellpadding='0' cellspacing='0' style='border-collapse: "
+                              "collapse' bordercolor='#C0C0C0' width='49%' id='AutoNumber4' align='left' "
+                              "height='42'>"))
+      << sabit(QStringLiteral("<tr>"));
     QList<QLabel*> degerler;
     const QString baslik_hucresi = QStringLiteral("<td width='33%' bgcolor='#F3F3F3' height='23' align='right'><b>");
     if (lbl_alt_toplamborc) {
         const char* b = tur_ == hesap_durum_turu::genel ? "BORÇLU BAKİYELERİN TOPLAMI" : "BORÇ TUTARLAR TOPLAMI";
-        s.toplamlar << sabit(baslik_hucresi) << sabit(etiket(u8(b)));
+        t << sabit(baslik_hucresi) << sabit(sayfa_etiketi(u8(b)));
         degerler << lbl_alt_toplamborc;
     }
     if (lbl_alt_toplamalacak) {
         const char* b = tur_ == hesap_durum_turu::genel ? "ALACAKLI BAKİYELERİN TOPLAMI" : "ALACAK TUTARLAR TOPLAMI";
-        s.toplamlar << sabit(baslik_hucresi) << sabit(etiket(u8(b)));
+        t << sabit(baslik_hucresi) << sabit(sayfa_etiketi(u8(b)));
         degerler << lbl_alt_toplamalacak;
     }
-    s.toplamlar << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("<tr>"));
+    t << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("<tr>"));
     for (QLabel* l : degerler)
-        s.toplamlar << sabit(QStringLiteral("<td width='33%' height='18' align='right'><font face='Verdana' size='2'>"))
-                    << deger(l->text()) << sabit(QStringLiteral("</font></td>"));
-    s.toplamlar << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("</table>"));
-    s.basari_sozleri = u8(v.basari);
-    return s;
+        t << sabit(QStringLiteral("<td width='33%' height='18' align='right'><font face='Verdana' size='2'>"))
+          << deger(l->text()) << sabit(QStringLiteral("</font></td>"));
+    t << sabit(QStringLiteral("</tr>")) << sabit(QStringLiteral("</table>"));
+    return t;
 }

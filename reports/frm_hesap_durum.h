@@ -12,6 +12,7 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -69,7 +70,16 @@ public:
 
 private:
     explicit frm_hesap_durum(hesap_durum_turu tur);
+    // The constructor's steps.
+    void duzeni_kur();
+    QLayout* ust_satiri_kur();      // the payment-day criterion and the output buttons
+    QWidget* izgarayi_kur();
+    QLayout* toplamlari_kur();
+    void bekleme_panelini_kur();
+    void olaylari_bagla();
     void export_dialog(disa_aktarma_turu t);
+    // The totals table of the page, from the total labels.
+    sayfa_parcalari toplam_tablosu() const;
 
     hesap_durum_turu tur_;
 };

@@ -82,13 +82,25 @@ frm_dizingozat::frm_dizingozat() : alt_pencere(QStringLiteral("frm_dizingozat"),
     auto* y = new QVBoxLayout(govde());
     y->setContentsMargins(12, 12, 12, 12);
     y->setSpacing(8);
+    y->addWidget(surucu_listesini_kur());
+    y->addWidget(dizin_listesini_kur(), 1);
+    y->addWidget(secilen_dizini_kur());
+    y->addLayout(tamam_dugmesini_kur());
+    olaylari_bagla();
+    boyut_twip(5700, 6000);
+}
 
+QWidget* frm_dizingozat::surucu_listesini_kur()
+{
     Drive1 = new QComboBox(govde());
     Drive1->setObjectName(QStringLiteral("Drive1"));
     for (const auto& [kok, metin] : suruculer())
         Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), metin, kok);
-    y->addWidget(Drive1);
+    return Drive1;
+}
 
+QWidget* frm_dizingozat::dizin_listesini_kur()
+{
     dizinler = new QFileSystemModel(this);
     dizinler->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dizinler->setReadOnly(true);
@@ -100,7 +112,37 @@ frm_dizingozat::frm_dizingozat() : alt_pencere(QStringLiteral("frm_dizingozat"),
     Dir1->setHeaderHidden(true);
     Dir1->setUniformRowHeights(true);
     Dir1->setAnimated(false);
-    y->addWidget(Dir1, 1);
+    return Dir1;
+}
+
+QWidget* frm_dizingozat::secilen_dizini_kur()
+{
+    Frame1 = new QGroupBox(QStringLiteral("Seçilen Dizin"), govde());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* fy = new QHBoxLayout(Frame1);
+    fy->setContentsMargins(8, 12, 8, 8);
+    txt_dizin = new QLineEdit(Frame1);
+    txt_dizin->setObjectName(QStringLiteral("txt_dizin"));
+    txt_dizin->setReadOnly(true);
+    fy->addWidget(txt_dizin);
+    return Frame1;
+}
+
+QLayout* frm_dizingozat::tamam_dugmesini_kur()
+{
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    ZemkoXPButton10 = new QPushButton(QStringLiteral("Tamam"), govde());
+    ZemkoXPButton10->setObjectName(QStringLiteral("ZemkoXPButton10"));
+    ZemkoXPButton10->setMinimumSize(100, 28);
+    alt->addWidget(ZemkoXPButton10);
+    return alt;
+}
+
+// The drive list and the folder list's selection are connected once the
+// window has made its first choice (yukle).
+void frm_dizingozat::olaylari_bagla()
+{
     // The file system model reads folders in the background: each folder
     // read may push the chosen one out of view, so it is brought back.
     connect(dizinler, &QFileSystemModel::directoryLoaded, this, [this](const QString& yol) {
@@ -120,28 +162,9 @@ frm_dizingozat::frm_dizingozat() : alt_pencere(QStringLiteral("frm_dizingozat"),
         if (!yolun_ustunde(dizinler->filePath(i), gosterilen_))
             gosterilen_.clear();
     });
-
-    Frame1 = new QGroupBox(QStringLiteral("Seçilen Dizin"), govde());
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* fy = new QHBoxLayout(Frame1);
-    fy->setContentsMargins(8, 12, 8, 8);
-    txt_dizin = new QLineEdit(Frame1);
-    txt_dizin->setObjectName(QStringLiteral("txt_dizin"));
-    txt_dizin->setReadOnly(true);
+    // The chosen folder box takes no typing (eventFilter).
     txt_dizin->installEventFilter(this);
-    fy->addWidget(txt_dizin);
-    y->addWidget(Frame1);
-
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    ZemkoXPButton10 = new QPushButton(QStringLiteral("Tamam"), govde());
-    ZemkoXPButton10->setObjectName(QStringLiteral("ZemkoXPButton10"));
-    ZemkoXPButton10->setMinimumSize(100, 28);
-    alt->addWidget(ZemkoXPButton10);
-    y->addLayout(alt);
-
     connect(ZemkoXPButton10, &QPushButton::clicked, this, &frm_dizingozat::tamam);
-    boyut_twip(5700, 6000);
 }
 
 void frm_dizingozat::yukle()
@@ -183,7 +206,6 @@ void frm_dizingozat::surucu_sec(int sira)
     surucu_sirasi_ = sira;
     gosterilen_.clear();
     Dir1->setRootIndex(dizinler->setRootPath(kok));
-    dizin_yolu_ = kok;
     if (Dir1->selectionModel()) {
         const QSignalBlocker b(Dir1->selectionModel());
         Dir1->setCurrentIndex({});
@@ -202,7 +224,6 @@ void frm_dizingozat::dizin_sec(const QString& klasor)
         Dir1->expand(ust);
     Dir1->expand(i);
     dizine_kaydir();
-    dizin_yolu_ = klasor;
 }
 
 void frm_dizingozat::dizine_kaydir()
@@ -212,17 +233,15 @@ void frm_dizingozat::dizine_kaydir()
         Dir1->scrollTo(i, QAbstractItemView::PositionAtTop);
 }
 
-QString frm_dizingozat::dizin_yolu() const { return dizin_yolu_; }
-
 void frm_dizingozat::dizin_degisti()
 {
     const QModelIndex i = Dir1->currentIndex();
     if (!i.isValid())
         return;
-    dizin_yolu_ = dizinler->filePath(i);
-    if (dizin_yolu_ != gosterilen_)
+    const QString yol = dizinler->filePath(i);
+    if (yol != gosterilen_)
         gosterilen_.clear(); // the user took over
-    txt_dizin->setText(dizin_yolu_);
+    txt_dizin->setText(yol);
 }
 
 void frm_dizingozat::tamam()

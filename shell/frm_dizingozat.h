@@ -6,6 +6,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
@@ -36,8 +37,6 @@ public:
     // are read, until the user picks another one, scrolls the list or opens
     // another folder).
     void dizin_sec(const QString& klasor);
-    // The folder list's current folder.
-    QString dizin_yolu() const;
     void tamam();
 
     // The mounted file systems worth offering: root path and shown text.
@@ -48,9 +47,14 @@ protected:
 
 private:
     frm_dizingozat();
+    // The constructor's steps.
+    QWidget* surucu_listesini_kur();
+    QWidget* dizin_listesini_kur();
+    QWidget* secilen_dizini_kur();
+    QLayout* tamam_dugmesini_kur();
+    void olaylari_bagla();
     void dizin_degisti();
     void dizine_kaydir();
     int surucu_sirasi_ = -1;
-    QString dizin_yolu_;
     QString gosterilen_; // the folder kept in view while the list is read (empty: none)
 };

@@ -52,7 +52,14 @@ frm_firmabilgileri::frm_firmabilgileri()
     auto* dis = new QVBoxLayout(govde());
     dis->setContentsMargins(18, 16, 18, 14);
     dis->setSpacing(12);
+    dis->addLayout(alanlari_kur());
+    dis->addLayout(kaydet_dugmesini_kur());
+    onay_panelini_kur();
+    setFixedSize(sizeHint().expandedTo(QSize(twip(7200), 0)));
+}
 
+QLayout* frm_firmabilgileri::alanlari_kur()
+{
     auto* izgara = new QGridLayout;
     izgara->setHorizontalSpacing(10);
     izgara->setVerticalSpacing(6);
@@ -82,8 +89,11 @@ frm_firmabilgileri::frm_firmabilgileri()
     // Tab order follows the positions.
     for (int i = 1; i < alan_sayisi; ++i)
         setTabOrder(txt_bilgi[size_t(i - 1)], txt_bilgi[size_t(i)]);
-    dis->addLayout(izgara);
+    return izgara;
+}
 
+QLayout* frm_firmabilgileri::kaydet_dugmesini_kur()
+{
     auto* alt = new QHBoxLayout;
     alt->addStretch(1);
     ZemkoXPButton5 = new QPushButton(QStringLiteral("Kaydet"), govde());
@@ -91,10 +101,14 @@ frm_firmabilgileri::frm_firmabilgileri()
     ZemkoXPButton5->setMinimumSize(110, 30);
     setTabOrder(txt_bilgi.back(), ZemkoXPButton5);
     alt->addWidget(ZemkoXPButton5);
-    dis->addLayout(alt);
     connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_firmabilgileri::kaydet);
+    return alt;
+}
 
-    // The confirmation panel lies over the middle of the window.
+void frm_firmabilgileri::onay_panelini_kur()
+{
+    // The confirmation panel lies over the middle of the window; the window
+    // closes 2 s after it comes.
     Picture1 = new QWidget(govde());
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Label7 = new QLabel(QStringLiteral("Bilgiler Kaydedildi."), Picture1);
@@ -111,8 +125,6 @@ frm_firmabilgileri::frm_firmabilgileri()
         Picture1->hide();
         kapat();
     });
-
-    setFixedSize(sizeHint().expandedTo(QSize(twip(7200), 0)));
 }
 
 void frm_firmabilgileri::yukle()

@@ -7,6 +7,7 @@
 #include <array>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -36,4 +37,8 @@ public:
 
 private:
     frm_firmabilgileri();
+    // The constructor's steps.
+    QLayout* alanlari_kur();
+    QLayout* kaydet_dugmesini_kur();
+    void onay_panelini_kur();
 };

@@ -46,7 +46,15 @@ frm_programsifrele::frm_programsifrele()
     auto* dis = new QVBoxLayout(govde());
     dis->setContentsMargins(20, 14, 20, 14);
     dis->setSpacing(10);
+    sifre_alanlarini_kur(dis);
+    dugmeleri_kur(dis);
+    olaylari_bagla();
+    onay_panelini_kur();
+    setFixedSize(QSize(twip(5700), 0).expandedTo(sizeHint()));
+}
 
+void frm_programsifrele::sifre_alanlarini_kur(QVBoxLayout* dis)
+{
     Check1 = new QCheckBox(QStringLiteral("Program açılışında şifre sor"), govde());
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setStyleSheet(QStringLiteral("font-weight: bold; color: #1C3F73;"));
@@ -69,9 +77,6 @@ frm_programsifrele::frm_programsifrele()
     izgara->addWidget(txt_sifretekrar, 1, 1);
     izgara->setColumnStretch(1, 1);
     dis->addLayout(izgara);
-    // Enter moves between the two boxes.
-    enter_ile(txt_sifre, [this] { txt_sifretekrar->setFocus(Qt::TabFocusReason); });
-    enter_ile(txt_sifretekrar, [this] { txt_sifre->setFocus(Qt::TabFocusReason); });
 
     lbl_info = new QLabel(QStringLiteral("NOT: Şifreleme büyük-küçük harfe duyarlıdır."), govde());
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
@@ -80,7 +85,10 @@ frm_programsifrele::frm_programsifrele()
     lbl_sifre->setEnabled(false);
     lbl_sifretekrar->setEnabled(false);
     lbl_info->setEnabled(false);
+}
 
+void frm_programsifrele::dugmeleri_kur(QVBoxLayout* dis)
+{
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
     ZemkoXPButton1 = new QPushButton(QStringLiteral("Uygula"), govde());
@@ -92,11 +100,21 @@ frm_programsifrele::frm_programsifrele()
     dugmeler->addWidget(ZemkoXPButton1);
     dugmeler->addWidget(ZemkoXPButton2);
     dis->addLayout(dugmeler);
+}
 
+void frm_programsifrele::olaylari_bagla()
+{
+    // Enter moves between the two boxes.
+    enter_ile(txt_sifre, [this] { txt_sifretekrar->setFocus(Qt::TabFocusReason); });
+    enter_ile(txt_sifretekrar, [this] { txt_sifre->setFocus(Qt::TabFocusReason); });
     connect(Check1, &QCheckBox::stateChanged, this, &frm_programsifrele::alanlari_ayarla);
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_programsifrele::uygula);
     connect(ZemkoXPButton2, &QPushButton::clicked, this, &alt_pencere::kapat);
+}
 
+void frm_programsifrele::onay_panelini_kur()
+{
+    // The confirmation after saving; the window closes 2 s later.
     panel_info = new QWidget(govde());
     panel_info->setObjectName(QStringLiteral("panel_info"));
     Label1 = new QLabel(QStringLiteral("Şifreleme Ayarları Başarıyla Uygulandı."), panel_info);
@@ -113,8 +131,6 @@ frm_programsifrele::frm_programsifrele()
         Timer1->stop();
         kapat();
     });
-
-    setFixedSize(QSize(twip(5700), 0).expandedTo(sizeHint()));
 }
 
 void frm_programsifrele::yukle()

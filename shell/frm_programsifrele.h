@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 class frm_programsifrele : public alt_pencere {
     Q_OBJECT
@@ -37,5 +38,10 @@ public:
 
 private:
     frm_programsifrele();
+    // The constructor's steps.
+    void sifre_alanlarini_kur(QVBoxLayout* dis);
+    void dugmeleri_kur(QVBoxLayout* dis);
+    void olaylari_bagla();
+    void onay_panelini_kur();
     void alanlari_ayarla();
 };

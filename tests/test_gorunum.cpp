@@ -74,7 +74,8 @@ QTableView* izgara_ac(const QString& ad)
     if (ad.startsWith(QLatin1String("panel"))) {
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
-        bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); });
+        if (!bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }))
+            return nullptr;
         return ad.endsWith(QLatin1String("hareketler")) ? p->TDBGrid2 : p->TDBGrid1;
     }
     if (ad == QLatin1String("musteribul"))
@@ -118,9 +119,13 @@ QImage ana_pencere_resmi(const QString& ad)
     ana->resize(1600, 1000);
     ana->show();
     ana->unlock_program();
-    bekle([] { return frm_prgpanel::yuklu() && frm_prgpanel::ornek()->musterino() > 0; });
+    // A picture taken before the panel has its customer is no picture.
+    if (!bekle([] { return frm_prgpanel::yuklu() && frm_prgpanel::ornek()->musterino() > 0; })
+        || !bekle([] { return !frm_prgpanel::ornek()->Timer1->isActive(); })) {
+        delete ana;
+        return {};
+    }
     frm_prgpanel* p = frm_prgpanel::ornek();
-    bekle([p] { return !p->Timer1->isActive(); });
     p->button_islem_alis->click();
     frm_islem* w = frm_islem::ornek(islem_turu::alis);
     w->txt_belgeno->setText(QStringLiteral("A-2026/000125"));
@@ -194,6 +199,7 @@ private Q_SLOTS:
         QVERIFY(p.color(QPalette::ButtonText).lightness() < 80);
         QVERIFY(p.color(QPalette::Text).lightness() < 80);
         const QImage koyu = ana_pencere_resmi(QStringLiteral("ana_pencere_koyu_tema"));
+        QVERIFY(!koyu.isNull());
 
         QApplication::setPalette(QPalette(Qt::white));
         tema_uygula(*qApp);
@@ -303,16 +309,16 @@ private Q_SLOTS:
         auto tikla = [&](int sutun) {
             QTest::mouseClick(b->viewport(), Qt::LeftButton, {},
                               QPoint(b->sectionViewportPosition(sutun) + b->sectionSize(sutun) / 2, b->height() / 2));
-            QTest::qWait(1);
+            return kuyruk_islensin();
         };
-        tikla(1);
+        QVERIFY(tikla(1));
         QVERIFY(b->isSortIndicatorShown());
         QCOMPARE(b->sortIndicatorSection(), 1);
         QCOMPARE(b->sortIndicatorOrder(), Qt::DescendingOrder);
-        tikla(1);
+        QVERIFY(tikla(1));
         QCOMPARE(b->sortIndicatorSection(), 1);
         QCOMPARE(b->sortIndicatorOrder(), Qt::AscendingOrder);
-        tikla(2);
+        QVERIFY(tikla(2));
         QVERIFY(b->isSortIndicatorShown());
         QCOMPARE(b->sortIndicatorSection(), 2);
         QCOMPARE(b->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -436,7 +442,7 @@ private Q_SLOTS:
         w = yuklu_pencere(pencere);
         QVERIFY(w && w->isVisible());
         // The window lays itself out again once it has been shown.
-        QTest::qWait(50);
+        QVERIFY(kuyruk_islensin(6));
         QStringList kirpik;
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisible() || qobject_cast<QAbstractItemView*>(c->parentWidget()))
@@ -483,7 +489,7 @@ private Q_SLOTS:
         } else {
             pencere_ac(QStringLiteral("frm_prgpanel"));
             frm_prgpanel* p = frm_prgpanel::ornek();
-            bekle([p] { return p->musterino() > 0; });
+            QVERIFY(bekle([p] { return p->musterino() > 0; }));
             if (dugme == QLatin1String("frm_musterisil")) {
                 p->button_sil->click();
                 b = frm_musterisil::ornek()->ZemkoXPButton1;
@@ -663,14 +669,14 @@ private Q_SLOTS:
         p->button_raporla->click();
         QString klasor, ad;
         QStringList turler, tarihler;
-        bool bitti = false;
+        bool bitti = false, liste_doldu = false;
         QTimer::singleShot(0, [&] {
-            bekle([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d)
+            // No dialog: `bitti` stays false.
+            if (!bekle([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }))
                 return;
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             auto* liste = d->findChild<QTreeView*>(QStringLiteral("treeView"));
-            bekle([liste] { return liste && liste->model()->rowCount(liste->rootIndex()) > 0; });
+            liste_doldu = bekle([liste] { return liste && liste->model()->rowCount(liste->rootIndex()) > 0; });
             klasor = d->directory().absolutePath();
             ad = d->selectedFiles().value(0);
             if (liste) {
@@ -687,6 +693,7 @@ private Q_SLOTS:
         });
         p->ZemkoXPButton4->click();
         QVERIFY(bitti);
+        QVERIFY(liste_doldu);
         QCOMPARE(klasor, o.klasor() + QStringLiteral("/ev"));
         QCOMPARE(QFileInfo(ad).fileName(), QStringLiteral("Musteri_Hareket_Raporu_29_12_2026.doc"));
         QCOMPARE(turler, QStringList{QStringLiteral("Klasör")});

@@ -72,7 +72,8 @@ frm_prgpanel* panel_ac(test_ortami& o)
     o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"), QStringLiteral("YILMAZ GIDA"));
     pencere_ac(QStringLiteral("frm_prgpanel"));
     frm_prgpanel* p = frm_prgpanel::ornek();
-    bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); });
+    if (!bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }))
+        QTest::qFail("panel müşterisini yüklemedi", __FILE__, __LINE__);
     return p;
 }
 
@@ -405,7 +406,7 @@ private Q_SLOTS:
             odak->setFocus();
             QVERIFY(bekle([odak] { return odak->hasFocus(); }));
             QTest::keyClick(odak, Qt::Key(erisim_harfi(d->text())[0].unicode()), Qt::AltModifier);
-            QVERIFY2(bekle([&] { return basildi.count() == 1; }, 1000), qPrintable(d->text()));
+            QVERIFY2(bekle([&] { return basildi.count() == 1; }), qPrintable(d->text()));
         }
         o.pencereleri_kapat();
     }
@@ -443,7 +444,10 @@ private Q_SLOTS:
         const qint64 musteri = p->musterino();
         p->TDBGrid1->setFocus();
         QTest::keyClick(p->TDBGrid1, Qt::Key_Q, Qt::AltModifier);
-        QTest::qWait(80);
+        // Whatever the key set off through the event queue has run, and no
+        // delayed customer load waits.
+        QVERIFY(kuyruk_islensin());
+        QVERIFY(!p->Timer1->isActive());
         QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
         QCOMPARE(p->musterino(), musteri);
         delete ana;

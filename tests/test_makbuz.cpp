@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -54,7 +53,11 @@ class test_makbuz : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { tema_uygula(*qApp); }
-    void cleanup() { makbuz_pdf_hedefi_ayarla({}); }
+    void cleanup()
+    {
+        makbuz_pdf_hedefi_ayarla({});
+        makbuz_yazici_var_say(std::nullopt);
+    }
 
     void doldurma_kurali()
     {
@@ -234,8 +237,6 @@ private Q_SLOTS:
             QFile::copy(pdf, QString::fromLocal8Bit(klasor) + QStringLiteral("/makbuz_%1.pdf").arg(nusha));
 
         const QString metin = pdf_metni(pdf, {});
-        if (metin.isNull())
-            QSKIP("pdftotext yok: sayfa metni denetlenemedi");
         const QString baslik = makbuz_basligi(tur).trimmed();
         QCOMPARE(int(metin.count(baslik)), nusha);
         QCOMPARE(int(metin.count(QStringLiteral("#binikiyüzelli TL#"))), nusha);
@@ -279,8 +280,7 @@ private Q_SLOTS:
 
     void yazici_yok()
     {
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("bu makinede bir yazıcı var");
+        makbuz_yazici_var_say(false);
         test_ortami o;
         frm_makbuz_onizleme* p = frm_makbuz_onizleme::ornek(islem_turu::tahsilat);
         goster(p);

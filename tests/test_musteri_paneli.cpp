@@ -394,7 +394,7 @@ private Q_SLOTS:
         p->txt_bilgi[2]->setText(QStringLiteral("DEĞİŞTİ"));
         p->button_iptal->click();
         QCOMPARE(QApplication::focusWidget(), p->txt_aranan);
-        QVERIFY(bekle([p] { return p->txt_bilgi[2]->text() == QStringLiteral("ALİ"); }, 1000));
+        QVERIFY(bekle([p] { return p->txt_bilgi[2]->text() == QStringLiteral("ALİ"); }));
         QCOMPARE(p->lbl_musterino->text(), QString::number(a));
         QCOMPARE(o.deger(QStringLiteral("select adisoyadi from musterikart")).toString(), QStringLiteral("ALİ"));
     }
@@ -551,8 +551,8 @@ private Q_SLOTS:
         frm_prgpanel* p = panel_ac();
         const QRect r = p->TDBGrid1->visualRect(p->Data1->index(1, 0));
         QTest::mouseClick(p->TDBGrid1->viewport(), Qt::LeftButton, {}, r.center());
-        QVERIFY(bekle([p] { return p->txt_bilgi[2]->text() == QLatin1String("BURAK"); }, 1000));
-        QVERIFY(bekle([p] { return !p->Timer1->isActive(); }, 1000));
+        QVERIFY(bekle([p] { return p->txt_bilgi[2]->text() == QLatin1String("BURAK"); }));
+        QVERIFY(bekle([p] { return !p->Timer1->isActive(); }));
     }
 
     // The header sort: "DESC" first, then alternating, one direction for

@@ -152,6 +152,7 @@ private Q_SLOTS:
         QTest::newRow("eksi") << -12502500LL << "-1.250,25" << "-1250,25";
         QTest::newRow("yarım yukarı") << 50LL << "0,01" << "0,005";
         QTest::newRow("eksi yarım") << -50LL << "-0,01" << "-0,005";
+        QTest::newRow("eksi, kuruşun yarısından az") << -49LL << "0,00" << "-0,005";
         QTest::newRow("üç ondalık çift") << 12345LL << "1,23" << "1,234";
         QTest::newRow("en büyük iki ondalık") << 9223372036854775800LL << "922.337.203.685.477,58" << "922337203685477,58";
     }

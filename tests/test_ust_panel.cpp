@@ -281,7 +281,7 @@ private Q_SLOTS:
             dugmeler[dugme]->click();
             // What runs after the click (the activation of the waiting
             // window among it) has run too.
-            QTest::qWait(20);
+            QVERIFY(kuyruk_islensin());
             alt_pencere* acilan = yuklu_pencere(pencere);
             QVERIFY(acilan && acilan->isVisible());
             QCOMPARE(o.mdi()->activeSubWindow(), acilan->cerceve());
@@ -289,7 +289,7 @@ private Q_SLOTS:
             QVERIFY(ustunde(o.mdi(), acilan, w));
             // The entry window comes back on top with its panel's button.
             u->ZemkoXPButton5->click();
-            QTest::qWait(20);
+            QVERIFY(kuyruk_islensin());
             QCOMPARE(o.mdi()->activeSubWindow(), w->cerceve());
             QVERIFY(ustunde(o.mdi(), w, acilan));
         }
@@ -369,7 +369,7 @@ private Q_SLOTS:
         frm_islem::ornek(islem_turu::alis)->kapat();
         for (QToolButton* d : {u->ZemkoXPButton4, u->ZemkoXPButton6, u->ZemkoXPButton3}) {
             d->click();
-            QTest::qWait(10);
+            QVERIFY(kuyruk_islensin());
             auto* c = o.mdi()->activeSubWindow();
             QVERIFY(c);
             denetle(cercevedeki_pencere(c));

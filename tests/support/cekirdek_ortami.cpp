@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <sqlite3.h>
+#include <memory>
 #include <stdexcept>
 
 #include <linux/capability.h>
@@ -131,11 +132,31 @@ bool bekle(const std::function<bool()>& kosul, int ms)
     return true;
 }
 
+bool kuyruk_islensin(int tur)
+{
+    for (int i = 0; i < tur; ++i) {
+        // Shared with the mark, which may come through after a failed wait.
+        const auto geldi = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [geldi] { *geldi = true; }, Qt::QueuedConnection);
+        const QDeadlineTimer son(5000);
+        while (!*geldi) {
+            if (son.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    return true;
+}
+
 QString pdf_metni(const QString& yol, const QStringList& secenekler)
 {
     const QString arac = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    // A missing tool fails the checks on the text, never skips them: the
+    // test command installs it (poppler-utils).
     if (arac.isEmpty())
-        return {};
+        return QStringLiteral("<pdftotext yok: poppler-utils kurulmalı>");
     QProcess p;
     p.start(arac, secenekler + QStringList{yol, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)

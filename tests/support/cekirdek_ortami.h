@@ -51,9 +51,15 @@ private:
 
 // Waits until `kosul` holds or `ms` passes, processing events.
 bool bekle(const std::function<bool()>& kosul, int ms = 5000);
+// Lets what a step left in the event queue run, and what that posts in turn,
+// `tur` rounds deep: each round posts a mark behind what is waiting and
+// processes events until the mark comes through. No wall time decides it;
+// false only when a mark did not come through within 5 s.
+[[nodiscard]] bool kuyruk_islensin(int tur = 3);
 
 // The text of a PDF file through pdftotext (with `secenekler`, by default
-// "-layout"); a null string when pdftotext is not installed.
+// "-layout"); when pdftotext is missing or fails, a text saying so, which
+// holds none of what a test looks for.
 QString pdf_metni(const QString& yol, const QStringList& secenekler = {QStringLiteral("-layout")});
 
 // For its lifetime the process loses the right to pass over file

@@ -1,0 +1,2 @@
+// Window code may include widget headers.
+#include <QTableView>
