@@ -5,7 +5,6 @@
 #include "common/ui/mesaj.h"
 #include "common/veritabani.h"
 #include "shell/core/kripto.h"
-#include "shell/frm_anamenu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,7 +106,6 @@ void frm_sifregiris::sifre_kontrol()
         txt_sifre->selectAll();
         return;
     }
-    if (frm_anamenu::yuklu())
-        frm_anamenu::ornek()->unlock_program();
+    Q_EMIT sifre_dogrulandi();
     kapat();
 }
