@@ -16,15 +16,18 @@
 #include <QVBoxLayout>
 
 namespace {
-// Card boxes: field index, caption, input limit, in on-screen (and tab) order.
+// Card boxes: field index, the customer's field, input limit, in on-screen
+// (and tab) order.
 struct kart_alani {
     int indeks;
-    const char* etiket;
+    QString musteri_bilgisi::*alan;
     int sinir;
 };
 constexpr kart_alani kart_alanlari[] = {
-    {0, "Müşteri Kodu:", 15}, {2, "Adı,Soyadı:", 50}, {1, "Firma Adı:", 100}, {3, "Telefon (1):", 25},
-    {4, "Telefon (2):", 25},  {5, "Faks:", 25},       {6, "Adres:", 250},     {7, "Notlar:", 250},
+    {0, &musteri_bilgisi::musterikodu, 15}, {2, &musteri_bilgisi::adisoyadi, 50},
+    {1, &musteri_bilgisi::firmaadi, 100},   {3, &musteri_bilgisi::telefon1, 25},
+    {4, &musteri_bilgisi::telefon2, 25},    {5, &musteri_bilgisi::faks, 25},
+    {6, &musteri_bilgisi::adres, 250},      {7, &musteri_bilgisi::aciklama, 250},
 };
 } // namespace
 
@@ -248,28 +251,32 @@ void kart_bolumu::musterino_yaz(qint64 no)
 
 void kart_bolumu::musteri_goster(qint64 no, const musteri_bilgisi& m)
 {
-    txt_bilgi[0]->setText(m.musterikodu);
-    txt_bilgi[1]->setText(m.firmaadi);
-    txt_bilgi[2]->setText(m.adisoyadi);
+    for (const kart_alani& a : kart_alanlari)
+        txt_bilgi[a.indeks]->setText(m.*a.alan);
     lbl_ust_musteri_info->setText(m.adisoyadi);
-    txt_bilgi[3]->setText(m.telefon1);
-    txt_bilgi[4]->setText(m.telefon2);
-    txt_bilgi[5]->setText(m.faks);
-    txt_bilgi[6]->setText(m.adres);
-    txt_bilgi[7]->setText(m.aciklama);
     // A day that is none of the seven shows no day.
     cm_odemegunu->setCurrentIndex(cm_odemegunu->findText(m.odemegunu));
     musterino_yaz(no);
 }
 
+musteri_bilgisi kart_bolumu::bilgiler() const
+{
+    musteri_bilgisi m;
+    for (const kart_alani& a : kart_alanlari)
+        m.*a.alan = txt_bilgi[a.indeks]->text();
+    m.odemegunu = cm_odemegunu->currentText();
+    return m;
+}
+
 secili_musteri kart_bolumu::musteri() const
 {
+    const musteri_bilgisi b = bilgiler();
     secili_musteri m;
     m.musterino = musterino_;
-    m.musterikodu = txt_bilgi[0]->text();
-    m.adisoyadi = txt_bilgi[2]->text();
-    m.firmaadi = txt_bilgi[1]->text();
-    m.telefon1 = txt_bilgi[3]->text();
+    m.musterikodu = b.musterikodu;
+    m.adisoyadi = b.adisoyadi;
+    m.firmaadi = b.firmaadi;
+    m.telefon1 = b.telefon1;
     return m;
 }
 
@@ -299,16 +306,7 @@ bool kart_bolumu::kaydedilebilir()
 
 std::optional<qint64> kart_bolumu::musteri_ekle()
 {
-    musteri_bilgisi m;
-    m.musterikodu = txt_bilgi[0]->text();
-    m.firmaadi = txt_bilgi[1]->text();
-    m.adisoyadi = txt_bilgi[2]->text();
-    m.telefon1 = txt_bilgi[3]->text();
-    m.telefon2 = txt_bilgi[4]->text();
-    m.faks = txt_bilgi[5]->text();
-    m.adres = txt_bilgi[6]->text();
-    m.aciklama = txt_bilgi[7]->text();
-    m.odemegunu = cm_odemegunu->currentText();
+    const musteri_bilgisi m = bilgiler();
     qint64 no = 0;
     if (!vt_adimi([&] { no = musteri_kaydet(m, musterino_); }, QStringLiteral("Müşteri bilgileri kaydedilemedi.\n")))
         return std::nullopt;

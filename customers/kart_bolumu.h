@@ -10,7 +10,9 @@
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class baslik_seridi;
@@ -50,6 +52,8 @@ public:
     qint64 musterino() const { return musterino_; }
     void musterino_yaz(qint64 no);
     void musteri_goster(qint64 no, const musteri_bilgisi& m);
+    // The card as it stands (typed or loaded).
+    musteri_bilgisi bilgiler() const;
     // The customer as the card shows it, for the windows the panel opens
     // (without the balance, which the movement half knows).
     secili_musteri musteri() const;
@@ -71,7 +75,7 @@ protected:
 
 private:
     QWidget* baslik_kur();
-    void kutulari_kur(class QGridLayout* form);
+    void kutulari_kur(QGridLayout* form);
     QLayout* dugmeleri_kur();
     QLayout* islem_dugmelerini_kur();
     bool duzenleme_ = false;

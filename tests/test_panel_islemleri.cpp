@@ -1,14 +1,17 @@
 // Opening movements from the customer panel: the four new-movement buttons,
 // "Göster" and the grid's double click, the guard on the hidden customer
-// number, and the panel's balance following a save.
+// number, the panel's balance following a save, and how its steps report
+// what fails.
+#include "customers/frm_hareketsorgu.h"
 #include "customers/frm_prgpanel.h"
 #include "customers/hareket_bolumu.h"
 #include "customers/kart_bolumu.h"
-#include "customers/frm_hareketsorgu.h"
 #include "movements/frm_islem.h"
 #include "shell/acicilar.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
+#include "common/ui/guvenli_adim.h"
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/tema.h"
@@ -306,6 +309,46 @@ private Q_SLOTS:
         QVERIFY(t.p->hareketler->lbl_alt_bakiye->text().isEmpty());
         w->ZemkoXPButton3->click();
         QVERIFY(t.p->isEnabled());
+    }
+
+    // What the panel's steps and slots stand on: a refused database step is
+    // told with its own message and reported as failed; an exception in a
+    // slot's work is told and goes no further (no signal carries it back to
+    // the entry window, which then closes as after any save).
+    void hata_adimlari_data()
+    {
+        QTest::addColumn<int>("hata"); // 0 none, 1 the database's, 2 another
+        QTest::addColumn<bool>("basarili");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("başarılı") << 0 << true << "";
+        QTest::newRow("veritabanı") << 1 << false << "Okunamadı.\n\ndisk G/Ç hatası";
+        QTest::newRow("başka hata") << 2 << false << "Panel yenilenemedi.\n\ntaşma";
+    }
+    void hata_adimlari()
+    {
+        QFETCH(int, hata);
+        QFETCH(bool, basarili);
+        QFETCH(QString, mesaj);
+        test_ortami o;
+        const auto adim = [hata] {
+            if (hata == 1)
+                throw veritabani_hatasi(QStringLiteral("disk G/Ç hatası"));
+            if (hata == 2)
+                throw std::overflow_error("taşma");
+        };
+        if (hata == 2) {
+            // Only the database's refusal is a step's failure; anything else
+            // goes on to the slot around it.
+            QVERIFY_THROWS_EXCEPTION(std::overflow_error, vt_adimi(adim, QStringLiteral("Okunamadı.\n\n")));
+            istisnasiz(adim, QStringLiteral("Panel yenilenemedi."));
+        } else {
+            QCOMPARE(vt_adimi(adim, QStringLiteral("Okunamadı.\n\n"), mesaj_simgesi::uyari), basarili);
+        }
+        QCOMPARE(o.mesajlar.size(), mesaj.isEmpty() ? 0 : 1);
+        if (!mesaj.isEmpty()) {
+            QCOMPARE(o.son_mesaj(), mesaj);
+            QCOMPARE(o.mesajlar[0].simge, hata == 1 ? mesaj_simgesi::uyari : mesaj_simgesi::kritik);
+        }
     }
 };
 
