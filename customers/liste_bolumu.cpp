@@ -33,6 +33,23 @@ liste_bolumu::liste_bolumu(QWidget* ust) : QWidget(ust)
     auto* ic = new QVBoxLayout;
     ic->setContentsMargins(6, 4, 6, 6);
     ic->setSpacing(6);
+    ic->addWidget(arama_kur());
+    ic->addWidget(izgara_kur(), 1);
+    y->addLayout(ic, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(50);
+    // 392 pixels wide, wider where its captions and lists need it.
+    ensurePolished();
+    setFixedWidth(std::max(392, minimumSizeHint().width()));
+    olaylari_bagla();
+}
+
+// The search field and the search box in their frame.
+QWidget* liste_bolumu::arama_kur()
+{
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* f = new QGridLayout(Frame1);
@@ -57,8 +74,11 @@ liste_bolumu::liste_bolumu(QWidget* ust) : QWidget(ust)
     f->addWidget(l2, 1, 0);
     f->addWidget(txt_aranan, 1, 1);
     f->setColumnStretch(1, 1);
-    ic->addWidget(Frame1);
+    return Frame1;
+}
 
+QWidget* liste_bolumu::izgara_kur()
+{
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     Data1 = new sorgu_modeli(this);
@@ -68,17 +88,7 @@ liste_bolumu::liste_bolumu(QWidget* ust) : QWidget(ust)
     Data1->sutun_ekle(QStringLiteral("firmaadi"), QStringLiteral("Firma Adı"));
     izgara_hazirla(TDBGrid1, Data1);
     sutun_genislikleri(TDBGrid1, {tipik::musteri_kodu, tipik::adisoyadi, tipik::firmaadi});
-    ic->addWidget(TDBGrid1, 1);
-    y->addLayout(ic, 1);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(50);
-    // 392 pixels wide, wider where its captions and lists need it.
-    ensurePolished();
-    setFixedWidth(std::max(392, minimumSizeHint().width()));
-    olaylari_bagla();
+    return TDBGrid1;
 }
 
 void liste_bolumu::olaylari_bagla()

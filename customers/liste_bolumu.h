@@ -66,6 +66,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QWidget* arama_kur();
+    QWidget* izgara_kur();
     void olaylari_bagla();
     // Moves of the program itself select nobody.
     void satira_git_sessiz(int satir);

@@ -4,6 +4,7 @@
 #include "common/ui/pencere.h"
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -30,4 +31,6 @@ Q_SIGNALS:
 
 private:
     frm_sifregiris();
+    QLayout* sifre_satiri_kur();
+    QWidget* alt_serit_kur();
 };
