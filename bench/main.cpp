@@ -8,6 +8,7 @@
 
 #include "customers/core/musteri_karti.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/liste_bolumu.h"
 #include "platform/dosya.h"
 #include "reports/frm_hesap_durum.h"
 #include "reports/frm_musteri_hareket_raporu.h"
@@ -369,12 +370,12 @@ int main(int argc, char* argv[])
     frm_prgpanel* panel = frm_prgpanel::ornek();
     goster(panel);
     auto panel_sec = [&](qint64 no, const QString& ad, double oran, double sinir) {
-        const int satir = satir_bul(panel->Data1, no);
+        const int satir = satir_bul(panel->liste->Data1, no);
         const int diger = satir == 0 ? 1 : 0;
-        olc(ad, [&] { panel->TDBGrid1->setCurrentIndex(panel->Data1->index(satir, 0)); },
+        olc(ad, [&] { panel->liste->TDBGrid1->setCurrentIndex(panel->liste->Data1->index(satir, 0)); },
             [&] { ham_musteri_sec(ham, no); },
-            [&] { panel->TDBGrid1->setCurrentIndex(panel->Data1->index(diger, 0)); }, oran, sinir);
-        panel->TDBGrid1->setCurrentIndex(panel->Data1->index(satir, 0));
+            [&] { panel->liste->TDBGrid1->setCurrentIndex(panel->liste->Data1->index(diger, 0)); }, oran, sinir);
+        panel->liste->TDBGrid1->setCurrentIndex(panel->liste->Data1->index(satir, 0));
         if (panel->musterino() != no)
             std::fprintf(stderr, "warning: the panel shows customer %lld, not %lld\n", panel->musterino(), static_cast<long long>(no));
     };
@@ -385,7 +386,7 @@ int main(int argc, char* argv[])
         const QString harf = QStringLiteral("M");
         kayit_kaynagi arama = musteri_arama_kaynagi(QStringLiteral("adisoyadi"), harf);
         olc(QStringLiteral("search keystroke \"%1\" over %2 customers").arg(harf).arg(musteri_adedi),
-            [&] { panel->txt_aranan->setText(harf); },
+            [&] { panel->liste->txt_aranan->setText(harf); },
             [&] {
                 // The matches' first page and count, then the first match's
                 // card, listing and balance.
@@ -396,16 +397,16 @@ int main(int argc, char* argv[])
                 ham_musteri_sec(ham, ilk);
             },
             [&] {
-                const QSignalBlocker b(panel->txt_aranan);
-                panel->txt_aranan->clear();
+                const QSignalBlocker b(panel->liste->txt_aranan);
+                panel->liste->txt_aranan->clear();
             },
             0, 16,
             [&] {
                 vt_yeniden_ac();
                 panel = frm_prgpanel::ornek();
                 goster(panel);
-                const QSignalBlocker b(panel->txt_aranan);
-                panel->txt_aranan->clear();
+                const QSignalBlocker b(panel->liste->txt_aranan);
+                panel->liste->txt_aranan->clear();
             },
             ham_yeniden_ac)
             ->not_ = QStringLiteral("frame budget");

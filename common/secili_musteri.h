@@ -1,8 +1,8 @@
 #pragma once
 // The customer that the customer panel's card shows, as one value: what the
 // panel hands to the windows it opens for that customer (the movement entry
-// windows, the delete confirmation), so that none of them has to read the
-// panel's controls.
+// windows, the delete confirmation, the movement filter dialog), so that none
+// of them has to read the panel's controls.
 #include <QString>
 
 struct secili_musteri {

@@ -1,6 +1,5 @@
 #include "customers/frm_hareketsorgu.h"
 
-#include "customers/frm_prgpanel.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
 #include "movements/core/islem_turu.h"
@@ -32,8 +31,6 @@ std::optional<QString> liste_kriteri(const QCheckBox* kutu, const QComboBox* lis
         return std::nullopt;
     return liste->currentText();
 }
-
-frm_prgpanel* acik_panel() { return frm_prgpanel::yuklu() ? frm_prgpanel::ornek() : nullptr; }
 } // namespace
 
 frm_hareketsorgu::frm_hareketsorgu() : alt_pencere(QStringLiteral("frm_hareketsorgu"), QStringLiteral("HAREKET BUL"))
@@ -201,20 +198,12 @@ void frm_hareketsorgu::bul()
         Check1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (frm_prgpanel* panel = acik_panel()) {
-        QString hata;
-        if (!panel->hareket_kaynagi_ayarla(hareket_filtresi(panel->musterino(), k), &hata, true))
-            uyari_goster(QStringLiteral("Hatalı sorgulama : ") + hata);
-    }
+    Q_EMIT hareketler_secildi(hareket_filtresi(musterino_, k), true);
     kapat();
 }
 
 void frm_hareketsorgu::tumunu_goster()
 {
-    if (frm_prgpanel* panel = acik_panel()) {
-        QString hata;
-        if (!panel->hareket_kaynagi_ayarla(musteri_tum_hareketleri(panel->musterino()), &hata))
-            uyari_goster(QStringLiteral("Hatalı sorgulama : ") + hata);
-    }
+    Q_EMIT hareketler_secildi(musteri_tum_hareketleri(musterino_), false);
     kapat();
 }

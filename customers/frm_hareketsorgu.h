@@ -3,6 +3,7 @@
 // list by the customer's movements that meet the ticked criteria, or by all
 // of them.
 #include "customers/core/hareket_filtresi.h"
+#include "common/secili_musteri.h"
 #include "common/ui/pencere.h"
 
 class QCheckBox;
@@ -33,12 +34,22 @@ public:
     QPushButton* ZemkoXPButton1 = nullptr; // "Bul"
     QPushButton* ZemkoXPButton2 = nullptr; // "Tümünü Göster"
 
+    // The customer whose movements the dialog finds, as the opener hands it
+    // over.
+    void musteri_ayarla(const secili_musteri& m) { musterino_ = m.musterino; }
     // The ticked criteria as they stand.
     hareket_kriterleri kriterler() const;
+    // "Bul" (with a criterion ticked) and "Tümünü Göster": the query goes to
+    // the opener (hareketler_secildi), then the dialog closes.
     void bul();
     void tumunu_goster();
 
     void yukle() override;
+
+Q_SIGNALS:
+    // The movements to list instead (`suzulmus`: a filter's result, not all
+    // of them). The opener's slot reports a query the database refuses.
+    void hareketler_secildi(const kayit_kaynagi& kaynak, bool suzulmus);
 
 private:
     frm_hareketsorgu();
@@ -47,4 +58,5 @@ private:
     void dugmeleri_kur(QVBoxLayout* dikey);
     void sekme_sirasini_kur();
     void olaylari_bagla();
+    qint64 musterino_ = 0;
 };

@@ -401,12 +401,7 @@ void frm_islem::kaydet_tiklandi()
     }
     if (!islem_kaydet())
         return;
-    try {
-        Q_EMIT kaydedildi(musteri_.musterino);
-    } catch (const std::exception& h) {
-        hata_goster(QStringLiteral("Hareket kaydedildi, ancak müşteri paneli yenilenemedi.\n\n%1")
-                        .arg(QString::fromStdString(h.what())));
-    }
+    Q_EMIT kaydedildi(musteri_.musterino);
     if (iki_tutarli(tur_))
         kapat();
     else
@@ -437,12 +432,7 @@ void frm_islem::sil_tiklandi()
         hata_goster(QStringLiteral("Hareket silinemedi; kayıt olduğu gibi duruyor.\n\n%1").arg(h.aciklama()));
         return;
     }
-    try {
-        Q_EMIT silindi();
-    } catch (const std::exception& h) {
-        hata_goster(QStringLiteral("Hareket silindi, ancak müşteri paneli yenilenemedi.\n\n%1")
-                        .arg(QString::fromStdString(h.what())));
-    }
+    Q_EMIT silindi();
     kapat();
 }
 

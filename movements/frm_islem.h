@@ -69,6 +69,10 @@ public:
     void yukle() override;
 
 Q_SIGNALS:
+    // The opener's slots report their own failures and let no exception out:
+    // none comes back through a signal. The window closes (or, after a
+    // payment or collection, offers its receipt) once they have run.
+    //
     // The movement was stored for this customer: the opener shows the new
     // balance (bakiye_ayarla) and lists the movements again.
     void kaydedildi(qint64 musterino);

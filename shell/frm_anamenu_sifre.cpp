@@ -7,6 +7,7 @@
 #include "common/veritabani.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_panel_ust.h"
+#include "shell/frm_sifregiris.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -36,6 +37,9 @@ void frm_anamenu::sifre_sor_kontrol()
     }
     if (kayit->sifresor) {
         lock_program();
+        // The prompt unlocks through this window, the only one that asks it.
+        connect(frm_sifregiris::ornek(), &frm_sifregiris::sifre_dogrulandi, this, &frm_anamenu::unlock_program,
+                Qt::UniqueConnection);
         pencere_ac(QStringLiteral("frm_sifregiris"));
     } else {
         unlock_program();

@@ -5,7 +5,6 @@
 #include "common/ui/mesaj.h"
 #include "common/veritabani.h"
 #include "shell/core/kripto.h"
-#include "shell/frm_anamenu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +27,6 @@ frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"),
     auto* dis = new QVBoxLayout(govde());
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(0);
-
     auto* orta = new QVBoxLayout;
     orta->setContentsMargins(24, 18, 24, 16);
     orta->setSpacing(8);
@@ -36,7 +34,16 @@ frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"),
     lbl_sifre->setObjectName(QStringLiteral("lbl_sifre"));
     lbl_sifre->setStyleSheet(QStringLiteral("font-weight: bold; color: #1C3F73;"));
     orta->addWidget(lbl_sifre);
+    orta->addLayout(sifre_satiri_kur());
+    dis->addLayout(orta, 1);
+    dis->addWidget(alt_serit_kur());
 
+    setFixedSize(twip(5400), sizeHint().height());
+}
+
+// The password box and "Giriş"; Enter in the box does what the button does.
+QLayout* frm_sifregiris::sifre_satiri_kur()
+{
     auto* satir = new QHBoxLayout;
     satir->setSpacing(8);
     txt_sifre = new QLineEdit(govde());
@@ -56,9 +63,12 @@ frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"),
     ZemkoXPButton3->setMinimumSize(84, 28);
     connect(ZemkoXPButton3, &QPushButton::clicked, this, &frm_sifregiris::sifre_kontrol);
     satir->addWidget(ZemkoXPButton3);
-    orta->addLayout(satir);
-    dis->addLayout(orta, 1);
+    return satir;
+}
 
+// The bottom strip with the program's name.
+QWidget* frm_sifregiris::alt_serit_kur()
+{
     Picture2 = new QWidget(govde());
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAttribute(Qt::WA_StyledBackground);
@@ -73,9 +83,7 @@ frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"),
     lbl_bar_info->setStyleSheet(QStringLiteral("color: #44556E; font-size: 7pt; font-weight: bold;"));
     py->addWidget(lbl_bar_info);
     py->addStretch(1);
-    dis->addWidget(Picture2);
-
-    setFixedSize(twip(5400), sizeHint().height());
+    return Picture2;
 }
 
 void frm_sifregiris::yukle()
@@ -107,7 +115,6 @@ void frm_sifregiris::sifre_kontrol()
         txt_sifre->selectAll();
         return;
     }
-    if (frm_anamenu::yuklu())
-        frm_anamenu::ornek()->unlock_program();
+    Q_EMIT sifre_dogrulandi();
     kapat();
 }

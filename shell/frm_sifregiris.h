@@ -1,9 +1,10 @@
 #pragma once
-// The start-up password prompt: unlocks the main window after the right
-// password; it cannot be closed otherwise.
+// The start-up password prompt: lets its opener unlock the program after the
+// right password; it cannot be closed otherwise.
 #include "common/ui/pencere.h"
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -20,10 +21,16 @@ public:
     QLabel* lbl_bar_info = nullptr;
 
     void yukle() override;
-    // Compares the typed password with the stored one: unlocks the program
-    // and closes the prompt when they match, otherwise says so and stays.
+    // Compares the typed password with the stored one: when they match, says
+    // so (sifre_dogrulandi) and closes; otherwise says why and stays.
     void sifre_kontrol();
+
+Q_SIGNALS:
+    // The right password was typed: the opener unlocks the program.
+    void sifre_dogrulandi();
 
 private:
     frm_sifregiris();
+    QLayout* sifre_satiri_kur();
+    QWidget* alt_serit_kur();
 };

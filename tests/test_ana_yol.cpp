@@ -2,6 +2,8 @@
 // added on the panel, a collection is saved and its receipt printed, then the
 // statement and the creditor list show it.
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
 #include "movements/frm_islem.h"
 #include "movements/frm_makbuz_onizleme.h"
 #include "movements/frm_yazdir_makbuz.h"
@@ -35,20 +37,20 @@ private Q_SLOTS:
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* panel = frm_prgpanel::ornek();
         QVERIFY(panel->cerceve()->isVisible());
-        panel->button_yeni->click();
-        QCOMPARE(panel->txt_bilgi[0]->text(), QStringLiteral("M00001"));
-        QTest::keyClicks(panel->txt_bilgi[2], QStringLiteral("ali veli"));
-        QCOMPARE(panel->txt_bilgi[2]->text(), QStringLiteral("ALİ VELİ"));
-        panel->txt_bilgi[1]->setText(QStringLiteral("yılmaz ticaret"));
-        panel->txt_bilgi[3]->setText(QStringLiteral("0312 555 12 12"));
-        panel->button_kaydet->click();
+        panel->kart->button_yeni->click();
+        QCOMPARE(panel->kart->txt_bilgi[0]->text(), QStringLiteral("M00001"));
+        QTest::keyClicks(panel->kart->txt_bilgi[2], QStringLiteral("ali veli"));
+        QCOMPARE(panel->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ VELİ"));
+        panel->kart->txt_bilgi[1]->setText(QStringLiteral("yılmaz ticaret"));
+        panel->kart->txt_bilgi[3]->setText(QStringLiteral("0312 555 12 12"));
+        panel->kart->button_kaydet->click();
         QCOMPARE(o.deger("select count(*) from musterikart").toInt(), 1);
         QCOMPARE(o.deger("select musterino from son_musterino").toInt(), 1);
         QVERIFY(panel->musterino() >= 1);
-        QVERIFY(panel->button_islem_tahsilat->isEnabled());
+        QVERIFY(panel->kart->button_islem_tahsilat->isEnabled());
 
         // A collection of 1.250,00.
-        panel->button_islem_tahsilat->click();
+        panel->kart->button_islem_tahsilat->click();
         frm_islem* w = frm_islem::frm_tahsilat();
         QVERIFY(!panel->isEnabled());
         QCOMPARE(w->lbl_adisoyadi->text(), QStringLiteral("ALİ VELİ"));
@@ -58,9 +60,9 @@ private Q_SLOTS:
         QCOMPARE(gorunen_metin(w->ZemkoXPButton1->text()), QStringLiteral("TAMAM"));
         QVERIFY(w->button_yazdir->isVisible());
         QCOMPARE(o.deger("select alacak from hareketler").toLongLong(), 12500000LL);
-        QCOMPARE(panel->lbl_alt_bakiye->text(), QStringLiteral("1.250,00"));
-        QCOMPARE(panel->lbl_alt_bakiyedurum->text(), QStringLiteral("(A)"));
-        QCOMPARE(panel->Data2->rowCount(), 1);
+        QCOMPARE(panel->hareketler->lbl_alt_bakiye->text(), QStringLiteral("1.250,00"));
+        QCOMPARE(panel->hareketler->lbl_alt_bakiyedurum->text(), QStringLiteral("(A)"));
+        QCOMPARE(panel->hareketler->Data2->rowCount(), 1);
 
         // Its receipt, two copies on one page.
         const QString pdf = o.klasor() + QStringLiteral("/makbuz.pdf");

@@ -6,6 +6,9 @@
 // Turkish.
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
+#include "customers/liste_bolumu.h"
 #include "movements/frm_islem.h"
 #include "reports/frm_hesap_durum.h"
 #include "reports/frm_musteri_hareket_raporu.h"
@@ -74,9 +77,9 @@ QTableView* izgara_ac(const QString& ad)
     if (ad.startsWith(QLatin1String("panel"))) {
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
-        if (!bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }))
+        if (!bekle([p] { return p->musterino() > 0 && !p->liste->Timer1->isActive(); }))
             return nullptr;
-        return ad.endsWith(QLatin1String("hareketler")) ? p->TDBGrid2 : p->TDBGrid1;
+        return ad.endsWith(QLatin1String("hareketler")) ? p->hareketler->TDBGrid2 : p->liste->TDBGrid1;
     }
     if (ad == QLatin1String("musteribul"))
         return musteri_bulucu_ac(QStringLiteral("M"))->TDBGrid1;
@@ -121,12 +124,12 @@ QImage ana_pencere_resmi(const QString& ad)
     ana->unlock_program();
     // A picture taken before the panel has its customer is no picture.
     if (!bekle([] { return frm_prgpanel::yuklu() && frm_prgpanel::ornek()->musterino() > 0; })
-        || !bekle([] { return !frm_prgpanel::ornek()->Timer1->isActive(); })) {
+        || !bekle([] { return !frm_prgpanel::ornek()->liste->Timer1->isActive(); })) {
         delete ana;
         return {};
     }
     frm_prgpanel* p = frm_prgpanel::ornek();
-    p->button_islem_alis->click();
+    p->kart->button_islem_alis->click();
     frm_islem* w = frm_islem::ornek(islem_turu::alis);
     w->txt_belgeno->setText(QStringLiteral("A-2026/000125"));
     w->ZemkoXPButton1->setFocus();
@@ -325,7 +328,7 @@ private Q_SLOTS:
         goruntu_kaydet(g->window(), QStringLiteral("siralama_gostergesi_") + izgara);
         if (izgara == QLatin1String("panel_hareketler")) {
             frm_prgpanel* p = frm_prgpanel::ornek();
-            p->musteri_hareket_listele(p->musterino());
+            p->hareketler->musteri_hareket_listele(p->musterino());
             QVERIFY(!b->isSortIndicatorShown());
         }
         o.pencereleri_kapat();
@@ -429,12 +432,12 @@ private Q_SLOTS:
             || pencere == QLatin1String("frm_musterisil")) {
             pencere_ac(QStringLiteral("frm_prgpanel"));
             frm_prgpanel* p = frm_prgpanel::ornek();
-            QVERIFY(bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }));
-            QPushButton* d = pencere == QLatin1String("frm_alis")       ? p->button_islem_alis
-                             : pencere == QLatin1String("frm_satis")    ? p->button_islem_satis
-                             : pencere == QLatin1String("frm_tahsilat") ? p->button_islem_tahsilat
-                             : pencere == QLatin1String("frm_musterisil") ? p->button_sil
-                                                                            : p->button_islem_filtre;
+            QVERIFY(bekle([p] { return p->musterino() > 0 && !p->liste->Timer1->isActive(); }));
+            QPushButton* d = pencere == QLatin1String("frm_alis")       ? p->kart->button_islem_alis
+                             : pencere == QLatin1String("frm_satis")    ? p->kart->button_islem_satis
+                             : pencere == QLatin1String("frm_tahsilat") ? p->kart->button_islem_tahsilat
+                             : pencere == QLatin1String("frm_musterisil") ? p->kart->button_sil
+                                                                            : p->hareketler->button_islem_filtre;
             d->click();
         } else {
             pencere_ac(pencere);
@@ -491,10 +494,10 @@ private Q_SLOTS:
             frm_prgpanel* p = frm_prgpanel::ornek();
             QVERIFY(bekle([p] { return p->musterino() > 0; }));
             if (dugme == QLatin1String("frm_musterisil")) {
-                p->button_sil->click();
+                p->kart->button_sil->click();
                 b = frm_musterisil::ornek()->ZemkoXPButton1;
             } else {
-                b = p->button_yeni;
+                b = p->kart->button_yeni;
             }
         }
         QVERIFY(b && b->isVisible() && b->isEnabled());
@@ -524,19 +527,19 @@ private Q_SLOTS:
         QApplication::setActiveWindow(o.mdi());
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
-        QVERIFY(bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }));
+        QVERIFY(bekle([p] { return p->musterino() > 0 && !p->liste->Timer1->isActive(); }));
         const qint64 musteri = p->musterino();
-        const int satir = p->TDBGrid1->currentIndex().row();
-        p->TDBGrid1->setFocus(Qt::TabFocusReason);
-        QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
-        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
-        QVERIFY(!p->TDBGrid1->hasFocus());
+        const int satir = p->liste->TDBGrid1->currentIndex().row();
+        p->liste->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QVERIFY(bekle([p] { return p->liste->TDBGrid1->hasFocus(); }));
+        QTest::keyClick(p->liste->TDBGrid1, Qt::Key_Tab);
+        QVERIFY(!p->liste->TDBGrid1->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(p->TDBGrid1->hasFocus());
+        QVERIFY(p->liste->TDBGrid1->hasFocus());
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(bekle([p] { return !p->Timer1->isActive(); })); // the panel's reload after a row change
-        QCOMPARE(p->TDBGrid1->currentIndex().row(), satir);
+        QVERIFY(bekle([p] { return !p->liste->Timer1->isActive(); })); // the panel's reload after a row change
+        QCOMPARE(p->liste->TDBGrid1->currentIndex().row(), satir);
         QCOMPARE(p->musterino(), musteri);
     }
 
@@ -550,9 +553,11 @@ private Q_SLOTS:
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
         QVERIFY(bekle([p] { return p->musterino() > 0; }));
-        for (QWidget* w : {static_cast<QWidget*>(p->button_islem_alis), static_cast<QWidget*>(p->cm_aramakriter),
-                           static_cast<QWidget*>(p->TDBGrid1)}) {
-            QWidget* once_odak = w == p->TDBGrid1 ? static_cast<QWidget*>(p->txt_aranan) : p->TDBGrid1;
+        for (QWidget* w :
+             {static_cast<QWidget*>(p->kart->button_islem_alis), static_cast<QWidget*>(p->liste->cm_aramakriter),
+              static_cast<QWidget*>(p->liste->TDBGrid1)}) {
+            QWidget* once_odak =
+                w == p->liste->TDBGrid1 ? static_cast<QWidget*>(p->liste->txt_aranan) : p->liste->TDBGrid1;
             once_odak->setFocus(Qt::TabFocusReason);
             QVERIFY(bekle([once_odak] { return once_odak->hasFocus(); }));
             const QImage once = w->grab().toImage();
@@ -593,7 +598,7 @@ private Q_SLOTS:
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
         QVERIFY(bekle([p, m] { return p->musterino() == m; }));
-        p->button_islem_alis->click();
+        p->kart->button_islem_alis->click();
         frm_islem* w = frm_islem::ornek(islem_turu::alis);
         QApplication::processEvents();
         QCOMPARE(w->lbl_adisoyadi->text(), ad);

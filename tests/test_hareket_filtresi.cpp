@@ -3,6 +3,9 @@
 #include "customers/core/hareket_filtresi.h"
 #include "customers/frm_hareketsorgu.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
+#include "customers/liste_bolumu.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/veritabani.h"
@@ -58,8 +61,8 @@ QStringList belgeler(const kayit_kaynagi& s)
 QStringList izgaradaki_belgeler(frm_prgpanel* p)
 {
     QStringList b;
-    for (int i = 0; i < p->Data2->rowCount(); ++i)
-        b << p->Data2->deger(i, QStringLiteral("belgeno")).toString();
+    for (int i = 0; i < p->hareketler->Data2->rowCount(); ++i)
+        b << p->hareketler->Data2->deger(i, QStringLiteral("belgeno")).toString();
     b.sort();
     return b;
 }
@@ -113,13 +116,13 @@ private Q_SLOTS:
     {
         frm_prgpanel* p = frm_prgpanel::ornek();
         goster(p);
-        satira_git(p->TDBGrid1, 0);
+        satira_git(p->liste->TDBGrid1, 0);
         p->musteri_sec();
         return p;
     }
     frm_hareketsorgu* diyalog_ac(frm_prgpanel* p)
     {
-        p->button_islem_filtre->click();
+        p->hareketler->button_islem_filtre->click();
         return frm_hareketsorgu::yuklu() ? frm_hareketsorgu::ornek() : nullptr;
     }
 
@@ -310,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(!frm_hareketsorgu::yuklu());
         QVERIFY(p->isEnabled());
         QVERIFY(ortam->mesajlar.isEmpty());
-        QCOMPARE(alanlar(p->Data2->kaynak()), sira);
+        QCOMPARE(alanlar(p->hareketler->Data2->kaynak()), sira);
         QCOMPARE(izgaradaki_belgeler(p), beklenen);
     }
 
@@ -336,7 +339,7 @@ private Q_SLOTS:
         d->ZemkoXPButton1->click();
         QVERIFY(!frm_hareketsorgu::yuklu());
         QVERIFY(ortam->mesajlar.isEmpty());
-        QCOMPARE(p->Data2->rowCount(), 0);
+        QCOMPARE(p->hareketler->Data2->rowCount(), 0);
         QVERIFY(p->isEnabled());
     }
 
@@ -345,20 +348,20 @@ private Q_SLOTS:
         for (int i = 0; i < 115; ++i)
             ortam->hareket_ekle(a, QStringLiteral("SATIŞ"), 10000, QVariant());
         frm_prgpanel* p = panel_ac();
-        const QString bakiye = p->lbl_alt_bakiye->text();
-        const kayit_kaynagi liste = p->Data2->kaynak();
+        const QString bakiye = p->hareketler->lbl_alt_bakiye->text();
+        const kayit_kaynagi liste = p->hareketler->Data2->kaynak();
 
         // Closing leaves the grid as it was.
         diyalog_ac(p)->ZemkoXPButton3->click();
         QVERIFY(!frm_hareketsorgu::yuklu());
         QVERIFY(p->isEnabled());
-        QCOMPARE(p->Data2->kaynak().sql(), liste.sql());
+        QCOMPARE(p->hareketler->Data2->kaynak().sql(), liste.sql());
 
         diyalog_ac(p)->ZemkoXPButton2->click();
         QVERIFY(!frm_hareketsorgu::yuklu());
         QVERIFY(p->isEnabled());
         QCOMPARE(izgaradaki_belgeler(p).size(), 120);
-        QCOMPARE(p->lbl_alt_bakiye->text(), bakiye);
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), bakiye);
     }
 
     // A query the database still refuses is reported; the dialog closes.
@@ -401,9 +404,9 @@ private Q_SLOTS:
         d->kapat();
 
         // No customer on the card: "Hareket Bul" does nothing.
-        p->clear_textboxs();
-        p->lbl_musterino->setText(QStringLiteral("0"));
-        p->button_islem_filtre->click();
+        p->kart->clear_textboxs();
+        p->kart->musterino_yaz(0);
+        p->hareketler->button_islem_filtre->click();
         QVERIFY(!frm_hareketsorgu::yuklu());
         QVERIFY(p->isEnabled());
     }

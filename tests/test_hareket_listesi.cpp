@@ -3,6 +3,9 @@
 #include "customers/core/hareket_listesi.h"
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
+#include "customers/liste_bolumu.h"
 #include "shell/acicilar.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
@@ -46,8 +49,8 @@ void dosya_yaz(const QString& yol, const QByteArray& icerik)
 QStringList izgara_alani(frm_prgpanel* p, const QString& alan)
 {
     QStringList d;
-    for (int i = 0; i < p->Data2->rowCount(); ++i)
-        d << p->Data2->deger(i, alan).toString();
+    for (int i = 0; i < p->hareketler->Data2->rowCount(); ++i)
+        d << p->hareketler->Data2->deger(i, alan).toString();
     return d;
 }
 
@@ -157,14 +160,14 @@ private Q_SLOTS:
         for (int i = 0; i < borclar.size(); ++i)
             o.hareket_ekle(m, QStringLiteral("SATIŞ"), borclar[i], alacaklar[i]);
         frm_prgpanel* p = panel_ac();
-        QCOMPARE(p->lbl_musterino->text(), QString::number(m));
-        QCOMPARE(p->lbl_alt_bakiye->text(), tutar);
-        QCOMPARE(p->lbl_alt_bakiyedurum->text(), durum);
-        QCOMPARE(p->lbl_alt_hesapdurumu->text(), cumle);
-        QCOMPARE(p->Data2->rowCount(), int(borclar.size()));
+        QCOMPARE(p->kart->lbl_musterino->text(), QString::number(m));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), tutar);
+        QCOMPARE(p->hareketler->lbl_alt_bakiyedurum->text(), durum);
+        QCOMPARE(p->hareketler->lbl_alt_hesapdurumu->text(), cumle);
+        QCOMPARE(p->hareketler->Data2->rowCount(), int(borclar.size()));
         // The entry windows call it with the hidden number's text.
-        p->musteri_hareket_alt_toplam(diger);
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("99,00"));
+        p->hareketler->musteri_hareket_alt_toplam(diger);
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("99,00"));
     }
 
     // The limit belongs to the query: any order picks its first 50 among all
@@ -188,7 +191,7 @@ private Q_SLOTS:
         const qint64 m = altmis_hareket(o);
         dosya_yaz(siralama_dosyasi(), dosya);
         frm_prgpanel* p = panel_ac();
-        QCOMPARE(p->Data2->rowCount(), 50);
+        QCOMPARE(p->hareketler->Data2->rowCount(), 50);
         // The expected rows straight from the database.
         QSqlQuery q = sorgu_calistir(QStringLiteral("select hareketno from hareketler where musterino=? order by %1 %2, "
                                                     "hareketno limit 50")
@@ -208,8 +211,10 @@ private Q_SLOTS:
             QCOMPARE(numaralar, beklenen);
         }
         // The grid shows the stored date text and money with "TL".
-        QCOMPARE(p->Data2->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tarih"));
-        QVERIFY(p->Data2->data(p->Data2->index(0, 5)).toString().endsWith(QStringLiteral(",00 TL")));
+        QCOMPARE(p->hareketler->Data2->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tarih"));
+        QVERIFY(p->hareketler->Data2->data(p->hareketler->Data2->index(0, 5))
+                    .toString()
+                    .endsWith(QStringLiteral(",00 TL")));
     }
 
     void siralama_paneli()
@@ -217,19 +222,19 @@ private Q_SLOTS:
         test_ortami o;
         altmis_hareket(o);
         frm_prgpanel* p = panel_ac();
-        p->button_sirala->click();
-        QVERIFY(p->panel_sirala->isVisible());
+        p->hareketler->button_sirala->click();
+        QVERIFY(p->hareketler->panel_sirala->isVisible());
         goruntu_kaydet(p, QStringLiteral("panel_sirala"));
         // The close button hides it and changes nothing.
-        p->ZemkoXPButton8->click();
-        QVERIFY(!p->panel_sirala->isVisible());
+        p->hareketler->ZemkoXPButton8->click();
+        QVERIFY(!p->hareketler->panel_sirala->isVisible());
         QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray());
 
-        p->button_sirala->click();
-        p->cm_siralama_alan->setCurrentText(QStringLiteral("Belge No"));
-        p->cm_siralama_yon->setCurrentText(QStringLiteral("Küçükten Büyüğe..."));
-        p->ZemkoXPButton4->click();
-        QVERIFY(!p->panel_sirala->isVisible());
+        p->hareketler->button_sirala->click();
+        p->hareketler->cm_siralama_alan->setCurrentText(QStringLiteral("Belge No"));
+        p->hareketler->cm_siralama_yon->setCurrentText(QStringLiteral("Küçükten Büyüğe..."));
+        p->hareketler->ZemkoXPButton4->click();
+        QVERIFY(!p->hareketler->panel_sirala->isVisible());
         QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray("belgeno asc\r\n"));
         const QStringList belgeler = izgara_alani(p, QStringLiteral("belgeno"));
         QCOMPARE(belgeler.size(), 50);
@@ -240,8 +245,8 @@ private Q_SLOTS:
         // follows the file.
         p->ZemkoXPButton3->click();
         p = panel_ac();
-        QCOMPARE(p->cm_siralama_alan->currentText(), QStringLiteral("İşlem Sırası"));
-        QCOMPARE(p->cm_siralama_yon->currentText(), QStringLiteral("Büyükten Küçüğe..."));
+        QCOMPARE(p->hareketler->cm_siralama_alan->currentText(), QStringLiteral("İşlem Sırası"));
+        QCOMPARE(p->hareketler->cm_siralama_yon->currentText(), QStringLiteral("Büyükten Küçüğe..."));
         QCOMPARE(izgara_alani(p, QStringLiteral("belgeno")), belgeler);
     }
 
@@ -255,10 +260,10 @@ private Q_SLOTS:
         k.secim = QStringLiteral("select * from hareketler");
         k.kosul(QStringLiteral("musterino=?"), {m}).kosul(QStringLiteral("belgeno < ?"), {QStringLiteral("B050")});
         QString hata;
-        QVERIFY(p->hareket_kaynagi_ayarla(k, &hata));
-        p->cm_siralama_alan->setCurrentText(QStringLiteral("İşlem Tarihi"));
-        p->cm_siralama_yon->setCurrentText(QStringLiteral("Büyükten Küçüğe..."));
-        p->ZemkoXPButton4->click();
+        QVERIFY(p->hareketler->hareket_kaynagi_ayarla(k, &hata));
+        p->hareketler->cm_siralama_alan->setCurrentText(QStringLiteral("İşlem Tarihi"));
+        p->hareketler->cm_siralama_yon->setCurrentText(QStringLiteral("Büyükten Küçüğe..."));
+        p->hareketler->ZemkoXPButton4->click();
         const QStringList belgeler = izgara_alani(p, QStringLiteral("belgeno"));
         QCOMPARE(belgeler.size(), 10);
         QCOMPARE(belgeler.first(), QStringLiteral("B049"));
@@ -266,7 +271,7 @@ private Q_SLOTS:
         // A refused query on the grid is reported and the panel stays open.
         kayit_kaynagi bozuk = k;
         bozuk.secim = QStringLiteral("select * from hareketler_yok");
-        QVERIFY(!p->hareket_kaynagi_ayarla(bozuk, &hata));
+        QVERIFY(!p->hareketler->hareket_kaynagi_ayarla(bozuk, &hata));
         QVERIFY(hata.contains(QStringLiteral("hareketler_yok")));
     }
 
@@ -288,12 +293,12 @@ private Q_SLOTS:
         if (salt_okunur)
             QVERIFY(!QFile::exists(siralama_dosyasi()));
         QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("60"));
-        p->button_sirala->click();
-        p->cm_siralama_alan->setCurrentText(QStringLiteral("İşlem Sırası"));
-        p->cm_siralama_yon->setCurrentText(QStringLiteral("Küçükten Büyüğe..."));
-        p->ZemkoXPButton4->click();
+        p->hareketler->button_sirala->click();
+        p->hareketler->cm_siralama_alan->setCurrentText(QStringLiteral("İşlem Sırası"));
+        p->hareketler->cm_siralama_yon->setCurrentText(QStringLiteral("Küçükten Büyüğe..."));
+        p->hareketler->ZemkoXPButton4->click();
         QVERIFY(!siralama_dosyaya_yaz(QStringLiteral("hareketno asc")));
-        QVERIFY(!p->panel_sirala->isVisible());
+        QVERIFY(!p->hareketler->panel_sirala->isVisible());
         QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("1"));
         QVERIFY(o.mesajlar.isEmpty());
         // The next listing takes the default order again.
@@ -306,10 +311,10 @@ private Q_SLOTS:
     {
         test_ortami o;
         frm_prgpanel* p = panel_ac();
-        QCOMPARE(p->lbl_musterino->text(), QStringLiteral("0"));
-        p->button_sirala->setEnabled(true); // even if it were pressable
-        p->button_sirala->click();
-        QVERIFY(!p->panel_sirala->isVisible());
+        QCOMPARE(p->kart->lbl_musterino->text(), QStringLiteral("0"));
+        p->hareketler->button_sirala->setEnabled(true); // even if it were pressable
+        p->hareketler->button_sirala->click();
+        QVERIFY(!p->hareketler->panel_sirala->isVisible());
     }
 
     void baslik_siralama()
@@ -318,11 +323,11 @@ private Q_SLOTS:
         altmis_hareket(o);
         const qint64 bos = o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("ZEKİ"));
         frm_prgpanel* p = panel_ac();
-        QHeaderView* h = p->TDBGrid2->horizontalHeader();
+        QHeaderView* h = p->hareketler->TDBGrid2->horizontalHeader();
         Q_EMIT h->sectionClicked(0);
         QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
-        QCOMPARE(p->Data2->kaynak().siralama, QStringLiteral("tarihsaat DESC"));
-        QCOMPARE(p->Data2->kaynak().sinir, 50);
+        QCOMPARE(p->hareketler->Data2->kaynak().siralama, QStringLiteral("tarihsaat DESC"));
+        QCOMPARE(p->hareketler->Data2->kaynak().sinir, 50);
         QCOMPARE(izgara_alani(p, QStringLiteral("hareketno")).first(), QStringLiteral("1"));
         Q_EMIT h->sectionClicked(0);
         QCOMPARE(p->sort_direction, QStringLiteral("ASC"));
@@ -332,11 +337,11 @@ private Q_SLOTS:
         // The header sort does not write the file.
         QCOMPARE(dosya_oku(siralama_dosyasi()), QByteArray());
         Q_EMIT h->sectionClicked(5);
-        QCOMPARE(p->Data2->kaynak().siralama, QStringLiteral("borc DESC"));
+        QCOMPARE(p->hareketler->Data2->kaynak().siralama, QStringLiteral("borc DESC"));
 
         // An empty grid: nothing, not even the flip.
-        p->musteri_hareket_listele(bos);
-        QCOMPARE(p->Data2->rowCount(), 0);
+        p->hareketler->musteri_hareket_listele(bos);
+        QCOMPARE(p->hareketler->Data2->rowCount(), 0);
         Q_EMIT h->sectionClicked(0);
         QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
     }
@@ -374,18 +379,18 @@ private Q_SLOTS:
         }
         frm_prgpanel* p = panel_ac();
         QCOMPARE(p->musterino(), a);
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("18.405,86"));
-        QCOMPARE(p->Data2->rowCount(), 1);
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("18.405,86"));
+        QCOMPARE(p->hareketler->Data2->rowCount(), 1);
         if (!tasma)
             o.okuma_engelle(QStringLiteral("hareketler"));
 
-        satira_git(p->TDBGrid1, 1);
+        satira_git(p->liste->TDBGrid1, 1);
         QCOMPARE(p->musterino(), b);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("BURAK"));
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("BURAK"));
         QCOMPARE(izgara_alani(p, QStringLiteral("musterino")), QStringList(satir, QString::number(b)));
-        QVERIFY(p->lbl_alt_bakiye->text().isEmpty());
-        QVERIFY(p->lbl_alt_bakiyedurum->text().isEmpty());
-        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ BAKİYESİ HESAPLANAMADI."));
+        QVERIFY(p->hareketler->lbl_alt_bakiye->text().isEmpty());
+        QVERIFY(p->hareketler->lbl_alt_bakiyedurum->text().isEmpty());
+        QCOMPARE(p->hareketler->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ BAKİYESİ HESAPLANAMADI."));
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         for (const QString& m : mesajda)
@@ -393,14 +398,14 @@ private Q_SLOTS:
         goruntu_kaydet(p, QStringLiteral("panel_okuma_hatasi_") + QTest::currentDataTag());
 
         // A balance that can't be computed is no zero: the reset still opens.
-        p->ZemkoXPButton1->click();
+        p->kart->ZemkoXPButton1->click();
         QVERIFY(frm_musterisil::yuklu());
         frm_musterisil::ornek()->ZemkoXPButton2->click();
         QVERIFY(p->isEnabled());
 
         // Readable again: a refresh (as after a save) lists the new customer.
         o.okuma_serbest();
-        p->hareketleri_yenile();
+        p->hareketler->hareketleri_yenile();
         QCOMPARE(izgara_alani(p, QStringLiteral("musterino")), QStringList(tasma ? 2 : 1, QString::number(b)));
     }
 
@@ -429,11 +434,11 @@ private Q_SLOTS:
             islem.tamamla();
         }
         frm_prgpanel* p = panel_ac();
-        p->musteri_hareket_listele(az);
-        QCOMPARE(p->Data2->rowCount(), 10);
+        p->hareketler->musteri_hareket_listele(az);
+        QCOMPARE(p->hareketler->Data2->rowCount(), 10);
         for (const char* siralama : {"hareketno desc", "tarihsaat asc", "belgeno desc", "odemesekli asc"}) {
             dosya_yaz(siralama_dosyasi(), QByteArray(siralama) + "\r\n");
-            const QStringList sorgular = calisan_sorgular([&] { p->musteri_hareket_listele(cok); });
+            const QStringList sorgular = calisan_sorgular([&] { p->hareketler->musteri_hareket_listele(cok); });
             QStringList okumalar;
             for (const QString& s : sorgular) {
                 const QStringList plan = sorgu_plani(s);
@@ -457,7 +462,7 @@ private Q_SLOTS:
                      qPrintable(okumalar.join(u'\n')));
             QVERIFY2(okumalar.contains(QStringLiteral("SEARCH hareketler USING COVERING INDEX ix_hareketler_bakiye (musterino=?)")),
                      qPrintable(okumalar.join(u'\n')));
-            QCOMPARE(p->Data2->rowCount(), 50);
+            QCOMPARE(p->hareketler->Data2->rowCount(), 50);
         }
     }
 };

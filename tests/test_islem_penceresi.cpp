@@ -2,6 +2,8 @@
 // refused amounts and refused writes, reopening, deleting, closing and the
 // receipt values.
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
 #include "movements/core/hareket.h"
 #include "movements/frm_islem.h"
 #include "movements/frm_makbuz_onizleme.h"
@@ -43,8 +45,8 @@ struct ortam {
         m = o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"), QStringLiteral("YILMAZ TİCARET"));
         panel = frm_prgpanel::ornek();
         goster(panel);
-        panel->lbl_musterino->setText(QString::number(m));
-        panel->txt_bilgi[3]->setText(QStringLiteral("0532 111 22 33"));
+        panel->kart->musterino_yaz(m);
+        panel->kart->txt_bilgi[3]->setText(QStringLiteral("0532 111 22 33"));
         QApplication::setActiveWindow(o.mdi());
     }
 
@@ -53,10 +55,10 @@ struct ortam {
     frm_islem* ac(islem_turu tur, qint64 hareketno = 0)
     {
         if (hareketno) {
-            panel->hareketleri_yenile();
-            for (int i = 0; i < panel->Data2->rowCount(); ++i)
-                if (panel->Data2->deger(i, QStringLiteral("hareketno")).toLongLong() == hareketno)
-                    satira_git(panel->TDBGrid2, i);
+            panel->hareketler->hareketleri_yenile();
+            for (int i = 0; i < panel->hareketler->Data2->rowCount(); ++i)
+                if (panel->hareketler->Data2->deger(i, QStringLiteral("hareketno")).toLongLong() == hareketno)
+                    satira_git(panel->hareketler->TDBGrid2, i);
             panel->islem_goster();
         } else {
             panel->yeni_islem_ac(tur);
@@ -72,7 +74,10 @@ struct ortam {
         return v.isNull() || !v.isValid() ? QVariant() : QVariant(v.toLongLong());
     }
     qint64 son_hareket() { return o.deger(QStringLiteral("select max(hareketno) from hareketler")).toLongLong(); }
-    QString bakiye() { return panel->lbl_alt_bakiye->text() + u' ' + panel->lbl_alt_bakiyedurum->text(); }
+    QString bakiye()
+    {
+        return panel->hareketler->lbl_alt_bakiye->text() + u' ' + panel->hareketler->lbl_alt_bakiyedurum->text();
+    }
 
     ~ortam() { saat_sabitle({}); }
 };
@@ -152,8 +157,8 @@ private Q_SLOTS:
         QFETCH(QString, firma);
         QFETCH(QString, ad);
         ortam t;
-        t.panel->txt_bilgi[1]->setText(firma);
-        t.panel->txt_bilgi[2]->setText(ad);
+        t.panel->kart->txt_bilgi[1]->setText(firma);
+        t.panel->kart->txt_bilgi[2]->setText(ad);
         frm_islem* w = t.ac(tur);
         QApplication::processEvents();
         QCOMPARE(w->lbl_firmaadi->text(), firma);
@@ -261,7 +266,7 @@ private Q_SLOTS:
                                           "tarihsaat || '|' || islemtipi from hareketler")).toString(),
                  QStringLiteral("B-1|Çek|not|20240305162031|") + islem_turu_metni(tur));
         QTEST(t.bakiye(), "bakiye");
-        QCOMPARE(t.panel->Data2->rowCount(), 1); // the panel's grid was refreshed
+        QCOMPARE(t.panel->hareketler->Data2->rowCount(), 1); // the panel's grid was refreshed
         if (iki_tutarli(tur)) {
             QVERIFY(kapali(tur));
             QVERIFY(t.panel->isEnabled());
@@ -426,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(t.satirlar(), evet ? 1 : 2);
         QVERIFY(t.alan("borc", kalan).isValid());
         if (evet) { // the panel reloaded its customer: grid and balance
-            QCOMPARE(t.panel->Data2->rowCount(), 1);
+            QCOMPARE(t.panel->hareketler->Data2->rowCount(), 1);
             QCOMPARE(t.bakiye(), QStringLiteral("5,00 (B)"));
         }
         QCOMPARE(kapali(islem_turu::tahsilat), evet);

@@ -5,6 +5,9 @@
 #include "customers/frm_hareketsorgu.h"
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
+#include "customers/liste_bolumu.h"
 #include "movements/frm_islem.h"
 #include "movements/frm_makbuz_onizleme.h"
 #include "movements/frm_yazdir_makbuz.h"
@@ -57,7 +60,8 @@ QStringList durum(test_ortami& o)
             d << QStringLiteral("%1 %2 %3")
                      .arg(p->kayit_adi(), c->isHidden() ? "gizli" : "gorunur", p->isEnabled() ? "etkin" : "kapali");
     if (frm_prgpanel::yuklu())
-        d << QStringLiteral("sıralama paneli ") + (frm_prgpanel::ornek()->panel_sirala->isVisible() ? "açık" : "kapalı");
+        d << QStringLiteral("sıralama paneli ") +
+                 (frm_prgpanel::ornek()->hareketler->panel_sirala->isVisible() ? "açık" : "kapalı");
     for (const mesaj_kaydi& m : o.mesajlar)
         d << QStringLiteral("mesaj: ") + m.metin;
     d << QStringLiteral("hareket: ") + o.deger(QStringLiteral("select count(*) from hareketler")).toString();
@@ -72,7 +76,7 @@ frm_prgpanel* panel_ac(test_ortami& o)
     o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"), QStringLiteral("YILMAZ GIDA"));
     pencere_ac(QStringLiteral("frm_prgpanel"));
     frm_prgpanel* p = frm_prgpanel::ornek();
-    if (!bekle([p] { return p->musterino() > 0 && !p->Timer1->isActive(); }))
+    if (!bekle([p] { return p->musterino() > 0 && !p->liste->Timer1->isActive(); }))
         QTest::qFail("panel müşterisini yüklemedi", __FILE__, __LINE__);
     return p;
 }
@@ -80,7 +84,7 @@ frm_prgpanel* panel_ac(test_ortami& o)
 frm_islem* tahsilat_tamam(test_ortami& o)
 {
     frm_prgpanel* p = panel_ac(o);
-    p->button_islem_tahsilat->click();
+    p->kart->button_islem_tahsilat->click();
     frm_islem* w = frm_islem::frm_tahsilat();
     w->txt_toplamtutar->setText(QStringLiteral("250"));
     w->ZemkoXPButton1->click();
@@ -98,16 +102,16 @@ acilan pencere_hazirla(const QString& tur, test_ortami& o)
 {
     if (tur == QStringLiteral("panel")) {
         frm_prgpanel* p = panel_ac(o);
-        p->txt_aranan->setText(QStringLiteral("AY"));
+        p->liste->txt_aranan->setText(QStringLiteral("AY"));
         return {p, p->ZemkoXPButton3};
     }
     if (tur == QStringLiteral("sıralama paneli")) {
         frm_prgpanel* p = panel_ac(o);
-        p->button_sirala->click();
-        return {p, p->ZemkoXPButton8};
+        p->hareketler->button_sirala->click();
+        return {p, p->hareketler->ZemkoXPButton8};
     }
     if (tur == QStringLiteral("ALIŞ")) {
-        panel_ac(o)->button_islem_alis->click();
+        panel_ac(o)->kart->button_islem_alis->click();
         frm_islem* w = frm_islem::frm_alis();
         w->txt_toplamtutar->setText(QStringLiteral("150"));
         w->txt_belgeno->setText(QStringLiteral("A-1"));
@@ -124,14 +128,14 @@ acilan pencere_hazirla(const QString& tur, test_ortami& o)
         return {m, m->ZemkoXPButton3};
     }
     if (tur == QStringLiteral("hareket bul")) {
-        panel_ac(o)->button_islem_filtre->click();
+        panel_ac(o)->hareketler->button_islem_filtre->click();
         frm_hareketsorgu* h = frm_hareketsorgu::ornek();
         h->Check2->click();
         h->txt_belgeno->setText(QStringLiteral("A"));
         return {h, h->ZemkoXPButton3};
     }
     if (tur == QStringLiteral("silme onayı") || tur == QStringLiteral("silme onayı, bekliyor")) {
-        panel_ac(o)->button_sil->click();
+        panel_ac(o)->kart->button_sil->click();
         frm_musterisil* s = frm_musterisil::ornek();
         if (tur.endsWith(QLatin1String("bekliyor"))) {
             s->txt_guvenlikkodu->setText(s->lbl_guvenlikkodu->text());
@@ -278,7 +282,7 @@ private Q_SLOTS:
         // The filter dialog with two more criteria ticked: check boxes, date
         // boxes, text boxes, drop-down lists and buttons to take the focus.
         auto ac = [p] {
-            p->button_islem_filtre->click();
+            p->hareketler->button_islem_filtre->click();
             frm_hareketsorgu* h = frm_hareketsorgu::ornek();
             for (QCheckBox* c : {h->Check2, h->Check3})
                 c->click();
@@ -429,26 +433,26 @@ private Q_SLOTS:
         pencere_ac(QStringLiteral("frm_prgpanel"));
         QVERIFY(bekle([] { return frm_prgpanel::yuklu() && frm_prgpanel::ornek()->musterino() > 0; }));
         frm_prgpanel* p = frm_prgpanel::ornek();
-        p->txt_aranan->setFocus();
-        QVERIFY(bekle([p] { return p->txt_aranan->hasFocus(); }));
-        QTest::keyClick(p->txt_aranan, Qt::Key_A, Qt::AltModifier);
+        p->liste->txt_aranan->setFocus();
+        QVERIFY(bekle([p] { return p->liste->txt_aranan->hasFocus(); }));
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_A, Qt::AltModifier);
         QCOMPARE(QApplication::activePopupWidget(), ana->mnu_m02);
-        QCOMPARE(p->txt_aranan->text(), QString());
+        QCOMPARE(p->liste->txt_aranan->text(), QString());
         ana->mnu_m02->close();
-        QTest::keyClick(p->txt_aranan, Qt::Key_Q, Qt::AltModifier);
-        QCOMPARE(p->txt_aranan->text(), QString());
-        QTest::keyClick(p->txt_aranan, Qt::Key_Q);
-        QCOMPARE(p->txt_aranan->text(), QStringLiteral("Q"));
-        p->txt_aranan->clear();
-        QVERIFY(bekle([p] { return p->Data1->rowCount() == 2 && !p->Timer1->isActive(); }));
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(p->liste->txt_aranan->text(), QString());
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Q);
+        QCOMPARE(p->liste->txt_aranan->text(), QStringLiteral("Q"));
+        p->liste->txt_aranan->clear();
+        QVERIFY(bekle([p] { return p->liste->Data1->rowCount() == 2 && !p->liste->Timer1->isActive(); }));
         const qint64 musteri = p->musterino();
-        p->TDBGrid1->setFocus();
-        QTest::keyClick(p->TDBGrid1, Qt::Key_Q, Qt::AltModifier);
+        p->liste->TDBGrid1->setFocus();
+        QTest::keyClick(p->liste->TDBGrid1, Qt::Key_Q, Qt::AltModifier);
         // Whatever the key set off through the event queue has run, and no
         // delayed customer load waits.
         QVERIFY(kuyruk_islensin());
-        QVERIFY(!p->Timer1->isActive());
-        QCOMPARE(p->TDBGrid1->currentIndex().row(), 0);
+        QVERIFY(!p->liste->Timer1->isActive());
+        QCOMPARE(p->liste->TDBGrid1->currentIndex().row(), 0);
         QCOMPARE(p->musterino(), musteri);
         delete ana;
     }
@@ -461,30 +465,30 @@ private Q_SLOTS:
         test_ortami o;
         QApplication::setActiveWindow(o.mdi());
         frm_prgpanel* p = panel_ac(o);
-        p->TDBGrid1->setFocus(Qt::TabFocusReason);
-        QVERIFY(bekle([p] { return p->TDBGrid1->hasFocus(); }));
-        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->button_yeni);
-        QTest::keyClick(p->button_yeni, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), p->TDBGrid1);
-        QTest::mouseClick(p->txt_bilgi[3], Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[3]);
+        p->liste->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QVERIFY(bekle([p] { return p->liste->TDBGrid1->hasFocus(); }));
+        QTest::keyClick(p->liste->TDBGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->kart->button_yeni);
+        QTest::keyClick(p->kart->button_yeni, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), p->liste->TDBGrid1);
+        QTest::mouseClick(p->kart->txt_bilgi[3], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), p->kart->txt_bilgi[3]);
 
-        p->button_degistir->click();
-        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[2]);
-        QList<QWidget*> sira{p->txt_bilgi[2]};
+        p->kart->button_degistir->click();
+        QCOMPARE(QApplication::focusWidget(), p->kart->txt_bilgi[2]);
+        QList<QWidget*> sira{p->kart->txt_bilgi[2]};
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             sira << QApplication::focusWidget();
         }
-        const QList<QWidget*> beklenen = {p->txt_bilgi[2], p->txt_bilgi[1], p->txt_bilgi[3], p->txt_bilgi[4],
-                                          p->txt_bilgi[5], p->txt_bilgi[6], p->txt_bilgi[7], p->cm_odemegunu,
-                                          p->button_kaydet};
+        const QList<QWidget*> beklenen = {p->kart->txt_bilgi[2], p->kart->txt_bilgi[1], p->kart->txt_bilgi[3],
+                                          p->kart->txt_bilgi[4], p->kart->txt_bilgi[5], p->kart->txt_bilgi[6],
+                                          p->kart->txt_bilgi[7], p->kart->cm_odemegunu, p->kart->button_kaydet};
         QCOMPARE(sira, beklenen);
-        p->button_iptal->click();
-        p->TDBGrid1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(p->TDBGrid1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->button_yeni);
+        p->kart->button_iptal->click();
+        p->liste->TDBGrid1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p->liste->TDBGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->kart->button_yeni);
     }
 
     // Pirvaska's confirmation opens with the focus on "Hayır": Enter there

@@ -4,6 +4,9 @@
 #include "customers/core/musteri_karti.h"
 #include "customers/frm_hareketsorgu.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
+#include "customers/liste_bolumu.h"
 #include "shell/acicilar.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
@@ -52,40 +55,41 @@ QColor renk_of(QWidget* w) { return w->property("arka_plan").value<QColor>(); }
 QStringList liste_kodlari(frm_prgpanel* p)
 {
     QStringList k;
-    for (int i = 0; i < p->Data1->rowCount(); ++i)
-        k << p->Data1->deger(i, QStringLiteral("musterikodu")).toString();
+    for (int i = 0; i < p->liste->Data1->rowCount(); ++i)
+        k << p->liste->Data1->deger(i, QStringLiteral("musterikodu")).toString();
     return k;
 }
 
 QList<QPushButton*> islem_dugmeleri(frm_prgpanel* p)
 {
-    return {p->button_islem_alis,   p->button_islem_satis,  p->button_islem_odeme, p->button_islem_tahsilat,
-            p->button_islem_filtre, p->button_islem_goster, p->button_sirala};
+    return {p->kart->button_islem_alis,     p->kart->button_islem_satis,        p->kart->button_islem_odeme,
+            p->kart->button_islem_tahsilat, p->hareketler->button_islem_filtre, p->hareketler->button_islem_goster,
+            p->hareketler->button_sirala};
 }
 
 // Every row of the card's state table for one state.
 void durum_dogrula(frm_prgpanel* p, const QString& durum, const QString& musterino)
 {
     const bool gezinme = durum == QLatin1String("gezinme");
-    for (QLineEdit* k : p->txt_bilgi) {
+    for (QLineEdit* k : p->kart->txt_bilgi) {
         QCOMPARE(k->isReadOnly(), gezinme);
         // An editable box that has the focus is yellow.
         QCOMPARE(renk_of(k), gezinme ? renk::acik_gri : (k->hasFocus() ? renk::sari : renk::beyaz));
     }
-    QCOMPARE(p->duzenleniyor(), !gezinme);
-    QCOMPARE(p->button_yeni->isEnabled(), gezinme);
-    QCOMPARE(p->button_degistir->isEnabled(), gezinme);
-    QCOMPARE(p->button_sil->isEnabled(), gezinme);
-    QCOMPARE(p->button_kaydet->isEnabled(), !gezinme);
-    QCOMPARE(p->button_iptal->isEnabled(), !gezinme);
-    QCOMPARE(p->txt_aranan->isEnabled(), gezinme);
-    QCOMPARE(p->Frame1->isEnabled(), gezinme);
-    QCOMPARE(p->TDBGrid1->isEnabled(), gezinme);
+    QCOMPARE(p->kart->duzenleniyor(), !gezinme);
+    QCOMPARE(p->kart->button_yeni->isEnabled(), gezinme);
+    QCOMPARE(p->kart->button_degistir->isEnabled(), gezinme);
+    QCOMPARE(p->kart->button_sil->isEnabled(), gezinme);
+    QCOMPARE(p->kart->button_kaydet->isEnabled(), !gezinme);
+    QCOMPARE(p->kart->button_iptal->isEnabled(), !gezinme);
+    QCOMPARE(p->liste->txt_aranan->isEnabled(), gezinme);
+    QCOMPARE(p->liste->Frame1->isEnabled(), gezinme);
+    QCOMPARE(p->liste->TDBGrid1->isEnabled(), gezinme);
     const bool islemler = gezinme && musterino != QLatin1String("0");
     for (QPushButton* b : islem_dugmeleri(p))
         QCOMPARE(b->isEnabled(), islemler);
-    QVERIFY(p->ZemkoXPButton1->isEnabled());
-    QCOMPARE(p->lbl_musterino->text(), musterino);
+    QVERIFY(p->kart->ZemkoXPButton1->isEnabled());
+    QCOMPARE(p->kart->lbl_musterino->text(), musterino);
 }
 } // namespace
 
@@ -101,23 +105,23 @@ private Q_SLOTS:
         QVERIFY(p->isVisible());
         QCOMPARE(p->size(), QSize(1018, 687));
         goruntu_kaydet(p, QStringLiteral("panel_bos"));
-        for (QLineEdit* k : p->txt_bilgi)
+        for (QLineEdit* k : p->kart->txt_bilgi)
             QVERIFY(k->text().isEmpty());
-        QCOMPARE(p->lbl_ust_musteri_info->text(), QStringLiteral("Müşteri Bilgileri"));
-        QCOMPARE(p->cm_odemegunu->currentText(), QStringLiteral("PAZARTESİ"));
-        QCOMPARE(p->cm_aramakriter->currentText(), QStringLiteral("Adı,Soyadı"));
-        QCOMPARE(p->cm_siralama_alan->currentText(), QStringLiteral("İşlem Sırası"));
-        QCOMPARE(p->cm_siralama_yon->currentText(), QStringLiteral("Büyükten Küçüğe..."));
+        QCOMPARE(p->kart->lbl_ust_musteri_info->text(), QStringLiteral("Müşteri Bilgileri"));
+        QCOMPARE(p->kart->cm_odemegunu->currentText(), QStringLiteral("PAZARTESİ"));
+        QCOMPARE(p->liste->cm_aramakriter->currentText(), QStringLiteral("Adı,Soyadı"));
+        QCOMPARE(p->hareketler->cm_siralama_alan->currentText(), QStringLiteral("İşlem Sırası"));
+        QCOMPARE(p->hareketler->cm_siralama_yon->currentText(), QStringLiteral("Büyükten Küçüğe..."));
         // No customer was listed: the balance shows its texts from before any computation.
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
-        QCOMPARE(p->lbl_alt_bakiyedurum->text(), QStringLiteral("(A)"));
-        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 0,00 TL ALACAKLIDIR."));
-        QVERIFY(p->panel_sirala->isHidden());
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
+        QCOMPARE(p->hareketler->lbl_alt_bakiyedurum->text(), QStringLiteral("(A)"));
+        QCOMPARE(p->hareketler->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 0,00 TL ALACAKLIDIR."));
+        QVERIFY(p->hareketler->panel_sirala->isHidden());
         durum_dogrula(p, QStringLiteral("gezinme"), QStringLiteral("0"));
         // "Düzenle" does nothing on an empty list.
-        p->button_degistir->click();
+        p->kart->button_degistir->click();
         durum_dogrula(p, QStringLiteral("gezinme"), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), p->txt_aranan);
+        QCOMPARE(QApplication::focusWidget(), p->liste->txt_aranan);
     }
 
     // The card's transitions as one table: a run of button presses and the
@@ -146,23 +150,23 @@ private Q_SLOTS:
         frm_prgpanel* p = panel_ac();
         for (const QString& a : adimlar) {
             if (a == QLatin1String("ekle"))
-                p->button_yeni->click();
+                p->kart->button_yeni->click();
             else if (a == QLatin1String("duzenle"))
-                p->button_degistir->click();
+                p->kart->button_degistir->click();
             else if (a == QLatin1String("vazgec"))
-                p->button_iptal->click();
+                p->kart->button_iptal->click();
             else if (a == QLatin1String("kaydet"))
-                p->button_kaydet->click();
+                p->kart->button_kaydet->click();
             else if (a == QLatin1String("bosalt"))
-                p->txt_bilgi[2]->clear();
+                p->kart->txt_bilgi[2]->clear();
             else if (a == QLatin1String("gunsuz"))
-                p->cm_odemegunu->setCurrentIndex(-1);
+                p->kart->cm_odemegunu->setCurrentIndex(-1);
         }
         // "Vazgeç" reloads the card 50 ms later.
-        QVERIFY(bekle([p] { return !p->Timer1->isActive(); }));
+        QVERIFY(bekle([p] { return !p->liste->Timer1->isActive(); }));
         durum_dogrula(p, durum, ilk_musteri ? QString::number(no) : QStringLiteral("0"));
         if (durum == QLatin1String("gezinme"))
-            QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ VELİ"));
+            QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ VELİ"));
         QCOMPARE(o.deger(QStringLiteral("select count(*) from musterikart")).toInt(), 1);
     }
 
@@ -191,18 +195,18 @@ private Q_SLOTS:
         // A customer whose name sorts after the new one.
         o.musteri_ekle(QStringLiteral("M09999"), QStringLiteral("ZEYNEP"));
         frm_prgpanel* p = panel_ac();
-        p->button_yeni->click();
-        QCOMPARE(p->txt_bilgi[0]->text(), oneri);
-        QCOMPARE(p->lbl_ust_musteri_info->text(), QStringLiteral("Müşteri Bilgileri"));
-        QCOMPARE(p->Data2->rowCount(), 0);
+        p->kart->button_yeni->click();
+        QCOMPARE(p->kart->txt_bilgi[0]->text(), oneri);
+        QCOMPARE(p->kart->lbl_ust_musteri_info->text(), QStringLiteral("Müşteri Bilgileri"));
+        QCOMPARE(p->hareketler->Data2->rowCount(), 0);
         if (!kod.isEmpty()) {
-            p->txt_bilgi[0]->clear();
-            yaz(p->txt_bilgi[0], kod);
+            p->kart->txt_bilgi[0]->clear();
+            yaz(p->kart->txt_bilgi[0], kod);
         }
-        yaz(p->txt_bilgi[2], QStringLiteral("ali veli"));
-        yaz(p->txt_bilgi[3], QStringLiteral("0212 555"));
-        p->cm_odemegunu->setCurrentIndex(2);
-        p->button_kaydet->click();
+        yaz(p->kart->txt_bilgi[2], QStringLiteral("ali veli"));
+        yaz(p->kart->txt_bilgi[3], QStringLiteral("0212 555"));
+        p->kart->cm_odemegunu->setCurrentIndex(2);
+        p->kart->button_kaydet->click();
         QVERIFY(o.mesajlar.isEmpty());
 
         const qint64 yeni = o.deger(QStringLiteral("select max(musterino) from musterikart")).toLongLong();
@@ -217,50 +221,51 @@ private Q_SLOTS:
         QCOMPARE(o.deger(QStringLiteral("select musterino from son_musterino")).toInt(), std::max(sayac, 0) + 1);
         // The card shows the new customer, browsing again.
         durum_dogrula(p, QStringLiteral("gezinme"), QString::number(yeni));
-        QCOMPARE(p->txt_bilgi[0]->text(), saklanan);
-        QCOMPARE(p->lbl_ust_musteri_info->text(), QStringLiteral("ALİ VELİ"));
-        QCOMPARE(p->Data1->deger(gecerli_satir(p->TDBGrid1), QStringLiteral("musterino")).toLongLong(), yeni);
+        QCOMPARE(p->kart->txt_bilgi[0]->text(), saklanan);
+        QCOMPARE(p->kart->lbl_ust_musteri_info->text(), QStringLiteral("ALİ VELİ"));
+        QCOMPARE(p->liste->Data1->deger(gecerli_satir(p->liste->TDBGrid1), QStringLiteral("musterino")).toLongLong(),
+                 yeni);
         // The next proposal follows the counter.
-        p->button_yeni->click();
-        QCOMPARE(p->txt_bilgi[0]->text(), musteri_kodu_onerisi(std::max(sayac, 0) + 2));
+        p->kart->button_yeni->click();
+        QCOMPARE(p->kart->txt_bilgi[0]->text(), musteri_kodu_onerisi(std::max(sayac, 0) + 2));
     }
 
     void kaydetme_mesajlari()
     {
         test_ortami o;
         frm_prgpanel* p = panel_ac();
-        p->button_yeni->click();
-        p->txt_bilgi[3]->setText(QStringLiteral("123"));
-        p->button_kaydet->click();
+        p->kart->button_yeni->click();
+        p->kart->txt_bilgi[3]->setText(QStringLiteral("123"));
+        p->kart->button_kaydet->click();
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].metin, QStringLiteral("Lüften müşteri bilgilerini giriniz."));
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
-        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[2]);
-        QCOMPARE(p->txt_bilgi[3]->text(), QStringLiteral("123"));
-        QVERIFY(p->duzenleniyor());
+        QCOMPARE(QApplication::focusWidget(), p->kart->txt_bilgi[2]);
+        QCOMPARE(p->kart->txt_bilgi[3]->text(), QStringLiteral("123"));
+        QVERIFY(p->kart->duzenleniyor());
 
         // A name of blanks counts as filled; no payment day is the next refusal.
-        p->txt_bilgi[2]->setText(QStringLiteral("  "));
-        p->cm_odemegunu->setCurrentIndex(-1);
-        p->button_kaydet->click();
+        p->kart->txt_bilgi[2]->setText(QStringLiteral("  "));
+        p->kart->cm_odemegunu->setCurrentIndex(-1);
+        p->kart->button_kaydet->click();
         QCOMPARE(o.mesajlar.size(), 2);
         QCOMPARE(o.mesajlar[1].metin, QStringLiteral("Lütfen 'Ödeme Günü' seçiniz."));
         QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::uyari);
-        QCOMPARE(QApplication::focusWidget(), p->cm_odemegunu);
+        QCOMPARE(QApplication::focusWidget(), p->kart->cm_odemegunu);
         QCOMPARE(o.deger(QStringLiteral("select count(*) from musterikart")).toInt(), 0);
 
-        p->cm_odemegunu->setCurrentIndex(0);
-        p->button_kaydet->click();
+        p->kart->cm_odemegunu->setCurrentIndex(0);
+        p->kart->button_kaydet->click();
         QCOMPARE(o.mesajlar.size(), 2);
         QCOMPARE(o.deger(QStringLiteral("select adisoyadi from musterikart")).toString(), QStringLiteral("  "));
 
         // A company alone is enough.
-        p->button_yeni->click();
-        p->txt_bilgi[1]->setText(QStringLiteral("ACME"));
-        p->button_kaydet->click();
+        p->kart->button_yeni->click();
+        p->kart->txt_bilgi[1]->setText(QStringLiteral("ACME"));
+        p->kart->button_kaydet->click();
         QCOMPARE(o.mesajlar.size(), 2);
         QCOMPARE(o.deger(QStringLiteral("select count(*) from musterikart")).toInt(), 2);
-        QCOMPARE(p->txt_bilgi[1]->text(), QStringLiteral("ACME"));
+        QCOMPARE(p->kart->txt_bilgi[1]->text(), QStringLiteral("ACME"));
     }
 
     // A database that refuses the customer or the counter stores neither;
@@ -279,9 +284,9 @@ private Q_SLOTS:
         test_ortami o;
         o.sql(tetik);
         frm_prgpanel* p = panel_ac();
-        p->button_yeni->click();
-        p->txt_bilgi[2]->setText(QStringLiteral("ALİ"));
-        p->button_kaydet->click();
+        p->kart->button_yeni->click();
+        p->kart->txt_bilgi[2]->setText(QStringLiteral("ALİ"));
+        p->kart->button_kaydet->click();
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY(o.mesajlar[0].metin.startsWith(QStringLiteral("Müşteri bilgileri kaydedilemedi.")));
@@ -289,10 +294,10 @@ private Q_SLOTS:
         QCOMPARE(o.deger(QStringLiteral("select count(*) from musterikart")).toInt(), 0);
         QCOMPARE(o.deger(QStringLiteral("select count(*) from son_musterino")).toInt(), 0);
         durum_dogrula(p, QStringLiteral("ekleme"), QStringLiteral("0"));
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
         // Once the database takes it again, the same card is stored.
         o.sql(QStringLiteral("drop trigger t"));
-        p->button_kaydet->click();
+        p->kart->button_kaydet->click();
         QCOMPARE(o.deger(QStringLiteral("select count(*) from musterikart")).toInt(), 1);
         QCOMPARE(o.deger(QStringLiteral("select musterino from son_musterino")).toInt(), 1);
     }
@@ -305,20 +310,20 @@ private Q_SLOTS:
         const qint64 b = o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("BURAK"));
         o.musteri_ekle(QStringLiteral("M00003"), QStringLiteral("CEM"));
         frm_prgpanel* p = panel_ac();
-        satira_git(p->TDBGrid1, 1);
-        QCOMPARE(p->lbl_musterino->text(), QString::number(b));
-        p->button_degistir->click();
-        QCOMPARE(QApplication::focusWidget(), p->txt_bilgi[2]);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("BURAK"));
-        p->txt_bilgi[7]->setText(QStringLiteral("yeni not"));
-        p->button_kaydet->click();
+        satira_git(p->liste->TDBGrid1, 1);
+        QCOMPARE(p->kart->lbl_musterino->text(), QString::number(b));
+        p->kart->button_degistir->click();
+        QCOMPARE(QApplication::focusWidget(), p->kart->txt_bilgi[2]);
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("BURAK"));
+        p->kart->txt_bilgi[7]->setText(QStringLiteral("yeni not"));
+        p->kart->button_kaydet->click();
         QCOMPARE(o.deger(QStringLiteral("select aciklama from musterikart where musterino=?"), {b}).toString(),
                  QStringLiteral("YENİ NOT"));
         QCOMPARE(o.deger(QStringLiteral("select count(*) from musterikart")).toInt(), 3);
         QCOMPARE(o.deger(QStringLiteral("select count(*) from son_musterino")).toInt(), 0);
-        QCOMPARE(p->lbl_musterino->text(), QString::number(b));
-        QCOMPARE(p->txt_bilgi[7]->text(), QStringLiteral("YENİ NOT"));
-        QCOMPARE(gecerli_satir(p->TDBGrid1), 1);
+        QCOMPARE(p->kart->lbl_musterino->text(), QString::number(b));
+        QCOMPARE(p->kart->txt_bilgi[7]->text(), QStringLiteral("YENİ NOT"));
+        QCOMPARE(gecerli_satir(p->liste->TDBGrid1), 1);
     }
 
     // An add while a search hides the new customer: the list shows every
@@ -329,15 +334,15 @@ private Q_SLOTS:
         o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("BURAK"));
         frm_prgpanel* p = panel_ac();
-        yaz(p->txt_aranan, QStringLiteral("a"));
+        yaz(p->liste->txt_aranan, QStringLiteral("a"));
         QCOMPARE(liste_kodlari(p), QStringList{"M00001"});
-        p->button_yeni->click();
-        p->txt_bilgi[2]->setText(QStringLiteral("ZEKİ"));
-        p->button_kaydet->click();
-        QCOMPARE(p->txt_aranan->text(), QString());
+        p->kart->button_yeni->click();
+        p->kart->txt_bilgi[2]->setText(QStringLiteral("ZEKİ"));
+        p->kart->button_kaydet->click();
+        QCOMPARE(p->liste->txt_aranan->text(), QString());
         QCOMPARE(liste_kodlari(p).size(), 3);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ZEKİ"));
-        QCOMPARE(p->Data1->deger(gecerli_satir(p->TDBGrid1), QStringLiteral("adisoyadi")).toString(),
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ZEKİ"));
+        QCOMPARE(p->liste->Data1->deger(gecerli_satir(p->liste->TDBGrid1), QStringLiteral("adisoyadi")).toString(),
                  QStringLiteral("ZEKİ"));
     }
 
@@ -347,14 +352,14 @@ private Q_SLOTS:
         o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         frm_prgpanel* p = panel_ac();
         // Browsing: a focused box stays grey.
-        p->txt_bilgi[3]->setFocus();
-        QCOMPARE(renk_of(p->txt_bilgi[3]), renk::acik_gri);
+        p->kart->txt_bilgi[3]->setFocus();
+        QCOMPARE(renk_of(p->kart->txt_bilgi[3]), renk::acik_gri);
 
-        p->button_yeni->click();
+        p->kart->button_yeni->click();
         goruntu_kaydet(p, QStringLiteral("panel_ekleme"));
-        QCOMPARE(renk_of(p->txt_bilgi[2]), renk::sari);
+        QCOMPARE(renk_of(p->kart->txt_bilgi[2]), renk::sari);
         // Upper case while typing, the caret kept where it was.
-        QLineEdit* adres = p->txt_bilgi[6];
+        QLineEdit* adres = p->kart->txt_bilgi[6];
         adres->setFocus();
         yaz(adres, QStringLiteral("istanbul"));
         QCOMPARE(adres->text(), QStringLiteral("İSTANBUL"));
@@ -363,20 +368,21 @@ private Q_SLOTS:
         QCOMPARE(adres->text(), QStringLiteral("İSTIANBUL"));
         QCOMPARE(adres->cursorPosition(), 4);
         QCOMPARE(adres->maxLength(), 250);
-        QCOMPARE(p->txt_bilgi[0]->maxLength(), 15);
-        QCOMPARE(p->txt_bilgi[1]->maxLength(), 100);
-        QCOMPARE(p->txt_bilgi[2]->maxLength(), 50);
+        QCOMPARE(p->kart->txt_bilgi[0]->maxLength(), 15);
+        QCOMPARE(p->kart->txt_bilgi[1]->maxLength(), 100);
+        QCOMPARE(p->kart->txt_bilgi[2]->maxLength(), 50);
 
         // Enter goes through the card in its order and cycles back.
-        const QList<QWidget*> sira = {p->txt_bilgi[0], p->txt_bilgi[2], p->txt_bilgi[1], p->txt_bilgi[3],
-                                      p->txt_bilgi[4], p->txt_bilgi[5], p->txt_bilgi[6], p->txt_bilgi[7],
-                                      p->cm_odemegunu, p->txt_bilgi[0]};
+        const QList<QWidget*> sira = {p->kart->txt_bilgi[0], p->kart->txt_bilgi[2], p->kart->txt_bilgi[1],
+                                      p->kart->txt_bilgi[3], p->kart->txt_bilgi[4], p->kart->txt_bilgi[5],
+                                      p->kart->txt_bilgi[6], p->kart->txt_bilgi[7], p->kart->cm_odemegunu,
+                                      p->kart->txt_bilgi[0]};
         sira[0]->setFocus();
         for (int i = 1; i < sira.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), sira[i]);
         }
-        QCOMPARE(p->cm_odemegunu->currentText(), QStringLiteral("PAZARTESİ"));
+        QCOMPARE(p->kart->cm_odemegunu->currentText(), QStringLiteral("PAZARTESİ"));
 
         // Closing while adding stores nothing.
         p->ZemkoXPButton3->click();
@@ -390,12 +396,12 @@ private Q_SLOTS:
         test_ortami o;
         const qint64 a = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
         frm_prgpanel* p = panel_ac();
-        p->button_degistir->click();
-        p->txt_bilgi[2]->setText(QStringLiteral("DEĞİŞTİ"));
-        p->button_iptal->click();
-        QCOMPARE(QApplication::focusWidget(), p->txt_aranan);
-        QVERIFY(bekle([p] { return p->txt_bilgi[2]->text() == QStringLiteral("ALİ"); }));
-        QCOMPARE(p->lbl_musterino->text(), QString::number(a));
+        p->kart->button_degistir->click();
+        p->kart->txt_bilgi[2]->setText(QStringLiteral("DEĞİŞTİ"));
+        p->kart->button_iptal->click();
+        QCOMPARE(QApplication::focusWidget(), p->liste->txt_aranan);
+        QVERIFY(bekle([p] { return p->kart->txt_bilgi[2]->text() == QStringLiteral("ALİ"); }));
+        QCOMPARE(p->kart->lbl_musterino->text(), QString::number(a));
         QCOMPARE(o.deger(QStringLiteral("select adisoyadi from musterikart")).toString(), QStringLiteral("ALİ"));
     }
 
@@ -440,17 +446,17 @@ private Q_SLOTS:
         o.musteri_ekle(QStringLiteral("M7"), QStringLiteral("IŞIK"), QStringLiteral("?"));
         o.sql(QStringLiteral("update musterikart set firmaadi='' where musterikodu='M7'"));
         frm_prgpanel* p = panel_ac();
-        p->cm_aramakriter->setCurrentText(oge);
-        yaz(p->txt_aranan, yazilan);
-        QCOMPARE(p->txt_aranan->text(), kutuda);
+        p->liste->cm_aramakriter->setCurrentText(oge);
+        yaz(p->liste->txt_aranan, yazilan);
+        QCOMPARE(p->liste->txt_aranan->text(), kutuda);
         QStringList bulunan = liste_kodlari(p);
         bulunan.sort();
         QCOMPARE(bulunan, kodlas(kodlar));
         QVERIFY(o.mesajlar.isEmpty());
         if (!kodlar.isEmpty()) {
             // The first row of the result is on the card.
-            QCOMPARE(p->txt_bilgi[0]->text(), liste_kodlari(p).first());
-            QVERIFY(p->button_islem_alis->isEnabled());
+            QCOMPARE(p->kart->txt_bilgi[0]->text(), liste_kodlari(p).first());
+            QVERIFY(p->kart->button_islem_alis->isEnabled());
         }
     }
 
@@ -462,22 +468,22 @@ private Q_SLOTS:
         const qint64 a = o.musteri_ekle(QStringLiteral("M1"), QStringLiteral("ALİ"));
         o.hareket_ekle(a, QStringLiteral("SATIŞ"), 1000000, QVariant());
         frm_prgpanel* p = panel_ac();
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("100,00"));
-        yaz(p->txt_aranan, QStringLiteral("q"));
-        QCOMPARE(p->Data1->rowCount(), 0);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
-        QCOMPARE(p->lbl_musterino->text(), QString::number(a));
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("100,00"));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("100,00"));
+        yaz(p->liste->txt_aranan, QStringLiteral("q"));
+        QCOMPARE(p->liste->Data1->rowCount(), 0);
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
+        QCOMPARE(p->kart->lbl_musterino->text(), QString::number(a));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("100,00"));
         for (QPushButton* b : islem_dugmeleri(p))
             QVERIFY(!b->isEnabled());
-        p->button_degistir->click();
-        QVERIFY(!p->duzenleniyor());
+        p->kart->button_degistir->click();
+        QVERIFY(!p->kart->duzenleniyor());
         p->musteri_sec();
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
         // Deleting the text lists everyone again and loads the first.
-        QTest::keyClick(p->txt_aranan, Qt::Key_Backspace);
-        QCOMPARE(p->Data1->rowCount(), 1);
-        QVERIFY(p->button_islem_alis->isEnabled());
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Backspace);
+        QCOMPARE(p->liste->Data1->rowCount(), 1);
+        QVERIFY(p->kart->button_islem_alis->isEnabled());
     }
 
     // Typing a search that finds nobody reads nothing of the card's customer
@@ -490,13 +496,13 @@ private Q_SLOTS:
         o.hareket_ekle(a, QStringLiteral("SATIŞ"), 1000000, QVariant());
         frm_prgpanel* p = panel_ac();
         o.okuma_engelle(QStringLiteral("hareketler"));
-        yaz(p->txt_aranan, QStringLiteral("qxz"));
+        yaz(p->liste->txt_aranan, QStringLiteral("qxz"));
         o.okuma_serbest();
-        QCOMPARE(p->Data1->rowCount(), 0);
+        QCOMPARE(p->liste->Data1->rowCount(), 0);
         QVERIFY2(o.mesajlar.isEmpty(), qPrintable(o.son_mesaj()));
-        QCOMPARE(p->lbl_musterino->text(), QString::number(a));
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("100,00"));
-        QCOMPARE(p->Data2->rowCount(), 1);
+        QCOMPARE(p->kart->lbl_musterino->text(), QString::number(a));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("100,00"));
+        QCOMPARE(p->hareketler->Data2->rowCount(), 1);
     }
 
     void arama_alani_degisince()
@@ -505,13 +511,13 @@ private Q_SLOTS:
         o.musteri_ekle(QStringLiteral("M1"), QStringLiteral("ALİ"), QStringLiteral("ZETA"));
         o.musteri_ekle(QStringLiteral("M2"), QStringLiteral("ZEKİ"), QStringLiteral("ALFA"));
         frm_prgpanel* p = panel_ac();
-        yaz(p->txt_aranan, QStringLiteral("a"));
+        yaz(p->liste->txt_aranan, QStringLiteral("a"));
         QCOMPARE(liste_kodlari(p), QStringList{"M1"});
-        p->cm_aramakriter->setCurrentText(QStringLiteral("Firma Adı"));
-        Q_EMIT p->cm_aramakriter->activated(p->cm_aramakriter->currentIndex());
+        p->liste->cm_aramakriter->setCurrentText(QStringLiteral("Firma Adı"));
+        Q_EMIT p->liste->cm_aramakriter->activated(p->liste->cm_aramakriter->currentIndex());
         QCOMPARE(liste_kodlari(p), QStringList{"M1"});
-        QCOMPARE(QApplication::focusWidget(), p->txt_aranan);
-        yaz(p->txt_aranan, QStringLiteral("l"));
+        QCOMPARE(QApplication::focusWidget(), p->liste->txt_aranan);
+        yaz(p->liste->txt_aranan, QStringLiteral("l"));
         QCOMPARE(liste_kodlari(p), QStringList{"M2"});
     }
 
@@ -521,26 +527,26 @@ private Q_SLOTS:
         for (const char* ad : {"ALİ", "BURAK", "CEM"})
             o.musteri_ekle(QStringLiteral("K"), QString::fromUtf8(ad));
         frm_prgpanel* p = panel_ac();
-        p->cm_aramakriter->setCurrentText(QStringLiteral("Müşteri Kodu"));
-        yaz(p->txt_aranan, QStringLiteral("k"));
-        QCOMPARE(p->Data1->rowCount(), 3);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
+        p->liste->cm_aramakriter->setCurrentText(QStringLiteral("Müşteri Kodu"));
+        yaz(p->liste->txt_aranan, QStringLiteral("k"));
+        QCOMPARE(p->liste->Data1->rowCount(), 3);
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
         // The up arrow on the first row stays there but loads the card again.
-        p->txt_bilgi[2]->setText(QStringLiteral("X"));
-        p->txt_aranan->setCursorPosition(0);
-        QTest::keyClick(p->txt_aranan, Qt::Key_Up);
-        QCOMPARE(gecerli_satir(p->TDBGrid1), 0);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
-        QCOMPARE(p->txt_aranan->cursorPosition(), 1);
-        QCOMPARE(p->txt_aranan->text(), QStringLiteral("K"));
-        QTest::keyClick(p->txt_aranan, Qt::Key_Down);
-        QTest::keyClick(p->txt_aranan, Qt::Key_Down);
-        QCOMPARE(gecerli_satir(p->TDBGrid1), 2);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("CEM"));
-        QTest::keyClick(p->txt_aranan, Qt::Key_Down);
-        QCOMPARE(gecerli_satir(p->TDBGrid1), 2);
-        QTest::keyClick(p->txt_aranan, Qt::Key_Up);
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("BURAK"));
+        p->kart->txt_bilgi[2]->setText(QStringLiteral("X"));
+        p->liste->txt_aranan->setCursorPosition(0);
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Up);
+        QCOMPARE(gecerli_satir(p->liste->TDBGrid1), 0);
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
+        QCOMPARE(p->liste->txt_aranan->cursorPosition(), 1);
+        QCOMPARE(p->liste->txt_aranan->text(), QStringLiteral("K"));
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Down);
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Down);
+        QCOMPARE(gecerli_satir(p->liste->TDBGrid1), 2);
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("CEM"));
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Down);
+        QCOMPARE(gecerli_satir(p->liste->TDBGrid1), 2);
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Up);
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("BURAK"));
     }
 
     void liste_tiklama()
@@ -549,10 +555,10 @@ private Q_SLOTS:
         o.musteri_ekle(QStringLiteral("M1"), QStringLiteral("ALİ"));
         o.musteri_ekle(QStringLiteral("M2"), QStringLiteral("BURAK"));
         frm_prgpanel* p = panel_ac();
-        const QRect r = p->TDBGrid1->visualRect(p->Data1->index(1, 0));
-        QTest::mouseClick(p->TDBGrid1->viewport(), Qt::LeftButton, {}, r.center());
-        QVERIFY(bekle([p] { return p->txt_bilgi[2]->text() == QLatin1String("BURAK"); }));
-        QVERIFY(bekle([p] { return !p->Timer1->isActive(); }));
+        const QRect r = p->liste->TDBGrid1->visualRect(p->liste->Data1->index(1, 0));
+        QTest::mouseClick(p->liste->TDBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(bekle([p] { return p->kart->txt_bilgi[2]->text() == QLatin1String("BURAK"); }));
+        QVERIFY(bekle([p] { return !p->liste->Timer1->isActive(); }));
     }
 
     // The header sort: "DESC" first, then alternating, one direction for
@@ -567,22 +573,22 @@ private Q_SLOTS:
         frm_prgpanel* p = panel_ac();
         QCOMPARE(liste_kodlari(p), (QStringList{"M1", "M2", "M3"}));
         QCOMPARE(p->sort_direction, QString());
-        QHeaderView* h1 = p->TDBGrid1->horizontalHeader();
+        QHeaderView* h1 = p->liste->TDBGrid1->horizontalHeader();
         Q_EMIT h1->sectionClicked(1);
         QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
         QCOMPARE(liste_kodlari(p), (QStringList{"M3", "M2", "M1"}));
-        QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("CEM"));
+        QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("CEM"));
         Q_EMIT h1->sectionClicked(1);
         QCOMPARE(p->sort_direction, QStringLiteral("ASC"));
         QCOMPARE(liste_kodlari(p), (QStringList{"M1", "M2", "M3"}));
         // The movement grid flips the same direction.
-        QVERIFY(p->Data2->rowCount() > 0);
-        Q_EMIT p->TDBGrid2->horizontalHeader()->sectionClicked(0);
+        QVERIFY(p->hareketler->Data2->rowCount() > 0);
+        Q_EMIT p->hareketler->TDBGrid2->horizontalHeader()->sectionClicked(0);
         QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
 
         // A sorted search keeps its condition.
-        p->cm_aramakriter->setCurrentText(QStringLiteral("Firma Adı"));
-        yaz(p->txt_aranan, QStringLiteral("a"));
+        p->liste->cm_aramakriter->setCurrentText(QStringLiteral("Firma Adı"));
+        yaz(p->liste->txt_aranan, QStringLiteral("a"));
         Q_EMIT h1->sectionClicked(1);
         QCOMPARE(p->sort_direction, QStringLiteral("ASC"));
         QCOMPARE(liste_kodlari(p), (QStringList{"M1", "M2"}));
@@ -590,8 +596,8 @@ private Q_SLOTS:
         QCOMPARE(liste_kodlari(p), (QStringList{"M2", "M1"}));
 
         // An empty list: nothing happens, not even the flip.
-        yaz(p->txt_aranan, QStringLiteral("q"));
-        QCOMPARE(p->Data1->rowCount(), 0);
+        yaz(p->liste->txt_aranan, QStringLiteral("q"));
+        QCOMPARE(p->liste->Data1->rowCount(), 0);
         Q_EMIT h1->sectionClicked(0);
         QCOMPARE(p->sort_direction, QStringLiteral("DESC"));
     }
@@ -619,22 +625,22 @@ private Q_SLOTS:
         frm_prgpanel* p = panel_ac();
         o.okuma_engelle(tablo);
         if (islem == QLatin1String("arama"))
-            yaz(p->txt_aranan, QStringLiteral("b"));
+            yaz(p->liste->txt_aranan, QStringLiteral("b"));
         else if (islem == QLatin1String("siralama"))
-            Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1);
+            Q_EMIT p->liste->TDBGrid1->horizontalHeader()->sectionClicked(1);
         else
-            p->button_yeni->click();
+            p->kart->button_yeni->click();
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY2(o.son_mesaj().contains(mesaj), qPrintable(o.son_mesaj()));
         QVERIFY2(o.son_mesaj().contains(tablo), qPrintable(o.son_mesaj()));
         if (islem == QLatin1String("ekle")) {
-            QVERIFY(p->duzenleniyor());
-            QVERIFY(p->txt_bilgi[0]->text().isEmpty());
+            QVERIFY(p->kart->duzenleniyor());
+            QVERIFY(p->kart->txt_bilgi[0]->text().isEmpty());
         } else {
             QCOMPARE(liste_kodlari(p), (QStringList{"M1", "M2"}));
             QCOMPARE(p->musterino(), a);
-            QCOMPARE(p->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
+            QCOMPARE(p->kart->txt_bilgi[2]->text(), QStringLiteral("ALİ"));
         }
     }
 
@@ -652,9 +658,9 @@ private Q_SLOTS:
                        QStringLiteral("10:00:00"), QStringLiteral("B-1"));
         frm_prgpanel* p = panel_ac();
         QVERIFY(bekle([p, m] { return p->musterino() == m; }));
-        QVERIFY(!p->lbl_filtre->isVisible());
+        QVERIFY(!p->hareketler->lbl_filtre->isVisible());
         auto bul = [p] {
-            p->button_islem_filtre->click();
+            p->hareketler->button_islem_filtre->click();
             auto* h = frm_hareketsorgu::ornek();
             h->Check1->click(); // no date range
             h->Check2->click();
@@ -662,19 +668,19 @@ private Q_SLOTS:
             h->ZemkoXPButton1->click();
         };
         bul();
-        QCOMPARE(p->Data2->rowCount(), 1);
-        QVERIFY(p->lbl_filtre->isVisible());
+        QCOMPARE(p->hareketler->Data2->rowCount(), 1);
+        QVERIFY(p->hareketler->lbl_filtre->isVisible());
         goruntu_kaydet(p, QStringLiteral("panel_filtreli"));
-        Q_EMIT p->TDBGrid2->horizontalHeader()->sectionClicked(3);
-        QVERIFY(p->lbl_filtre->isVisible());
-        p->button_islem_filtre->click();
+        Q_EMIT p->hareketler->TDBGrid2->horizontalHeader()->sectionClicked(3);
+        QVERIFY(p->hareketler->lbl_filtre->isVisible());
+        p->hareketler->button_islem_filtre->click();
         frm_hareketsorgu::ornek()->ZemkoXPButton2->click(); // Tümünü Göster
-        QCOMPARE(p->Data2->rowCount(), 2);
-        QVERIFY(!p->lbl_filtre->isVisible());
+        QCOMPARE(p->hareketler->Data2->rowCount(), 2);
+        QVERIFY(!p->hareketler->lbl_filtre->isVisible());
         bul();
-        QVERIFY(p->lbl_filtre->isVisible());
+        QVERIFY(p->hareketler->lbl_filtre->isVisible());
         p->musteri_sec();
-        QVERIFY(!p->lbl_filtre->isVisible());
+        QVERIFY(!p->hareketler->lbl_filtre->isVisible());
     }
 
     void tek_ornek_ve_acici()
@@ -711,25 +717,25 @@ private Q_SLOTS:
         const auto izle = [&sorgular](const std::function<void()>& is) { sorgular << calisan_sorgular(is); };
         frm_prgpanel* p = nullptr;
         izle([&] { p = panel_ac(); });
-        izle([&] { yaz(p->txt_aranan, QStringLiteral("müşteri 0999")); });
-        QCOMPARE(p->Data1->rowCount(), 10);
-        izle([&] { QTest::keyClick(p->txt_aranan, Qt::Key_Down); });
+        izle([&] { yaz(p->liste->txt_aranan, QStringLiteral("müşteri 0999")); });
+        QCOMPARE(p->liste->Data1->rowCount(), 10);
+        izle([&] { QTest::keyClick(p->liste->txt_aranan, Qt::Key_Down); });
         // Storing a change: the list is read again and finds the customer
         // wherever it stands.
-        QTest::keyClick(p->txt_aranan, Qt::Key_Backspace);
-        while (!p->txt_aranan->text().isEmpty())
-            QTest::keyClick(p->txt_aranan, Qt::Key_Backspace);
-        Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1); // by name, descending
-        Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1); // ascending
-        satira_git(p->TDBGrid1, 9998);
-        const QString kod = p->txt_bilgi[0]->text();
+        QTest::keyClick(p->liste->txt_aranan, Qt::Key_Backspace);
+        while (!p->liste->txt_aranan->text().isEmpty())
+            QTest::keyClick(p->liste->txt_aranan, Qt::Key_Backspace);
+        Q_EMIT p->liste->TDBGrid1->horizontalHeader()->sectionClicked(1); // by name, descending
+        Q_EMIT p->liste->TDBGrid1->horizontalHeader()->sectionClicked(1); // ascending
+        satira_git(p->liste->TDBGrid1, 9998);
+        const QString kod = p->kart->txt_bilgi[0]->text();
         izle([&] {
-            p->button_degistir->click();
-            p->txt_bilgi[5]->setText(QStringLiteral("123"));
-            p->button_kaydet->click();
+            p->kart->button_degistir->click();
+            p->kart->txt_bilgi[5]->setText(QStringLiteral("123"));
+            p->kart->button_kaydet->click();
         });
-        QCOMPARE(p->txt_bilgi[0]->text(), kod);
-        QCOMPARE(p->txt_bilgi[5]->text(), QStringLiteral("123"));
+        QCOMPARE(p->kart->txt_bilgi[0]->text(), kod);
+        QCOMPARE(p->kart->txt_bilgi[5]->text(), QStringLiteral("123"));
         // Loading, a twelve-key search, a selection and a save over 10,000
         // customers: no statement sorts the customers or reads through all of
         // them to find some; the list streams in its order from an index

@@ -3,6 +3,9 @@
 #include "customers/core/musteri_silme.h"
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
+#include "customers/liste_bolumu.h"
 #include "movements/frm_islem.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
@@ -43,7 +46,7 @@ class test_musteri_silme : public QObject {
     {
         frm_prgpanel* p = frm_prgpanel::ornek();
         goster(p);
-        satira_git(p->TDBGrid1, 0);
+        satira_git(p->liste->TDBGrid1, 0);
         p->musteri_sec();
         return p;
     }
@@ -153,8 +156,8 @@ private Q_SLOTS:
             musteri_hesabini_sil(b, silme_modu::sil);
         frm_prgpanel* p = panel_ac();
         QCOMPARE(p->musterino(), a);
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
-        frm_musterisil* w = ac(sifirla ? p->ZemkoXPButton1 : p->button_sil);
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
+        frm_musterisil* w = ac(sifirla ? p->kart->ZemkoXPButton1 : p->kart->button_sil);
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(!p->isEnabled());
@@ -179,22 +182,22 @@ private Q_SLOTS:
         QCOMPARE(musteri_var(a), sifirla);
         if (sifirla) {
             QCOMPARE(p->musterino(), a);
-            QCOMPARE(p->txt_bilgi[0]->text(), QStringLiteral("M00001"));
-            QCOMPARE(p->Data2->rowCount(), 0);
-            QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
+            QCOMPARE(p->kart->txt_bilgi[0]->text(), QStringLiteral("M00001"));
+            QCOMPARE(p->hareketler->Data2->rowCount(), 0);
+            QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
         } else if (tek_musteri) {
-            QCOMPARE(p->Data1->rowCount(), 0);
+            QCOMPARE(p->liste->Data1->rowCount(), 0);
             QCOMPARE(p->musterino(), 0);
-            QVERIFY(p->txt_bilgi[0]->text().isEmpty());
-            QVERIFY(p->lbl_ust_musteri_info->text().isEmpty());
+            QVERIFY(p->kart->txt_bilgi[0]->text().isEmpty());
+            QVERIFY(p->kart->lbl_ust_musteri_info->text().isEmpty());
             // Nothing of the deleted customer stays in the movement half.
-            QCOMPARE(p->Data2->rowCount(), 0);
-            QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
-            QVERIFY(!p->button_islem_filtre->isEnabled());
+            QCOMPARE(p->hareketler->Data2->rowCount(), 0);
+            QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
+            QVERIFY(!p->hareketler->button_islem_filtre->isEnabled());
         } else {
-            QCOMPARE(p->Data1->rowCount(), 1);
+            QCOMPARE(p->liste->Data1->rowCount(), 1);
             QCOMPARE(p->musterino(), b);
-            QCOMPARE(p->txt_bilgi[0]->text(), QStringLiteral("M00002"));
+            QCOMPARE(p->kart->txt_bilgi[0]->text(), QStringLiteral("M00002"));
         }
         QVERIFY(musteri_var(b) != tek_musteri);
     }
@@ -211,7 +214,7 @@ private Q_SLOTS:
     {
         QFETCH(int, tur);
         frm_prgpanel* p = panel_ac();
-        frm_musterisil* w = ac(p->button_sil);
+        frm_musterisil* w = ac(p->kart->button_sil);
         const QString kod = w->lbl_guvenlikkodu->text();
         const QString yazilan = QStringList{u' ' + kod, kod + u' ', kod.chopped(1), QString()}[tur];
         w->txt_guvenlikkodu->setText(yazilan);
@@ -249,7 +252,7 @@ private Q_SLOTS:
         QFETCH(bool, bekliyor);
         QFETCH(bool, kapatma_dugmesi);
         frm_prgpanel* p = panel_ac();
-        frm_musterisil* w = ac(p->button_sil);
+        frm_musterisil* w = ac(p->kart->button_sil);
         if (bekliyor) {
             w->txt_guvenlikkodu->setText(w->lbl_guvenlikkodu->text());
             w->ZemkoXPButton1->click();
@@ -286,14 +289,14 @@ private Q_SLOTS:
         if (!borc.isNull() || !alacak.isNull())
             ortam->hareket_ekle(a, QStringLiteral("SATIŞ"), borc, alacak);
         frm_prgpanel* p = panel_ac();
-        QCOMPARE(ac(p->ZemkoXPButton1) != nullptr, acilir);
+        QCOMPARE(ac(p->kart->ZemkoXPButton1) != nullptr, acilir);
         QCOMPARE(p->isEnabled(), !acilir);
         if (acilir) {
             QCOMPARE(frm_musterisil::ornek()->lbl_mode->text(), QStringLiteral("Sıfırla"));
             const QString ilk = frm_musterisil::ornek()->lbl_guvenlikkodu->text();
             frm_musterisil::ornek()->ZemkoXPButton2->click();
             // The next opening starts afresh: delete texts, a new code.
-            frm_musterisil* w = ac(p->button_sil);
+            frm_musterisil* w = ac(p->kart->button_sil);
             QVERIFY(w);
             QCOMPARE(w->lbl_mode->text(), QStringLiteral("Sil"));
             QCOMPARE(w->lbl_caption->text(), frm_musterisil::sil_basligi);
@@ -323,14 +326,14 @@ private Q_SLOTS:
         QFETCH(int, kalan);
         QFETCH(QString, bakiye);
         frm_prgpanel* p = panel_ac();
-        p->txt_aranan->setText(QStringLiteral("XYZ"));
-        QCOMPARE(p->Data1->rowCount(), 0);
+        p->liste->txt_aranan->setText(QStringLiteral("XYZ"));
+        QCOMPARE(p->liste->Data1->rowCount(), 0);
         QCOMPARE(p->musterino(), a);
-        QCOMPARE(p->Data2->rowCount(), 3);
+        QCOMPARE(p->hareketler->Data2->rowCount(), 3);
         if (sifirla) {
-            onayla_ve_bekle(ac(p->ZemkoXPButton1), a);
+            onayla_ve_bekle(ac(p->kart->ZemkoXPButton1), a);
         } else {
-            Q_EMIT p->TDBGrid2->doubleClicked(p->Data2->index(0, 0));
+            Q_EMIT p->hareketler->TDBGrid2->doubleClicked(p->hareketler->Data2->index(0, 0));
             QVERIFY(frm_islem::yuklu(islem_turu::satis));
             ortam->yanitlar.push_back(QMessageBox::Yes);
             frm_islem::ornek(islem_turu::satis)->button_sil->click();
@@ -340,8 +343,8 @@ private Q_SLOTS:
         QCOMPARE(hareket_sayisi(a), kalan);
 
         // Whatever the grid still offers is opened and saved as it stands.
-        if (p->Data2->rowCount() > 0) {
-            Q_EMIT p->TDBGrid2->doubleClicked(p->Data2->index(0, 0));
+        if (p->hareketler->Data2->rowCount() > 0) {
+            Q_EMIT p->hareketler->TDBGrid2->doubleClicked(p->hareketler->Data2->index(0, 0));
             QVERIFY(frm_islem::yuklu(islem_turu::satis));
             frm_islem::ornek(islem_turu::satis)->ZemkoXPButton1->click();
             QVERIFY(!frm_islem::yuklu(islem_turu::satis));
@@ -351,11 +354,11 @@ private Q_SLOTS:
             QVERIFY2(m.simge == mesaj_simgesi::soru, qPrintable(m.metin));
 
         QCOMPARE(p->musterino(), a);
-        QCOMPARE(p->txt_bilgi[0]->text(), QStringLiteral("M00001"));
-        QCOMPARE(p->Data2->rowCount(), kalan);
-        QCOMPARE(p->lbl_alt_bakiye->text(), bakiye);
-        QCOMPARE(p->lbl_alt_bakiyedurum->text(), QStringLiteral("(B)"));
-        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ %1 TL BORÇLUDUR.").arg(bakiye));
+        QCOMPARE(p->kart->txt_bilgi[0]->text(), QStringLiteral("M00001"));
+        QCOMPARE(p->hareketler->Data2->rowCount(), kalan);
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), bakiye);
+        QCOMPARE(p->hareketler->lbl_alt_bakiyedurum->text(), QStringLiteral("(B)"));
+        QCOMPARE(p->hareketler->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ %1 TL BORÇLUDUR.").arg(bakiye));
     }
 
     // The list can't be read again after a delete: that is reported, and the
@@ -363,27 +366,27 @@ private Q_SLOTS:
     void silinince_liste_okunamaz()
     {
         frm_prgpanel* p = panel_ac();
-        QCOMPARE(p->Data1->rowCount(), 2);
+        QCOMPARE(p->liste->Data1->rowCount(), 2);
         ortam->okuma_engelle(QStringLiteral("musterikart"), QStringLiteral("adisoyadi"));
-        onayla_ve_bekle(ac(p->button_sil), a);
+        onayla_ve_bekle(ac(p->kart->button_sil), a);
         QVERIFY(!musteri_var(a));
         QCOMPARE(ortam->mesajlar.size(), 1);
         QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
         QVERIFY(ortam->son_mesaj().startsWith(QStringLiteral("Müşteri listesi okunamadı.")));
         QVERIFY2(ortam->son_mesaj().contains(QStringLiteral("adisoyadi")), qPrintable(ortam->son_mesaj()));
         QVERIFY(p->isEnabled());
-        QCOMPARE(p->Data1->rowCount(), 0);
+        QCOMPARE(p->liste->Data1->rowCount(), 0);
         QCOMPARE(p->musterino(), 0);
-        QVERIFY(p->txt_bilgi[0]->text().isEmpty());
-        QCOMPARE(p->Data2->rowCount(), 0);
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
-        QVERIFY(!p->button_islem_alis->isEnabled());
+        QVERIFY(p->kart->txt_bilgi[0]->text().isEmpty());
+        QCOMPARE(p->hareketler->Data2->rowCount(), 0);
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("0,00"));
+        QVERIFY(!p->kart->button_islem_alis->isEnabled());
 
         // Once it reads again, the list holds the customer that is left.
         ortam->okuma_serbest();
-        p->musteri_listesi_yenile();
+        p->liste->musteri_listesi_yenile();
         p->musteri_sec();
-        QCOMPARE(p->Data1->rowCount(), 1);
+        QCOMPARE(p->liste->Data1->rowCount(), 1);
         QCOMPARE(p->musterino(), b);
     }
 
@@ -393,22 +396,22 @@ private Q_SLOTS:
     void sifirla_bolgesel_bicim_degisince()
     {
         frm_prgpanel* p = panel_ac();
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
         {
             QSettings s(bolgesel_dosya_yolu(), QSettings::IniFormat);
             s.setValue(QLatin1String(bolgesel_anahtar_ondalik), QStringLiteral("."));
             s.setValue(QLatin1String(bolgesel_anahtar_binlik), QStringLiteral(","));
         }
         bolgesel_yeniden_oku();
-        frm_musterisil* w = ac(p->ZemkoXPButton1);
+        frm_musterisil* w = ac(p->kart->ZemkoXPButton1);
         QVERIFY(w);
         QCOMPARE(w->lbl_mode->text(), QStringLiteral("Sıfırla"));
         w->ZemkoXPButton2->click();
 
         musteri_hesabini_sil(a, silme_modu::sifirla);
         p->musteri_sec();
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("0.00"));
-        QVERIFY(!ac(p->ZemkoXPButton1));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("0.00"));
+        QVERIFY(!ac(p->kart->ZemkoXPButton1));
         QVERIFY(p->isEnabled());
     }
 
@@ -417,7 +420,7 @@ private Q_SLOTS:
         musteri_hesabini_sil(a, silme_modu::sil);
         musteri_hesabini_sil(b, silme_modu::sil);
         frm_prgpanel* p = panel_ac();
-        QVERIFY(!ac(p->button_sil));
+        QVERIFY(!ac(p->kart->button_sil));
         QVERIFY(p->isEnabled());
     }
 
@@ -428,7 +431,7 @@ private Q_SLOTS:
         frm_prgpanel* p = panel_ac();
         ortam->sql(QStringLiteral("create trigger t before delete on musterikart "
                                   "begin select raise(abort, 'kilitli kayıt'); end"));
-        frm_musterisil* w = ac(p->button_sil);
+        frm_musterisil* w = ac(p->kart->button_sil);
         onayla_ve_bekle(w, a);
         QCOMPARE(ortam->mesajlar.size(), 1);
         QCOMPARE(ortam->mesajlar.last().simge, mesaj_simgesi::kritik);
@@ -438,7 +441,7 @@ private Q_SLOTS:
         QVERIFY(musteri_var(a));
         QVERIFY(p->isEnabled());
         QCOMPARE(p->musterino(), a);
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("300,00"));
     }
 
     void guvenlik_kodu_data()

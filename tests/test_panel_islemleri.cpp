@@ -1,12 +1,17 @@
 // Opening movements from the customer panel: the four new-movement buttons,
 // "Göster" and the grid's double click, the guard on the hidden customer
-// number, and the panel's balance following a save.
-#include "customers/frm_prgpanel.h"
+// number, the panel's balance following a save, and how its steps report
+// what fails.
 #include "customers/frm_hareketsorgu.h"
+#include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
 #include "movements/frm_islem.h"
 #include "shell/acicilar.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
+#include "common/veritabani.h"
+#include "common/ui/guvenli_adim.h"
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/tema.h"
@@ -59,10 +64,10 @@ struct ortam {
 QPushButton* tur_dugmesi(frm_prgpanel* p, islem_turu t)
 {
     switch (t) {
-    case islem_turu::alis: return p->button_islem_alis;
-    case islem_turu::satis: return p->button_islem_satis;
-    case islem_turu::odeme: return p->button_islem_odeme;
-    case islem_turu::tahsilat: return p->button_islem_tahsilat;
+    case islem_turu::alis: return p->kart->button_islem_alis;
+    case islem_turu::satis: return p->kart->button_islem_satis;
+    case islem_turu::odeme: return p->kart->button_islem_odeme;
+    case islem_turu::tahsilat: return p->kart->button_islem_tahsilat;
     }
     return nullptr;
 }
@@ -90,14 +95,13 @@ private Q_SLOTS:
         o.musteri_ekle(QStringLiteral("M1"), QStringLiteral("ALİ"));
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
-        for (const QString& musterino : {QStringLiteral("0"), QStringLiteral("X12"), QStringLiteral("")}) {
-            p->lbl_musterino->setText(musterino);
-            for (QPushButton* b : {p->button_islem_alis, p->button_islem_satis, p->button_islem_odeme,
-                                   p->button_islem_tahsilat, p->button_islem_goster, p->button_islem_filtre}) {
-                b->setEnabled(true);
-                b->click();
-                QVERIFY2(p->isEnabled(), qPrintable(b->objectName()));
-            }
+        p->kart->musterino_yaz(0);
+        for (QPushButton* b : {p->kart->button_islem_alis, p->kart->button_islem_satis, p->kart->button_islem_odeme,
+                               p->kart->button_islem_tahsilat, p->hareketler->button_islem_goster,
+                               p->hareketler->button_islem_filtre}) {
+            b->setEnabled(true);
+            b->click();
+            QVERIFY2(p->isEnabled(), qPrintable(b->objectName()));
         }
         QVERIFY(hicbir_islem_penceresi_yok());
         QVERIFY(!frm_hareketsorgu::yuklu());
@@ -158,8 +162,8 @@ private Q_SLOTS:
         QFETCH(QString, ikinci);
         qint64 h = 0;
         ortam t([&](ortam& o) { h = o.hareket(islemtipi, 10000000, 4000000); });
-        QCOMPARE(t.p->Data2->rowCount(), 1);
-        t.p->button_islem_goster->click();
+        QCOMPARE(t.p->hareketler->Data2->rowCount(), 1);
+        t.p->hareketler->button_islem_goster->click();
         QVERIFY(!t.p->isEnabled());
         frm_islem* w = frm_islem::ornek(tur);
         QVERIFY(w->isVisible());
@@ -182,8 +186,8 @@ private Q_SLOTS:
         QVERIFY(t.p->isEnabled());
 
         // The double click opens it the same way, without the guard.
-        t.p->lbl_musterino->setText(QStringLiteral("0"));
-        Q_EMIT t.p->TDBGrid2->doubleClicked(t.p->Data2->index(0, 0));
+        t.p->kart->musterino_yaz(0);
+        Q_EMIT t.p->hareketler->TDBGrid2->doubleClicked(t.p->hareketler->Data2->index(0, 0));
         QVERIFY(frm_islem::yuklu(tur));
         QCOMPARE(frm_islem::ornek(tur)->lbl_hareketno->text(), QString::number(h));
     }
@@ -191,13 +195,13 @@ private Q_SLOTS:
     void taninmayan_tur_ve_bos_izgara()
     {
         ortam t([](ortam& o) { o.hareket(QStringLiteral("Ödeme"), 10000, QVariant()); });
-        t.p->button_islem_goster->click();
+        t.p->hareketler->button_islem_goster->click();
         QVERIFY(t.p->isEnabled());
         QVERIFY(hicbir_islem_penceresi_yok());
         QVERIFY(t.o.mesajlar.isEmpty());
 
-        t.p->musteri_hareket_listele(0);
-        QCOMPARE(t.p->Data2->rowCount(), 0);
+        t.p->hareketler->musteri_hareket_listele(0);
+        QCOMPARE(t.p->hareketler->Data2->rowCount(), 0);
         t.p->islem_goster();
         QVERIFY(t.p->isEnabled());
         QVERIFY(hicbir_islem_penceresi_yok());
@@ -212,16 +216,16 @@ private Q_SLOTS:
             b = o.hareket(QStringLiteral("TAHSİLAT"), QVariant(), 20000);
         });
         // Newest first: the collection, then the sale.
-        satira_git(t.p->TDBGrid2, 1);
-        t.p->button_islem_goster->click();
+        satira_git(t.p->hareketler->TDBGrid2, 1);
+        t.p->hareketler->button_islem_goster->click();
         QCOMPARE(frm_islem::ornek(islem_turu::satis)->lbl_hareketno->text(), QString::number(a));
         frm_islem::ornek(islem_turu::satis)->ZemkoXPButton3->click();
 
         kayit_kaynagi k;
         k.secim = QStringLiteral("select * from hareketler");
         k.kosul(QStringLiteral("musterino=?"), {t.m}).kosul(QStringLiteral("islemtipi=?"), {QStringLiteral("TAHSİLAT")});
-        QVERIFY(t.p->hareket_kaynagi_ayarla(k));
-        t.p->button_islem_goster->click();
+        QVERIFY(t.p->hareketler->hareket_kaynagi_ayarla(k));
+        t.p->hareketler->button_islem_goster->click();
         QCOMPARE(frm_islem::ornek(islem_turu::tahsilat)->lbl_hareketno->text(), QString::number(b));
     }
 
@@ -246,16 +250,16 @@ private Q_SLOTS:
         QFETCH(bool, acilir);
         QFETCH(QString, mesaj);
         ortam t([](ortam& o) { o.hareket(QStringLiteral("SATIŞ"), 10000000, QVariant()); });
-        QCOMPARE(t.p->Data2->rowCount(), 1);
+        QCOMPARE(t.p->hareketler->Data2->rowCount(), 1);
         if (degisiklik.isEmpty())
             t.o.okuma_engelle(QStringLiteral("hareketler"), QStringLiteral("teslimyeri"));
         else
             t.o.sql(degisiklik);
-        t.p->button_islem_goster->click();
+        t.p->hareketler->button_islem_goster->click();
         t.o.okuma_serbest();
         QCOMPARE(frm_islem::yuklu(islem_turu::satis), acilir);
         QCOMPARE(t.p->isEnabled(), !acilir);
-        QTEST(int(t.p->Data2->rowCount()), "satirlar");
+        QTEST(int(t.p->hareketler->Data2->rowCount()), "satirlar");
         if (acilir) {
             QVERIFY(t.o.mesajlar.isEmpty());
             QCOMPARE(frm_islem::frm_satis()->txt_toplamtutar->text(), QStringLiteral("2.500,00"));
@@ -264,23 +268,23 @@ private Q_SLOTS:
         QCOMPARE(t.o.mesajlar.size(), 1);
         QCOMPARE(t.o.mesajlar[0].simge, degisiklik.isEmpty() ? mesaj_simgesi::kritik : mesaj_simgesi::uyari);
         QVERIFY2(t.o.son_mesaj().contains(mesaj), qPrintable(t.o.son_mesaj()));
-        QTEST(t.p->lbl_alt_bakiye->text(), "bakiye");
+        QTEST(t.p->hareketler->lbl_alt_bakiye->text(), "bakiye");
     }
 
     // The road of one collection: the balance and the grid follow the save.
     void tahsilat_kaydi_bakiyeyi_degistirir()
     {
         ortam t([](ortam& o) { o.hareket(QStringLiteral("SATIŞ"), 15000000, QVariant()); });
-        QCOMPARE(t.p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.500,00 TL BORÇLUDUR."));
-        t.p->button_islem_tahsilat->click();
+        QCOMPARE(t.p->hareketler->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.500,00 TL BORÇLUDUR."));
+        t.p->kart->button_islem_tahsilat->click();
         frm_islem* w = frm_islem::frm_tahsilat();
         w->txt_toplamtutar->setText(QStringLiteral("2750,25"));
         w->ZemkoXPButton1->click();
         QVERIFY(t.o.mesajlar.isEmpty());
-        QCOMPARE(t.p->lbl_alt_bakiye->text(), QStringLiteral("1.250,25"));
-        QCOMPARE(t.p->lbl_alt_bakiyedurum->text(), QStringLiteral("(A)"));
-        QCOMPARE(t.p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.250,25 TL ALACAKLIDIR."));
-        QCOMPARE(t.p->Data2->rowCount(), 2);
+        QCOMPARE(t.p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("1.250,25"));
+        QCOMPARE(t.p->hareketler->lbl_alt_bakiyedurum->text(), QStringLiteral("(A)"));
+        QCOMPARE(t.p->hareketler->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.250,25 TL ALACAKLIDIR."));
+        QCOMPARE(t.p->hareketler->Data2->rowCount(), 2);
         w->ZemkoXPButton3->click();
         QVERIFY(t.p->isEnabled());
     }
@@ -290,7 +294,7 @@ private Q_SLOTS:
     void kayittan_sonra_okunamayan_panel()
     {
         ortam t([](ortam& o) { o.hareket(QStringLiteral("SATIŞ"), 15000000, QVariant()); });
-        t.p->button_islem_tahsilat->click();
+        t.p->kart->button_islem_tahsilat->click();
         frm_islem* w = frm_islem::frm_tahsilat();
         w->txt_toplamtutar->setText(QStringLiteral("100"));
         t.o.okuma_engelle(QStringLiteral("hareketler"), QStringLiteral("borc"), true);
@@ -301,10 +305,50 @@ private Q_SLOTS:
         QCOMPARE(t.o.mesajlar[0].simge, mesaj_simgesi::kritik);
         for (const char* m : {"Müşterinin hareketleri okunamadı.", "Müşterinin bakiyesi hesaplanamadı."})
             QVERIFY2(t.o.son_mesaj().contains(QString::fromUtf8(m)), qPrintable(t.o.son_mesaj()));
-        QCOMPARE(t.p->Data2->rowCount(), 0);
-        QVERIFY(t.p->lbl_alt_bakiye->text().isEmpty());
+        QCOMPARE(t.p->hareketler->Data2->rowCount(), 0);
+        QVERIFY(t.p->hareketler->lbl_alt_bakiye->text().isEmpty());
         w->ZemkoXPButton3->click();
         QVERIFY(t.p->isEnabled());
+    }
+
+    // What the panel's steps and slots stand on: a refused database step is
+    // told with its own message and reported as failed; an exception in a
+    // slot's work is told and goes no further (no signal carries it back to
+    // the entry window, which then closes as after any save).
+    void hata_adimlari_data()
+    {
+        QTest::addColumn<int>("hata"); // 0 none, 1 the database's, 2 another
+        QTest::addColumn<bool>("basarili");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("başarılı") << 0 << true << "";
+        QTest::newRow("veritabanı") << 1 << false << "Okunamadı.\n\ndisk G/Ç hatası";
+        QTest::newRow("başka hata") << 2 << false << "Panel yenilenemedi.\n\ntaşma";
+    }
+    void hata_adimlari()
+    {
+        QFETCH(int, hata);
+        QFETCH(bool, basarili);
+        QFETCH(QString, mesaj);
+        test_ortami o;
+        const auto adim = [hata] {
+            if (hata == 1)
+                throw veritabani_hatasi(QStringLiteral("disk G/Ç hatası"));
+            if (hata == 2)
+                throw std::overflow_error("taşma");
+        };
+        if (hata == 2) {
+            // Only the database's refusal is a step's failure; anything else
+            // goes on to the slot around it.
+            QVERIFY_THROWS_EXCEPTION(std::overflow_error, vt_adimi(adim, QStringLiteral("Okunamadı.\n\n")));
+            istisnasiz(adim, QStringLiteral("Panel yenilenemedi."));
+        } else {
+            QCOMPARE(vt_adimi(adim, QStringLiteral("Okunamadı.\n\n"), mesaj_simgesi::uyari), basarili);
+        }
+        QCOMPARE(o.mesajlar.size(), mesaj.isEmpty() ? 0 : 1);
+        if (!mesaj.isEmpty()) {
+            QCOMPARE(o.son_mesaj(), mesaj);
+            QCOMPARE(o.mesajlar[0].simge, hata == 1 ? mesaj_simgesi::uyari : mesaj_simgesi::kritik);
+        }
     }
 };
 

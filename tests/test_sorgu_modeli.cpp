@@ -5,6 +5,7 @@
 // read is reported; the large sorts read their first rows from an index.
 #include "customers/core/hareket_listesi.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/liste_bolumu.h"
 #include "reports/core/hareket_raporu.h"
 #include "common/satir_okuyucu.h"
 #include "common/sorgu_modeli.h"
@@ -405,19 +406,19 @@ private Q_SLOTS:
         goster(p);
         const auto liste = [p] {
             QStringList l;
-            for (int i = 0; i < p->Data1->rowCount(); ++i)
-                l << p->Data1->deger(i, QStringLiteral("adisoyadi")).toString();
+            for (int i = 0; i < p->liste->Data1->rowCount(); ++i)
+                l << p->liste->Data1->deger(i, QStringLiteral("adisoyadi")).toString();
             return l.join(u',');
         };
         QCOMPARE(liste(), QStringLiteral("ACAR,CEM,ÇELİK,IŞIK,İLKER,ÜNAL,ZEKİ"));
-        Q_EMIT p->TDBGrid1->horizontalHeader()->sectionClicked(1);
+        Q_EMIT p->liste->TDBGrid1->horizontalHeader()->sectionClicked(1);
         QCOMPARE(liste(), QStringLiteral("ZEKİ,ÜNAL,İLKER,IŞIK,ÇELİK,CEM,ACAR"));
         // A search finds the letter typed, not its Turkish variant, and
         // lists what it finds in Turkish order.
         const QList<std::pair<const char*, const char*>> aramalar = {
             {"c", "CEM"}, {"ç", "ÇELİK"}, {"ı", "IŞIK"}, {"i", "İLKER"}, {"", "ACAR,CEM,ÇELİK,IŞIK,İLKER,ÜNAL,ZEKİ"}};
         for (const auto& [yazilan, bulunan] : aramalar) {
-            p->txt_aranan->setText(QString::fromUtf8(yazilan));
+            p->liste->txt_aranan->setText(QString::fromUtf8(yazilan));
             QCOMPARE(liste(), QString::fromUtf8(bulunan));
         }
         o.pencereleri_kapat();

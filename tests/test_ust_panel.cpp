@@ -3,6 +3,8 @@
 #include "customers/frm_hareketsorgu.h"
 #include "customers/frm_musterisil.h"
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
 #include "movements/frm_islem.h"
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
@@ -205,15 +207,15 @@ private Q_SLOTS:
             QVERIFY(bekle([&] { return p->musterino() == m; }));
             acan = p;
             if (acilis == QLatin1String("alis")) {
-                p->button_islem_alis->click();
+                p->kart->button_islem_alis->click();
                 cocuk = frm_islem::ornek(islem_turu::alis);
                 yazilan = frm_islem::ornek(islem_turu::alis)->txt_belgeno;
             } else if (acilis == QLatin1String("filtre")) {
-                p->button_islem_filtre->click();
+                p->hareketler->button_islem_filtre->click();
                 cocuk = frm_hareketsorgu::ornek();
                 yazilan = frm_hareketsorgu::ornek()->txt_belgeno;
             } else {
-                p->button_sil->click();
+                p->kart->button_sil->click();
                 cocuk = frm_musterisil::ornek();
                 yazilan = frm_musterisil::ornek()->txt_guvenlikkodu;
             }
@@ -274,7 +276,7 @@ private Q_SLOTS:
         u->ZemkoXPButton5->click();
         frm_prgpanel* p = frm_prgpanel::ornek();
         QVERIFY(bekle([&] { return p->musterino() == m; }));
-        p->button_islem_alis->click();
+        p->kart->button_islem_alis->click();
         frm_islem* w = frm_islem::ornek(islem_turu::alis);
         QApplication::processEvents();
         for (int kez = 0; kez < 2; ++kez) {
@@ -363,7 +365,7 @@ private Q_SLOTS:
         QVERIFY(bekle([&] { return p->musterino() == m; }));
         denetle(p);
         goruntu_kaydet(o.mdi(), QStringLiteral("yerlesim_%1x%2_panel").arg(alan.width()).arg(alan.height()));
-        p->button_islem_alis->click();
+        p->kart->button_islem_alis->click();
         denetle(frm_islem::ornek(islem_turu::alis));
         goruntu_kaydet(o.mdi(), QStringLiteral("yerlesim_%1x%2_alis").arg(alan.width()).arg(alan.height()));
         frm_islem::ornek(islem_turu::alis)->kapat();
@@ -411,7 +413,7 @@ private Q_SLOTS:
         goster(u);
         u->ZemkoXPButton5->click();
         frm_prgpanel* p = frm_prgpanel::ornek();
-        p->button_islem_alis->click();
+        p->kart->button_islem_alis->click();
         frm_islem* w = frm_islem::ornek(islem_turu::alis);
         QApplication::processEvents();
         QMdiSubWindow* c = w->cerceve();

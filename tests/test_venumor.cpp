@@ -3,6 +3,8 @@
 // windows too), and the stored texts keeping their fixed formats whatever
 // the file says.
 #include "customers/frm_prgpanel.h"
+#include "customers/hareket_bolumu.h"
+#include "customers/kart_bolumu.h"
 #include "movements/core/hareket.h"
 #include "movements/frm_islem.h"
 #include "reports/frm_hesap_durum.h"
@@ -186,7 +188,7 @@ private Q_SLOTS:
         o.hareket_ekle(m, QStringLiteral("SATIŞ"), QVariant(12345000LL), QVariant(), QStringLiteral("2024-03-05"));
         pencere_ac(QStringLiteral("frm_prgpanel"));
         frm_prgpanel* p = frm_prgpanel::ornek();
-        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.234,50 TL BORÇLUDUR."));
+        QCOMPARE(p->hareketler->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1.234,50 TL BORÇLUDUR."));
 
         auto* rapor = static_cast<frm_musteri_hareket_raporu*>(rapor_calistir(QStringLiteral("hareket_raporu")));
         rapor->Check1->click();
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(durum->lbl_alt_toplamborc->text(), QStringLiteral("1.234,50 TL"));
         ekstre->lbl_alt_toplamalacak->clear(); // as after a failed read
 
-        p->button_islem_satis->click();
+        p->kart->button_islem_satis->click();
         frm_islem* w = frm_islem::frm_satis();
         w->txt_odedigitutar->deger_ayarla(para::ham(5000000)); // 500,00, left as shown
         w->txt_toplamtutar->setFocus();
@@ -209,7 +211,7 @@ private Q_SLOTS:
         w->txt_toplamtutar->setText(QStringLiteral("1234,5")); // being typed
 
         QList<QSignalSpy*> izgaralar;
-        for (sorgu_modeli* model : {p->Data2, rapor->Data1, ekstre->Data1, durum->Data1})
+        for (sorgu_modeli* model : {p->hareketler->Data2, rapor->Data1, ekstre->Data1, durum->Data1})
             izgaralar << new QSignalSpy(model, &sorgu_modeli::dataChanged);
         QSignalSpy degisti(bolgesel_izleyici::ornek(), &bolgesel_izleyici::degisti);
         bolgesel_izleyici::ornek()->izle();
@@ -218,8 +220,8 @@ private Q_SLOTS:
                                     {QLatin1String(bolgesel_anahtar_binlik), QStringLiteral(",")}});
         QVERIFY(bekle([&] { return degisti.count() > 0; }));
 
-        QCOMPARE(p->lbl_alt_bakiye->text(), QStringLiteral("1,234.50"));
-        QCOMPARE(p->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1,234.50 TL BORÇLUDUR."));
+        QCOMPARE(p->hareketler->lbl_alt_bakiye->text(), QStringLiteral("1,234.50"));
+        QCOMPARE(p->hareketler->lbl_alt_hesapdurumu->text(), QStringLiteral("MÜŞTERİ 1,234.50 TL BORÇLUDUR."));
         QCOMPARE(w->txt_odedigitutar->text(), QStringLiteral("500.00"));
         QCOMPARE(w->txt_toplamtutar->text(), QStringLiteral("1234,5"));
         QCOMPARE(rapor->lbl_alt_toplamtutar->text(), QStringLiteral("1,234.50 TL"));
