@@ -56,9 +56,11 @@ rapor_sayfasi kucuk_sayfa(sayfa_duzeni duzen)
         {QStringLiteral("<th2>"), QStringLiteral("<l2>"), QStringLiteral("<td c2='>'>"), QStringLiteral("borc"), hucre_bicimi::para},
         {QStringLiteral("<th3>"), QStringLiteral("<l3>"), QStringLiteral("<td c3><font x>"), QStringLiteral("aciklama"), hucre_bicimi::metin},
     };
-    // The second value stands outside any cell: nothing to mark.
+    // A money total carries its number; a balance with its side stays a
+    // text; the third value stands outside any cell: nothing to mark.
     p.toplamlar = {sabit(QStringLiteral("<table T><tr><td T1>")), deger(QStringLiteral("1.234,50 TL")),
-                   sabit(QStringLiteral("</td><td T2>x</td>")), deger(QStringLiteral("y")), sabit(QStringLiteral("</tr></table>"))};
+                   sabit(QStringLiteral("</td><td T2>x</td><td T3>")), deger(QStringLiteral("1.234,50 TL (B)")),
+                   sabit(QStringLiteral("</td>")), deger(QStringLiteral("y")), sabit(QStringLiteral("</tr></table>"))};
     p.basari_sozleri = QStringLiteral("Deneme Raporu '");
     return p;
 }
@@ -88,7 +90,8 @@ private Q_SLOTS:
     // and an existing longer file replaced. For office programs every cell
     // that holds a value or a text field is marked as text ("=SUM(1;2)"
     // never runs, "00123" keeps its zeros) and every written money cell
-    // carries its exact value; the shown texts stay as they are.
+    // carries its exact value, as a total that reads as money does; the
+    // shown texts stay as they are.
     void sayfa_bayt_bayt_data()
     {
         QTest::addColumn<int>("duzen");
@@ -153,8 +156,9 @@ private Q_SLOTS:
               QStringLiteral("=SUM(1;2)"));
         satir(QStringLiteral("04.03.2024"), QStringLiteral(" sdval='-1.2345'") + P, QStringLiteral("-1,23"),
               QStringLiteral("00123"));
-        e += QStringLiteral("</table><p>&nbsp;</p><table T><tr><td T1") + M +
-             QStringLiteral(">1.234,50 TL</td><td T2>x</td>y</tr></table></body></html>");
+        e += QStringLiteral("</table><p>&nbsp;</p><table T><tr><td T1 sdval='1234.5' sdnum='1033;0;#,##0.00 \"TL\"'>"
+                            "1.234,50 TL</td><td T2>x</td><td T3") + M +
+             QStringLiteral(">1.234,50 TL (B)</td>y</tr></table></body></html>");
 
         const QString yol = t->klasor() + QStringLiteral("/sayfa.xls");
         {
