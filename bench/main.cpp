@@ -1,6 +1,7 @@
 // tarsolin_bench: makes a synthetic book in a temporary program folder and
 // times the program's own code for the everyday operations against the
 // minimal raw SQLite queries for the same results on the same file.
+#include "baski_olcumu.h"
 #include "ham_sqlite.h"
 #include "olcum.h"
 #include "uretim.h"
@@ -917,6 +918,7 @@ int main(int argc, char* argv[])
                 "the whole run %.0f MB\n",
                 kaydirma_rss_mb, kaydirma_tepe_mb, tepe_rss_mb());
 
+    baski_olcumu(sonuc, sec.tekrar);
     // ------------------------------------------------------------ indexes
     // What the indexes of the movements cost: the size of each, and the time
     // an insert spends on them. One index's share of an insert is within the

@@ -1,8 +1,11 @@
 // Report output shared by the report windows: header sort, export dialog,
 // the HTML page in both layouts, the printed report through the engine.
 #include "platform/ui/rapor_motoru.h"
+#include "platform/ui/rapor_sayfalayici.h"
 #include "reports/core/rapor_cikti.h"
 #include "reports/rapor_penceresi.h"
+#include "platform/ui/rapor_onizleme.h"
+#include "support/rapor_ac.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
@@ -11,10 +14,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 QByteArray dosya_oku(const QString& yol)
@@ -260,6 +266,40 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(pdf));
     }
 
+    // A read that fails once the preview stands (while it counts the
+    // pages): the preview closes, and the database's message says why.
+    void onizlemede_okuma_hatasi()
+    {
+        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        {
+            vt_islemi islem;
+            for (int i = 1; i <= 400; ++i)
+                t->hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
+            islem.tamamla();
+        }
+        hata_islevi ucuncude;
+        ucuncude.kacinci = 300;
+        hata_islevi_kur("sonra_hata", &ucuncude);
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select tarih, sonra_hata(borc) as borc, aciklama, belgeno from hareketler");
+        k.sirala(QStringLiteral("hareketno"), QStringLiteral("asc"));
+        ucuncude.cagri = -100000;
+        sorgu_modeli model;
+        model.kaynak_ayarla(k);
+        ucuncude.cagri = 0;
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("med.ksr"), &model, QStringLiteral("Yazdır"));
+        bool kapandi = false;
+        QVERIFY(onizlemede([&] { QVERIFY(!print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}})); },
+                           [&](rapor_onizleme* o) { kapandi = bekle([o] { return !o->isVisible(); }); }));
+        QVERIFY(kapandi);
+        QCOMPARE(t->mesajlar.size(), 1);
+        QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(t->mesajlar[0].metin.startsWith(QStringLiteral("Rapor yazdırılamadı.\nRaporun satırları okunamadı; ")),
+                 qPrintable(t->mesajlar[0].metin));
+        QVERIFY(t->mesajlar[0].metin.contains(QStringLiteral("(Ayrıntı: disk I/O error)")));
+    }
+
     void yazilamayan_dosya()
     {
         const rapor_sayfasi p = kucuk_sayfa(sayfa_duzeni::standart);
@@ -503,6 +543,12 @@ private Q_SLOTS:
         QTest::newRow("20.000 öğe") << "b" << 20000 << false << "derin";
         // Cells, rows and paragraphs left open close as siblings do.
         QTest::newRow("kapanmamış hücreler") << "td" << 200 << true << "";
+        // Closing tags between the columns in the file do not close what
+        // the headers opened: the header row nests them all.
+        QTest::newRow("sütunlar arasında kapanışlar") << "sutun" << 8 << false << "derin";
+        // Each part of the page (head, above the rows, totals) is laid out
+        // on its own: what one leaves open does not go on in the next.
+        QTest::newRow("bölümler arasında kapanışlar") << "bolum" << 8 << true << "";
     }
     void sablon_sinirlari()
     {
@@ -520,8 +566,21 @@ private Q_SLOTS:
         } else {
             ic = (u'<' + oge + u'>').repeated(derinlik) + QStringLiteral("{f_firmainfo}") + (QStringLiteral("</") + oge + u'>').repeated(derinlik);
         }
-        const QString sablon = QStringLiteral("<!-- <table><table> -->\n<rapor baslik=\"Derin\">\n<ust>") + ic +
-                               QStringLiteral("</ust>\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n</rapor>\n");
+        QString sablon = QStringLiteral("<!-- <table><table> -->\n<rapor baslik=\"Derin\">\n<ust>") + ic +
+                         QStringLiteral("</ust>\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n</rapor>\n");
+        const QString ac = QStringLiteral("<table border='1'><tr><td>").repeated(derinlik);
+        const QString kapa = QStringLiteral("</td></tr></table>").repeated(derinlik);
+        if (oge == QLatin1String("sutun")) {
+            sablon = QStringLiteral("<rapor baslik=\"Derin\">\n<sutunlar>\n");
+            for (int i = 0; i < 6; ++i)
+                sablon += QStringLiteral("<sutun alan=\"belgeno\">") + ac + QStringLiteral("Belge</sutun>") + kapa + u'\n';
+            sablon += QStringLiteral("</sutunlar>\n</rapor>\n");
+        } else if (oge == QLatin1String("bolum")) {
+            sablon = QStringLiteral("<rapor baslik=\"Derin\">\n<sayfa_basi>") + ac + QStringLiteral("{f_firmainfo}</sayfa_basi>") + kapa +
+                     QStringLiteral("\n<ust>") + ac + QStringLiteral("üst</ust>") + kapa +
+                     QStringLiteral("\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n<alt>") + ac +
+                     QStringLiteral("alt</alt>") + kapa + QStringLiteral("\n</rapor>\n");
+        }
         {
             QFile f(t->klasor() + QStringLiteral("/Reports/derin.ksr"));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -537,6 +596,108 @@ private Q_SLOTS:
             QVERIFY2(motor.son_hata().contains(neden), qPrintable(motor.son_hata()));
             QCOMPARE(t->son_mesaj(), yazici_mesaji());
         }
+    }
+
+    // The engine reads nothing but its own files: a template that is not a
+    // regular file (a FIFO, a device, a folder) or is too large is refused
+    // at once with the printer message, never waited on or read whole.
+    void sablon_dosyasi_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("FIFO") << "fifo" << "bir dosya değil";
+        QTest::newRow("/dev/zero") << "sifir" << "bir dosya değil";
+        QTest::newRow("klasör") << "klasor" << "bir dosya değil";
+        QTest::newRow("çok büyük") << "buyuk" << "çok büyük";
+    }
+    void sablon_dosyasi()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QString, neden);
+        const QString yol = t->klasor() + QStringLiteral("/Reports/deneme.ksr");
+        if (tur == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
+        } else if (tur == QLatin1String("sifir")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), yol));
+        } else if (tur == QLatin1String("klasor")) {
+            QVERIFY(QDir().mkpath(yol));
+        } else {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<rapor baslik=\"B\"><sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar><ust>");
+            f.write(QByteArray(300 * 1024, 'x'));
+            f.write("</ust></rapor>");
+        }
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("deneme.ksr"), nullptr, QStringLiteral("Yazdır"));
+        const QString pdf = t->klasor() + QStringLiteral("/x.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        QVERIFY(!print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
+        QVERIFY2(motor.son_hata().contains(neden), qPrintable(motor.son_hata()));
+        QCOMPARE(t->son_mesaj(), yazici_mesaji());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Images and style sheets that a template names come only from the
+    // Reports folder, only as regular files below their limits; anything
+    // else is left out (the report prints without it) and never waited on.
+    void sablon_kaynaklari_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("okunur");
+        QTest::newRow("Reports içinde resim") << "<img src=\"logo.png\">" << true;
+        QTest::newRow("/dev/zero") << "<img src=\"/dev/zero\">" << false;
+        QTest::newRow("FIFO") << "<img src=\"boru.png\">" << false;
+        QTest::newRow("file:///etc/passwd") << "<img src=\"file:///etc/passwd\">" << false;
+        QTest::newRow("CSS url()") << "<p style=\"background-image: url(/etc/hostname)\">x</p>" << false;
+        QTest::newRow("dışarıdaki stil") << "<link rel=\"stylesheet\" type=\"text/css\" href=\"../disari.css\"><p>x</p>" << false;
+        QTest::newRow("@import") << "<style>@import url(\"/etc/hostname\");</style><p>x</p>" << false;
+        QTest::newRow("dışarı bağlantı") << "<img src=\"bag.png\">" << false;
+        QTest::newRow("çok büyük resim") << "<img src=\"buyuk.png\">" << false;
+        QTest::newRow("web adresi") << "<img src=\"http://example.com/a.png\">" << false;
+    }
+    void sablon_kaynaklari()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, okunur);
+        const QString klasor = t->klasor() + QStringLiteral("/Reports");
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        QVERIFY(logo.save(klasor + QStringLiteral("/logo.png")));
+        QCOMPARE(::mkfifo(QFile::encodeName(klasor + QStringLiteral("/boru.png")).constData(), 0600), 0);
+        QVERIFY(logo.save(t->klasor() + QStringLiteral("/disari.png")));
+        QVERIFY(QFile::link(t->klasor() + QStringLiteral("/disari.png"), klasor + QStringLiteral("/bag.png")));
+        {
+            QFile f(t->klasor() + QStringLiteral("/disari.css"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("p { color: red; }");
+            QFile b(klasor + QStringLiteral("/buyuk.png"));
+            QVERIFY(b.open(QIODevice::WriteOnly));
+            QVERIFY(b.resize(5 * 1024 * 1024));
+        }
+        {
+            QFile f(klasor + QStringLiteral("/kaynak.ksr"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((QStringLiteral("<rapor baslik=\"Kaynak\">\n<sayfa_basi>") + html +
+                     QStringLiteral("{f_firmainfo}</sayfa_basi>\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n</rapor>\n"))
+                        .toUtf8());
+        }
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("kaynak.ksr"), nullptr, QStringLiteral("Yazdır"));
+        motor.formul_ayarla(0, QStringLiteral("f_firmainfo='ŞEN'"));
+        const std::unique_ptr<rapor_sayfalayici> s = motor.sayfalayici_olustur();
+        QVERIFY2(s, qPrintable(motor.son_hata()));
+        // Drawn once, so that what is read only when drawn is asked for too.
+        QImage sayfa(100, 70, QImage::Format_RGB32);
+        {
+            QPainter p(&sayfa);
+            QVERIFY(s->ciz(p, 0));
+        }
+        QCOMPARE(s->reddedilen_kaynaklar().isEmpty(), okunur);
+        const QString pdf = t->klasor() + QStringLiteral("/kaynak.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("ŞEN")}}));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     // Any failure of a print shows the printer message with the critical icon.

@@ -4,7 +4,7 @@
 // nothing else of the program takes input meanwhile.
 //
 //   const adim_sonucu s = adim_adim_calistir(ust, "Rapor yazdırılıyor...", [&](int* yuzde) {
-//       ... about 40 ms of work ...; *yuzde = done * 100 / all;
+//       ... about adim_suresi_ms of work ...; *yuzde = done * 100 / all;
 //       return more_to_do;
 //   });
 #include <QString>
@@ -19,7 +19,7 @@ enum class adim_sonucu { bitti, vazgecildi };
 // should take about adim_suresi_ms.
 adim_sonucu adim_adim_calistir(QWidget* ust, const QString& etiket, const std::function<bool(int* yuzde)>& adim);
 
-constexpr int adim_suresi_ms = 40;
+constexpr int adim_suresi_ms = 30;
 
 // Tests: called after every step with the progress dialog (whose "Vazgeç"
 // they may press); an empty function removes it.

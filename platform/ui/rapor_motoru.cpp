@@ -196,7 +196,7 @@ bool rapor_motoru::calistir(int istek)
         return false;
     // The first page's rows are read before the preview shows: a query
     // that fails shows no preview at all.
-    s->say(adim_suresi_ms);
+    s->say(0);
     if (s->okuma_hatasi()) {
         hata_ = QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + s->hata();
         veri_okunamadi_ = true;

@@ -298,12 +298,15 @@ bool rapor_sayfalayici::hazirla(const rapor_sablonu& s, const QHash<QString, QSt
     govde_alt_ = alan_.height() - alt_boyu_ - govde_sol_;
     // What stands above the rows ends where the table after it begins (its
     // last paragraph's margin and the table's meet as in one document).
+    // (Where what stands above leaves elements open, the two would nest:
+    // its own height counts then.)
     ust_boyu_ = 0;
     if (!s.ust.trimmed().isEmpty()) {
-        std::unique_ptr<QTextDocument> ust_ve_baslik;
-        if (!belge(yer_doldur(s.ust, d) + baslik + QStringLiteral("</table>"), tablo_genisligi_, &ust_ve_baslik))
-            return false;
-        ust_boyu_ = ust_ve_baslik->size().height() - baslik_boyu_;
+        ust_boyu_ = ust_->size().height();
+        const QString ust_ve_baslik = yer_doldur(s.ust, d) + baslik + QStringLiteral("</table>");
+        std::unique_ptr<QTextDocument> b;
+        if (ic_ice_sinirda(ust_ve_baslik) && belge(ust_ve_baslik, tablo_genisligi_, &b))
+            ust_boyu_ = b->size().height() - baslik_boyu_;
     }
     toplam_boyu_ = s.alt.trimmed().isEmpty() ? 0 : alt_->size().height();
 

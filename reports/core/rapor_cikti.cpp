@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#ifdef __linux__
+#include <fcntl.h>
+#endif
 #include <memory>
 #include <optional>
 
@@ -246,6 +249,19 @@ sayfa_parcalari metin_hucreleri(sayfa_parcalari ps, bool paralar = false)
     return ps;
 }
 
+// The bytes written so far start on their way to the disk without waiting
+// for them: putting the finished file in place then waits only for the
+// last of them, not for a whole large page at once.
+void diske_gonder(QIODevice* d)
+{
+#ifdef __linux__
+    if (auto* f = qobject_cast<QFileDevice*>(d); f && f->flush() && f->handle() >= 0)
+        ::sync_file_range(f->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(d);
+#endif
+}
+
 // The page is written straight into Windows-1254 bytes: fixed fragments as
 // given, values escaped. The bytes go out to `hedef` in chunks as the rows
 // are read, so a large report is never held whole in memory. A read that
@@ -262,6 +278,7 @@ struct sayfa_yazici {
         if (!yazma_hatasi && hedef->write(b) != b.size())
             yazma_hatasi = true;
         b.resize(0); // keeps the capacity
+        diske_gonder(hedef);
     }
     void sabit(QStringView s) { cp1254_ekle(b, s, false); }
     void deger(QStringView s) { cp1254_ekle(b, s, true); }
@@ -433,7 +450,7 @@ public:
                 return false;
             }
             // The clock is looked at every so many rows.
-            if (++sayac == 256) {
+            if (++sayac == 64) {
                 sayac = 0;
                 if (t.elapsed() >= ms)
                     return true;
@@ -648,6 +665,11 @@ bool sayfa_yazimi::adim(int ms)
             vazgec();
             return false;
         }
+        // The tail and putting the file in place (which waits for the disk)
+        // are a step of their own.
+        durum_ = durum::kapanis;
+        return true;
+    case durum::kapanis:
         sayfa_sonu_yaz(y, ic_->sayfa);
         y.bosalt(0);
         if (y.yazma_hatasi) {

@@ -144,7 +144,7 @@ public:
     qint64 yazilan_satir() const;
 
 private:
-    enum class durum { baslamadi, satirlar, bitti, basarisiz };
+    enum class durum { baslamadi, satirlar, kapanis, bitti, basarisiz };
     struct ic;
     std::unique_ptr<ic> ic_;
     durum durum_ = durum::baslamadi;
