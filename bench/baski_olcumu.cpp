@@ -35,18 +35,6 @@
 #include <malloc.h>
 
 namespace {
-// The process's resident memory from /proc/self/status, in MB.
-double durum_mb(const char* alan)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& satir : f.readAll().split('\n'))
-        if (satir.startsWith(alan))
-            return satir.mid(int(qstrlen(alan))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 // The peak of the resident memory starts again from what is resident now
 // (Linux: "5" into clear_refs), so that a peak read afterwards is the
 // operation's own and not one of the work before it. The memory the work
@@ -108,41 +96,23 @@ pdf_olcusu pdf_olc(QPushButton* yazdir, const QString& pdf)
         y->setOutputFileName(pdf);
         return true;
     });
-    // The longest the window stands still: the longest gap between the
-    // ticks of a 1 ms timer, from the click on.
-    QElapsedTimer saat;
-    qint64 son = 0, en_uzun = 0;
-    QTimer kalp;
-    kalp.setInterval(1);
-    kalp.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&kalp, &QTimer::timeout, [&] {
-        const qint64 simdi = saat.nsecsElapsed();
-        en_uzun = std::max(en_uzun, simdi - son);
-        son = simdi;
-    });
     double once_mb = 0, ornek_tepe_mb = 0;
-    adim_gozlemcisi_ayarla([&](QProgressDialog*) { ornek_tepe_mb = std::max(ornek_tepe_mb, durum_mb("VmRSS:")); });
+    adim_gozlemcisi_ayarla([&](QProgressDialog*) { ornek_tepe_mb = std::max(ornek_tepe_mb, rss_mb()); });
     onizlemede([&] { yazdir->click(); },
                [&](rapor_onizleme* o) {
                    // The user clicks once the first page shows.
                    o->grab();
                    s.sayfa = o->sayfa_kutusu->maximum();
                    s.tepe_sifirlandi = tepe_sifirla();
-                   once_mb = durum_mb("VmRSS:");
-                   kalp.start();
-                   saat.start();
-                   son = 0;
-                   o->yazdir_dugmesi->click();
-                   const qint64 simdi = saat.nsecsElapsed();
-                   en_uzun = std::max(en_uzun, simdi - son);
-                   kalp.stop();
-                   s.toplam_ms = double(simdi) / 1e6;
+                   once_mb = rss_mb();
+                   // The longest the window stands still from the click on.
+                   s.en_uzun_durma_ms = en_uzun_durma_ms([o] { o->yazdir_dugmesi->click(); }, [] { return true; },
+                                                         &s.toplam_ms);
                    s.sayfa = std::max(s.sayfa, o->sayfa_kutusu->maximum());
                });
     adim_gozlemcisi_ayarla({});
     rapor_onizleme::yazdirma_diyalogu_ayarla({});
-    s.en_uzun_durma_ms = double(en_uzun) / 1e6;
-    s.tepe_mb = s.tepe_sifirlandi ? durum_mb("VmHWM:") : ornek_tepe_mb;
+    s.tepe_mb = s.tepe_sifirlandi ? tepe_rss_mb() : ornek_tepe_mb;
     s.tepe_buyume_mb = std::max(0.0, s.tepe_mb - once_mb);
     s.bayt = QFileInfo(pdf).size();
     return s;
@@ -326,25 +296,10 @@ void baski_olcumu(std::vector<olcum_satiri>& sonuc, int tekrar)
 
     // ------------------------------------------------ HTML export of the statement: stall
     {
-        QElapsedTimer saat;
-        qint64 son = 0, en_uzun = 0;
-        QTimer kalp;
-        kalp.setInterval(1);
-        kalp.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&kalp, &QTimer::timeout, [&] {
-            const qint64 simdi = saat.nsecsElapsed();
-            en_uzun = std::max(en_uzun, simdi - son);
-            son = simdi;
-        });
-        kalp.start();
-        saat.start();
-        ekstre->ZemkoXPButton4->click();
-        const qint64 simdi = saat.nsecsElapsed();
-        en_uzun = std::max(en_uzun, simdi - son);
-        kalp.stop();
-        sonuc.push_back(satir(QStringLiteral("HTML export, statement of %1 rows: longest stall").arg(buyuk_adet),
-                              double(en_uzun) / 1e6, 0, 100,
-                              QStringLiteral("whole %1 ms").arg(double(simdi) / 1e6, 0, 'f', 0)));
+        double toplam = 0;
+        const double durma = en_uzun_durma_ms([&] { ekstre->ZemkoXPButton4->click(); }, [] { return true; }, &toplam);
+        sonuc.push_back(satir(QStringLiteral("HTML export, statement of %1 rows: longest stall").arg(buyuk_adet), durma, 0,
+                              100, QStringLiteral("whole %1 ms").arg(toplam, 0, 'f', 0)));
     }
     ekstre->kapat();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

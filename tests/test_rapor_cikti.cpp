@@ -1,5 +1,6 @@
 // Report output shared by the report windows: header sort, export dialog,
 // the HTML page in both layouts, the printed report through the engine.
+#include "platform/ui/adimli_is.h"
 #include "platform/ui/rapor_motoru.h"
 #include "platform/ui/rapor_sayfalayici.h"
 #include "reports/core/rapor_cikti.h"
@@ -17,6 +18,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -87,6 +90,7 @@ private Q_SLOTS:
     {
         kayit_diyalogu_ayarla({});
         rapor_motoru::pdf_hedefi_ayarla({});
+        adim_gozlemcisi_ayarla({});
         t.reset();
     }
 
@@ -298,6 +302,43 @@ private Q_SLOTS:
         QVERIFY2(t->mesajlar[0].metin.startsWith(QStringLiteral("Rapor yazdırılamadı.\nRaporun satırları okunamadı; ")),
                  qPrintable(t->mesajlar[0].metin));
         QVERIFY(t->mesajlar[0].metin.contains(QStringLiteral("(Ayrıntı: disk I/O error)")));
+    }
+
+    // The page is written in steps with a progress bar; "Vazgeç" leaves no
+    // file, an existing one as it was, and says nothing.
+    void sayfa_vazgec()
+    {
+        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        {
+            vt_islemi islem;
+            for (int i = 1; i <= 50; ++i)
+                t->hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
+            islem.tamamla();
+        }
+        sorgu_modeli model;
+        model.kaynak_ayarla(hareket_kaynagi(m));
+        const QString klasor = t->klasor() + QStringLiteral("/disa");
+        QVERIFY(QDir().mkpath(klasor));
+        const QString yol = klasor + QStringLiteral("/ekstre.xls");
+        {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("eski");
+        }
+        int adim = 0;
+        adim_gozlemcisi_ayarla([&](QProgressDialog* d) {
+            if (++adim == 1)
+                d->findChild<QPushButton*>()->click();
+        });
+        QVERIFY(!rapor_print_file(kucuk_sayfa(sayfa_duzeni::standart), &model, yol));
+        adim_gozlemcisi_ayarla({});
+        QCOMPARE(adim, 1);
+        QVERIFY(t->mesajlar.isEmpty());
+        QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ekstre.xls")});
+        QCOMPARE(dosya_oku(yol), QByteArray("eski"));
+        // Without "Vazgeç" the same page is written.
+        QVERIFY(rapor_print_file(kucuk_sayfa(sayfa_duzeni::standart), &model, yol));
+        QVERIFY(dosya_oku(yol).endsWith("</html>\r\n"));
     }
 
     void yazilamayan_dosya()
