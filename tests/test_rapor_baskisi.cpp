@@ -592,6 +592,7 @@ private Q_SLOTS:
             if (yarim || d->value() < 60)
                 return;
             yarim = true;
+            goruntu_kaydet(d, QStringLiteral("rapor_ilerleme"));
             QPushButton* vazgec = d->findChild<QPushButton*>();
             QVERIFY(vazgec);
             QCOMPARE(vazgec->text(), QStringLiteral("Vazgeç"));
