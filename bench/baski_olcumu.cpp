@@ -84,12 +84,17 @@ struct pdf_olcusu {
     bool tepe_sifirlandi = false;
 };
 
-pdf_olcusu pdf_olc(QPushButton* yazdir, const QString& pdf)
+pdf_olcusu pdf_olc(QPushButton* yazdir, const sorgu_modeli* model, const QString& pdf)
 {
     pdf_olcusu s;
-    // The report window has shown its rows before the user prints them.
+    // The report window has shown its rows, and its grid has done what it
+    // does in the background after a run, before the user prints them.
     QCoreApplication::processEvents();
     yazdir->window()->grab();
+    QElapsedTimer bekleme;
+    bekleme.start();
+    while (!model->sayfa_sinirlari_hazir() && bekleme.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QFile::remove(pdf);
     rapor_onizleme::yazdirma_diyalogu_ayarla([&](QPrinter* y) {
         y->setOutputFormat(QPrinter::PdfFormat);
@@ -136,11 +141,13 @@ olcum_satiri satir(const QString& ad, double ms, double ham_ms, double sinir, co
 // The PDF of a report: whole time, longest stall, memory. Raw side of the
 // whole time: stepping the same rows through SQLite (what any program that
 // prints them has to read).
-void pdf_satirlari(std::vector<olcum_satiri>& sonuc, const QString& ne, QPushButton* yazdir, qint64 satir_sayisi,
-                   ham_vt& ham, const kayit_kaynagi& k, double sure_siniri)
+void pdf_satirlari(std::vector<olcum_satiri>& sonuc, const QString& ne, QPushButton* yazdir, const sorgu_modeli* model,
+                   ham_vt& ham, double sure_siniri)
 {
     const QString pdf = program_klasoru() + QStringLiteral("/baski.pdf");
-    const pdf_olcusu p = pdf_olc(yazdir, pdf);
+    const qint64 satir_sayisi = model->rowCount();
+    const kayit_kaynagi& k = model->kaynak();
+    const pdf_olcusu p = pdf_olc(yazdir, model, pdf);
     QElapsedTimer t;
     t.start();
     ham.adim(k.sql(), k.degerler);
@@ -271,7 +278,7 @@ void baski_olcumu(std::vector<olcum_satiri>& sonuc, int tekrar)
         pdf_satirlari(sonuc,
                       QStringLiteral("the movement report %1 - %2").arg(bas.toString(QStringLiteral("dd.MM.yyyy")),
                                                                          bitis.toString(QStringLiteral("dd.MM.yyyy"))),
-                      rapor->ZemkoXPButton8, rapor->Data1->rowCount(), ham, rapor->Data1->kaynak(), 5000);
+                      rapor->ZemkoXPButton8, rapor->Data1, ham, 5000);
         rapor->Check1->setChecked(false);
     }
     rapor->kapat();
@@ -291,8 +298,7 @@ void baski_olcumu(std::vector<olcum_satiri>& sonuc, int tekrar)
     ekstre->musterino_ayarla(QString::number(buyuk));
     ekstre->Check1->setChecked(false);
     ekstre->raporla();
-    pdf_satirlari(sonuc, QStringLiteral("the largest customer's statement"), ekstre->ZemkoXPButton8, buyuk_adet, ham,
-                  ekstre->Data1->kaynak(), 0);
+    pdf_satirlari(sonuc, QStringLiteral("the largest customer's statement"), ekstre->ZemkoXPButton8, ekstre->Data1, ham, 0);
 
     // ------------------------------------------------ HTML export of the statement: stall
     {

@@ -641,7 +641,8 @@ private Q_SLOTS:
 
     // The engine reads nothing but its own files: a template that is not a
     // regular file (a FIFO, a device, a folder) or is too large is refused
-    // at once with the printer message, never waited on or read whole.
+    // at once with the printer message, never waited on or read whole; so
+    // is one whose page head leaves no room for a row.
     void sablon_dosyasi_data()
     {
         QTest::addColumn<QString>("tur");
@@ -650,6 +651,7 @@ private Q_SLOTS:
         QTest::newRow("/dev/zero") << "sifir" << "bir dosya değil";
         QTest::newRow("klasör") << "klasor" << "bir dosya değil";
         QTest::newRow("çok büyük") << "buyuk" << "çok büyük";
+        QTest::newRow("sayfaya sığmayan sayfa başı") << "uzun_bas" << "sayfaya sığmıyor";
     }
     void sablon_dosyasi()
     {
@@ -662,12 +664,18 @@ private Q_SLOTS:
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), yol));
         } else if (tur == QLatin1String("klasor")) {
             QVERIFY(QDir().mkpath(yol));
-        } else {
+        } else if (tur == QLatin1String("buyuk")) {
             QFile f(yol);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("<rapor baslik=\"B\"><sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar><ust>");
             f.write(QByteArray(300 * 1024, 'x'));
             f.write("</ust></rapor>");
+        } else {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<rapor baslik=\"B\"><sayfa_basi>");
+            f.write(QByteArray("<p>BAŞ</p>").repeated(200));
+            f.write("</sayfa_basi><sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar></rapor>");
         }
         rapor_motoru motor;
         rapor_motoru_hazirla(&motor, QStringLiteral("deneme.ksr"), nullptr, QStringLiteral("Yazdır"));

@@ -300,6 +300,13 @@ bool rapor_sayfalayici::hazirla(const rapor_sablonu& s, const QHash<QString, QSt
     // last paragraph's margin and the table's meet as in one document).
     // (Where what stands above leaves elements open, the two would nest:
     // its own height counts then.)
+    // A page must hold at least the column headers and one line of a row
+    // under its head (and one line of the totals).
+    if (govde_alt_ - govde_ust_ - baslik_boyu_ < satir_boyu_) {
+        if (hata)
+            *hata = QStringLiteral("Rapor şablonunun sayfa başı ve sütun başlıkları sayfaya sığmıyor");
+        return false;
+    }
     ust_boyu_ = 0;
     if (!s.ust.trimmed().isEmpty()) {
         ust_boyu_ = ust_->size().height();
@@ -449,7 +456,7 @@ std::optional<rapor_sayfalayici::konum> rapor_sayfalayici::yerlestir(const konum
             ic = 0;
             continue;
         }
-        if (satirlar == 0) {
+        if (satirlar == 0 && alt - y >= satir_boyu_) {
             // Taller than a whole page: as many of its lines as fit, the
             // rest on the next page.
             const int sigan = std::clamp(int((alt - y - satir_boyu_) / satir_araligi_) + 1, 1, kalan - 1);
