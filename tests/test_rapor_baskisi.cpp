@@ -523,6 +523,11 @@ private Q_SLOTS:
             gonderilen_sayfa = pdf_bilgisi(dosya, QStringLiteral("Pages")).toInt();
             return true;
         });
+        // The printer's pages wait in a temporary folder of this test's own.
+        const QString gecici = o.klasor() + QStringLiteral("/gecici");
+        QVERIFY(QDir().mkpath(gecici));
+        const QByteArray onceki_tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(gecici));
         bool odak = false;
         QVERIFY(onizlemede([&] { r.yazdir->click(); },
                            [&](rapor_onizleme* p) {
@@ -532,6 +537,10 @@ private Q_SLOTS:
                                QTRY_VERIFY(QApplication::focusWidget());
                                odak = QApplication::focusWidget()->window() == p;
                            }));
+        if (onceki_tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", onceki_tmpdir);
         // The name a print dialog proposes for a PDF has no "/"; the PDF
         // keeps the report's own name as its title.
         QCOMPARE(belge_adi, QStringLiteral("Müşteri B_A Raporu"));
@@ -551,7 +560,7 @@ private Q_SLOTS:
                                                     QStringLiteral("' yazıcısına başarıyla gönderildi."));
             QVERIFY(gonderilen_sayfa >= 2);
             // The pages' file went with the print.
-            QVERIFY(QDir::temp().entryList({QStringLiteral("tarsolin-baski-*")}).isEmpty());
+            QCOMPARE(QDir(gecici).entryList(QDir::Files | QDir::Hidden), QStringList());
         } else {
             QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
             QVERIFY2(o.mesajlar[0].metin.startsWith(QStringLiteral("Rapor '") + pdf + QStringLiteral("' dosyasına yazılamadı.\n")),
