@@ -566,6 +566,10 @@ private Q_SLOTS:
             QVERIFY2(o.mesajlar[0].metin.startsWith(QStringLiteral("Rapor '") + pdf + QStringLiteral("' dosyasına yazılamadı.\n")),
                      qPrintable(o.mesajlar[0].metin));
             QVERIFY(!QFileInfo::exists(pdf));
+            // Written straight into that PDF, the run fails and leaves no file.
+            rapor_motoru::pdf_hedefi_ayarla(pdf);
+            QVERIFY(!r.motor->calistir(5));
+            QVERIFY(!QFileInfo::exists(pdf));
         }
         o.pencereleri_kapat();
     }

@@ -99,6 +99,13 @@ bool cups_ile_gonder(const QString& pdf, const QPrinter& y, QString* hata)
     return true;
 }
 
+// Why a report whose rows could not all be read is never shown, nor
+// printed in part.
+QString okunamayan_rapor(const rapor_sayfalayici& s)
+{
+    return QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + s.hata();
+}
+
 // Progress of the counting pass: the rows counted against the rows expected.
 int sayim_yuzdesi(const rapor_sayfalayici& s, int tavan)
 {
@@ -172,9 +179,7 @@ bool rapor_motoru::pdf_yaz(const QString& yol)
         return true;
     vazgecildi_ = r == yazim_sonucu::vazgecildi;
     if (s->okuma_hatasi()) {
-        // A report whose rows could not all be read is never shown, nor
-        // printed in part.
-        hata_ = QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + s->hata();
+        hata_ = okunamayan_rapor(*s);
         veri_okunamadi_ = true;
     } else {
         hata_ = vazgecildi_ ? QStringLiteral("PDF dosyası yazılmadı.") : QStringLiteral("PDF dosyası yazılamadı: ") + yol + u'\n' + hata;
@@ -198,7 +203,7 @@ bool rapor_motoru::calistir(int istek)
     // that fails shows no preview at all.
     s->say(0);
     if (s->okuma_hatasi()) {
-        hata_ = QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + s->hata();
+        hata_ = okunamayan_rapor(*s);
         veri_okunamadi_ = true;
         return false;
     }
@@ -213,7 +218,7 @@ bool rapor_motoru::calistir(int istek)
         odak->setFocus(Qt::OtherFocusReason);
     }
     if (s->okuma_hatasi()) {
-        hata_ = QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + s->hata();
+        hata_ = okunamayan_rapor(*s);
         veri_okunamadi_ = true;
         return false;
     }
