@@ -44,6 +44,17 @@ kayit_kaynagi hareket_kaynagi(qint64 musterino)
 
 const QString hucre_kapanis = QStringLiteral("</font></td>");
 
+// A customer with `adet` sales on 01.03.2024, of 1, 2, 3 ... lira.
+qint64 satisli_musteri(test_ortami& t, int adet)
+{
+    const qint64 m = t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+    vt_islemi islem;
+    for (int i = 1; i <= adet; ++i)
+        t.hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
+    islem.tamamla();
+    return m;
+}
+
 // A small page of our own pieces, to check the layouts' fixed fragments.
 rapor_sayfasi kucuk_sayfa(sayfa_duzeni duzen)
 {
@@ -274,13 +285,7 @@ private Q_SLOTS:
     // pages): the preview closes, and the database's message says why.
     void onizlemede_okuma_hatasi()
     {
-        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
-        {
-            vt_islemi islem;
-            for (int i = 1; i <= 400; ++i)
-                t->hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
-            islem.tamamla();
-        }
+        satisli_musteri(*t, 400);
         hata_islevi ucuncude;
         ucuncude.kacinci = 300;
         hata_islevi_kur("sonra_hata", &ucuncude);
@@ -308,13 +313,7 @@ private Q_SLOTS:
     // file, an existing one as it was, and says nothing.
     void sayfa_vazgec()
     {
-        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
-        {
-            vt_islemi islem;
-            for (int i = 1; i <= 50; ++i)
-                t->hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
-            islem.tamamla();
-        }
+        const qint64 m = satisli_musteri(*t, 50);
         sorgu_modeli model;
         model.kaynak_ayarla(hareket_kaynagi(m));
         const QString klasor = t->klasor() + QStringLiteral("/disa");
