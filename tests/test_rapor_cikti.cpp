@@ -528,8 +528,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(pdf).size() > 1000);
         if (qEnvironmentVariableIsSet("TARSOLIN_GORUNTU"))
             QFile::copy(pdf, qEnvironmentVariable("TARSOLIN_GORUNTU") + QStringLiteral("/med.pdf"));
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext yok: PDF metni denetlenemedi");
+        // Without pdftotext the page cannot be read back: the test command
+        // installs it (poppler-utils).
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext yok: PDF metni denetlenemedi");
         const QString metin = pdf_metni(pdf);
         QVERIFY2(metin.contains(QStringLiteral("ŞEN & <OĞUL> <b>LTD</b>")), qPrintable(metin.left(2000)));
         QVERIFY(metin.contains(QStringLiteral("<i>not</i> & x")));
