@@ -2,6 +2,7 @@
 // times the program's own code for the everyday operations against the
 // minimal raw SQLite queries for the same results on the same file.
 #include "girdi_olcumu.h"
+#include "baski_olcumu.h"
 #include "ham_sqlite.h"
 #include "olcum.h"
 #include "uretim.h"
@@ -921,6 +922,7 @@ int main(int argc, char* argv[])
 
     kayit_denetimi_olc([&](const QString& a, const std::function<void()>& p, const std::function<void()>& h, const std::function<void()>& z, double o, double s) { return olc(a, p, h, z, o, s); }, ham, vt_yolu, kucuk);
 
+    baski_olcumu(sonuc, sec.tekrar);
     // ------------------------------------------------------------ indexes
     // What the indexes of the movements cost: the size of each, and the time
     // an insert spends on them. One index's share of an insert is within the

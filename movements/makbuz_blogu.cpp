@@ -51,6 +51,10 @@ QFont makbuz_yazitipi(makbuz_yazi yazi)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
+    // No ligatures (a letter spacing of 100 % turns them off and changes
+    // nothing else): the printed text is found as typed, "Ofis" and not "O"
+    // + the "fi" ligature + "s".
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
     switch (yazi) {
     case makbuz_yazi::baslik:
         f.setPointSizeF(12);

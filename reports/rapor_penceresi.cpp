@@ -1,5 +1,6 @@
 #include "reports/rapor_penceresi.h"
 
+#include "platform/ui/adimli_is.h"
 #include "platform/ui/rapor_motoru.h"
 #include "common/ayarlar.h"
 #include "common/firma_kaydi.h"
@@ -8,6 +9,7 @@
 #include "common/ui/izgara.h"
 #include "common/ui/mesaj.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -56,9 +58,22 @@ void export_dialog(disa_aktarma_turu tur, const QString& temel_ad, bool tarihli,
 
 bool rapor_print_file(const rapor_sayfasi& sayfa, const sorgu_modeli* model, const QString& d_filename)
 {
-    QString hata;
-    if (!sayfa_dosyaya_yaz(d_filename, sayfa, model ? model->kaynak() : kayit_kaynagi{}, bugun(), &hata)) {
-        hata_goster(QStringLiteral("Rapor '") + d_filename + QStringLiteral("' dosyasına yazılamadı.\n") + hata);
+    // Written in steps with a progress bar: a large report keeps the window
+    // alive, and "Vazgeç" leaves no file (and an existing one as it was).
+    sayfa_yazimi yazim(d_filename, sayfa, model ? model->kaynak() : kayit_kaynagi{}, bugun());
+    const qint64 toplam = model ? model->rowCount() : 0;
+    const adim_sonucu r = adim_adim_calistir(QApplication::activeWindow(), QStringLiteral("Rapor dosyaya yazılıyor..."),
+                                             [&](int* yuzde) {
+                                                 const bool devam = yazim.adim(adim_suresi_ms);
+                                                 *yuzde = toplam > 0 ? int(yazim.yazilan_satir() * 100 / toplam) : 0;
+                                                 return devam;
+                                             });
+    if (r == adim_sonucu::vazgecildi) {
+        yazim.vazgec();
+        return false;
+    }
+    if (!yazim.basarili()) {
+        hata_goster(QStringLiteral("Rapor '") + d_filename + QStringLiteral("' dosyasına yazılamadı.\n") + yazim.hata());
         return false;
     }
     bilgi_goster(basari_mesaji(sayfa, d_filename));

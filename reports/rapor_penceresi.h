@@ -73,10 +73,11 @@ void export_dialog(disa_aktarma_turu tur, const QString& temel_ad, bool tarihli,
 
 // The page writer: builds the page of `sayfa` with the rows of `model`'s
 // current source (the grid's order; the grid's current row stays), writes it
-// to `d_filename` (Windows-1254, CR LF, replacing an existing file) and shows
-// the success message (information icon). A failed write shows a Turkish
-// error message (critical icon) instead, leaves no partial file and returns
-// false.
+// to `d_filename` (Windows-1254, CR LF, replacing an existing file) in steps
+// with a progress bar, and shows the success message (information icon). A
+// failed write shows a Turkish error message (critical icon) instead, leaves
+// no partial file and returns false; "Vazgeç" leaves no file and shows
+// nothing.
 bool rapor_print_file(const rapor_sayfasi& sayfa, const sorgu_modeli* model, const QString& d_filename);
 
 // ---------------------------------------------------------------------- print

@@ -515,11 +515,13 @@ private Q_SLOTS:
             beklenen.replace(u, c);
         QCOMPARE(ofis_niteliksiz(word), beklenen + "\r\n");
         // For office programs: the company cell, the three customer values,
-        // the criteria line, the seven text columns of the row and the four
-        // totals are text cells; the one written money cell carries its value.
-        QCOMPARE(word.count("sdnum='1033;0;@'"), 16);
-        QCOMPARE(word.count("sdval="), 1);
+        // the criteria line, the seven text columns of the row and the two
+        // balances with their side are text cells; the one written money
+        // cell and the two money totals carry their value.
+        QCOMPARE(word.count("sdnum='1033;0;@'"), 14);
+        QCOMPARE(word.count("sdval="), 3);
         QVERIFY(word.contains("<td width='7%' height='16' align='right' sdval='1234.5' sdnum='1033;0;#,##0.00'>"));
+        QVERIFY(word.contains("<td width='25%' height='16' align='right' sdval='1234.5' sdnum='1033;0;#,##0.00 \"TL\"'>"));
     }
 
     // The printed report: the nine formulas (values with apostrophes) and

@@ -1,8 +1,12 @@
 // Report output shared by the report windows: header sort, export dialog,
 // the HTML page in both layouts, the printed report through the engine.
+#include "platform/ui/adimli_is.h"
 #include "platform/ui/rapor_motoru.h"
+#include "platform/ui/rapor_sayfalayici.h"
 #include "reports/core/rapor_cikti.h"
 #include "reports/rapor_penceresi.h"
+#include "platform/ui/rapor_onizleme.h"
+#include "support/rapor_ac.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
@@ -11,10 +15,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 QByteArray dosya_oku(const QString& yol)
@@ -34,6 +43,17 @@ kayit_kaynagi hareket_kaynagi(qint64 musterino)
 }
 
 const QString hucre_kapanis = QStringLiteral("</font></td>");
+
+// A customer with `adet` sales on 01.03.2024, of 1, 2, 3 ... lira.
+qint64 satisli_musteri(test_ortami& t, int adet)
+{
+    const qint64 m = t.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+    vt_islemi islem;
+    for (int i = 1; i <= adet; ++i)
+        t.hareket_ekle(m, QStringLiteral("SATIŞ"), i * 10000LL, QVariant(), QStringLiteral("2024-03-01"));
+    islem.tamamla();
+    return m;
+}
 
 // A small page of our own pieces, to check the layouts' fixed fragments.
 rapor_sayfasi kucuk_sayfa(sayfa_duzeni duzen)
@@ -56,9 +76,11 @@ rapor_sayfasi kucuk_sayfa(sayfa_duzeni duzen)
         {QStringLiteral("<th2>"), QStringLiteral("<l2>"), QStringLiteral("<td c2='>'>"), QStringLiteral("borc"), hucre_bicimi::para},
         {QStringLiteral("<th3>"), QStringLiteral("<l3>"), QStringLiteral("<td c3><font x>"), QStringLiteral("aciklama"), hucre_bicimi::metin},
     };
-    // The second value stands outside any cell: nothing to mark.
+    // A money total carries its number; a balance with its side stays a
+    // text; the third value stands outside any cell: nothing to mark.
     p.toplamlar = {sabit(QStringLiteral("<table T><tr><td T1>")), deger(QStringLiteral("1.234,50 TL")),
-                   sabit(QStringLiteral("</td><td T2>x</td>")), deger(QStringLiteral("y")), sabit(QStringLiteral("</tr></table>"))};
+                   sabit(QStringLiteral("</td><td T2>x</td><td T3>")), deger(QStringLiteral("1.234,50 TL (B)")),
+                   sabit(QStringLiteral("</td>")), deger(QStringLiteral("y")), sabit(QStringLiteral("</tr></table>"))};
     p.basari_sozleri = QStringLiteral("Deneme Raporu '");
     return p;
 }
@@ -79,6 +101,7 @@ private Q_SLOTS:
     {
         kayit_diyalogu_ayarla({});
         rapor_motoru::pdf_hedefi_ayarla({});
+        adim_gozlemcisi_ayarla({});
         t.reset();
     }
 
@@ -88,7 +111,8 @@ private Q_SLOTS:
     // and an existing longer file replaced. For office programs every cell
     // that holds a value or a text field is marked as text ("=SUM(1;2)"
     // never runs, "00123" keeps its zeros) and every written money cell
-    // carries its exact value; the shown texts stay as they are.
+    // carries its exact value, as a total that reads as money does; the
+    // shown texts stay as they are.
     void sayfa_bayt_bayt_data()
     {
         QTest::addColumn<int>("duzen");
@@ -153,8 +177,9 @@ private Q_SLOTS:
               QStringLiteral("=SUM(1;2)"));
         satir(QStringLiteral("04.03.2024"), QStringLiteral(" sdval='-1.2345'") + P, QStringLiteral("-1,23"),
               QStringLiteral("00123"));
-        e += QStringLiteral("</table><p>&nbsp;</p><table T><tr><td T1") + M +
-             QStringLiteral(">1.234,50 TL</td><td T2>x</td>y</tr></table></body></html>");
+        e += QStringLiteral("</table><p>&nbsp;</p><table T><tr><td T1 sdval='1234.5' sdnum='1033;0;#,##0.00 \"TL\"'>"
+                            "1.234,50 TL</td><td T2>x</td><td T3") + M +
+             QStringLiteral(">1.234,50 TL (B)</td>y</tr></table></body></html>");
 
         const QString yol = t->klasor() + QStringLiteral("/sayfa.xls");
         {
@@ -254,6 +279,65 @@ private Q_SLOTS:
         ucuncude.cagri = -100;
         QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // A read that fails once the preview stands (while it counts the
+    // pages): the preview closes, and the database's message says why.
+    void onizlemede_okuma_hatasi()
+    {
+        satisli_musteri(*t, 400);
+        hata_islevi ucuncude;
+        ucuncude.kacinci = 300;
+        hata_islevi_kur("sonra_hata", &ucuncude);
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select tarih, sonra_hata(borc) as borc, aciklama, belgeno from hareketler");
+        k.sirala(QStringLiteral("hareketno"), QStringLiteral("asc"));
+        ucuncude.cagri = -100000;
+        sorgu_modeli model;
+        model.kaynak_ayarla(k);
+        ucuncude.cagri = 0;
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("med.ksr"), &model, QStringLiteral("Yazdır"));
+        bool kapandi = false;
+        QVERIFY(onizlemede([&] { QVERIFY(!print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}})); },
+                           [&](rapor_onizleme* o) { kapandi = bekle([o] { return !o->isVisible(); }); }));
+        QVERIFY(kapandi);
+        QCOMPARE(t->mesajlar.size(), 1);
+        QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(t->mesajlar[0].metin.startsWith(QStringLiteral("Rapor yazdırılamadı.\nRaporun satırları okunamadı; ")),
+                 qPrintable(t->mesajlar[0].metin));
+        QVERIFY(t->mesajlar[0].metin.contains(QStringLiteral("(Ayrıntı: disk I/O error)")));
+    }
+
+    // The page is written in steps with a progress bar; "Vazgeç" leaves no
+    // file, an existing one as it was, and says nothing.
+    void sayfa_vazgec()
+    {
+        const qint64 m = satisli_musteri(*t, 50);
+        sorgu_modeli model;
+        model.kaynak_ayarla(hareket_kaynagi(m));
+        const QString klasor = t->klasor() + QStringLiteral("/disa");
+        QVERIFY(QDir().mkpath(klasor));
+        const QString yol = klasor + QStringLiteral("/ekstre.xls");
+        {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("eski");
+        }
+        int adim = 0;
+        adim_gozlemcisi_ayarla([&](QProgressDialog* d) {
+            if (++adim == 1)
+                d->findChild<QPushButton*>()->click();
+        });
+        QVERIFY(!rapor_print_file(kucuk_sayfa(sayfa_duzeni::standart), &model, yol));
+        adim_gozlemcisi_ayarla({});
+        QCOMPARE(adim, 1);
+        QVERIFY(t->mesajlar.isEmpty());
+        QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ekstre.xls")});
+        QCOMPARE(dosya_oku(yol), QByteArray("eski"));
+        // Without "Vazgeç" the same page is written.
+        QVERIFY(rapor_print_file(kucuk_sayfa(sayfa_duzeni::standart), &model, yol));
+        QVERIFY(dosya_oku(yol).endsWith("</html>\r\n"));
     }
 
     void yazilamayan_dosya()
@@ -444,8 +528,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(pdf).size() > 1000);
         if (qEnvironmentVariableIsSet("TARSOLIN_GORUNTU"))
             QFile::copy(pdf, qEnvironmentVariable("TARSOLIN_GORUNTU") + QStringLiteral("/med.pdf"));
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext yok: PDF metni denetlenemedi");
+        // Without pdftotext the page cannot be read back: the test command
+        // installs it (poppler-utils).
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext yok: PDF metni denetlenemedi");
         const QString metin = pdf_metni(pdf);
         QVERIFY2(metin.contains(QStringLiteral("ŞEN & <OĞUL> <b>LTD</b>")), qPrintable(metin.left(2000)));
         QVERIFY(metin.contains(QStringLiteral("<i>not</i> & x")));
@@ -499,6 +584,12 @@ private Q_SLOTS:
         QTest::newRow("20.000 öğe") << "b" << 20000 << false << "derin";
         // Cells, rows and paragraphs left open close as siblings do.
         QTest::newRow("kapanmamış hücreler") << "td" << 200 << true << "";
+        // Closing tags between the columns in the file do not close what
+        // the headers opened: the header row nests them all.
+        QTest::newRow("sütunlar arasında kapanışlar") << "sutun" << 8 << false << "derin";
+        // Each part of the page (head, above the rows, totals) is laid out
+        // on its own: what one leaves open does not go on in the next.
+        QTest::newRow("bölümler arasında kapanışlar") << "bolum" << 8 << true << "";
     }
     void sablon_sinirlari()
     {
@@ -516,8 +607,21 @@ private Q_SLOTS:
         } else {
             ic = (u'<' + oge + u'>').repeated(derinlik) + QStringLiteral("{f_firmainfo}") + (QStringLiteral("</") + oge + u'>').repeated(derinlik);
         }
-        const QString sablon = QStringLiteral("<!-- <table><table> -->\n<rapor baslik=\"Derin\">\n<ust>") + ic +
-                               QStringLiteral("</ust>\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n</rapor>\n");
+        QString sablon = QStringLiteral("<!-- <table><table> -->\n<rapor baslik=\"Derin\">\n<ust>") + ic +
+                         QStringLiteral("</ust>\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n</rapor>\n");
+        const QString ac = QStringLiteral("<table border='1'><tr><td>").repeated(derinlik);
+        const QString kapa = QStringLiteral("</td></tr></table>").repeated(derinlik);
+        if (oge == QLatin1String("sutun")) {
+            sablon = QStringLiteral("<rapor baslik=\"Derin\">\n<sutunlar>\n");
+            for (int i = 0; i < 6; ++i)
+                sablon += QStringLiteral("<sutun alan=\"belgeno\">") + ac + QStringLiteral("Belge</sutun>") + kapa + u'\n';
+            sablon += QStringLiteral("</sutunlar>\n</rapor>\n");
+        } else if (oge == QLatin1String("bolum")) {
+            sablon = QStringLiteral("<rapor baslik=\"Derin\">\n<sayfa_basi>") + ac + QStringLiteral("{f_firmainfo}</sayfa_basi>") + kapa +
+                     QStringLiteral("\n<ust>") + ac + QStringLiteral("üst</ust>") + kapa +
+                     QStringLiteral("\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n<alt>") + ac +
+                     QStringLiteral("alt</alt>") + kapa + QStringLiteral("\n</rapor>\n");
+        }
         {
             QFile f(t->klasor() + QStringLiteral("/Reports/derin.ksr"));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -533,6 +637,116 @@ private Q_SLOTS:
             QVERIFY2(motor.son_hata().contains(neden), qPrintable(motor.son_hata()));
             QCOMPARE(t->son_mesaj(), yazici_mesaji());
         }
+    }
+
+    // The engine reads nothing but its own files: a template that is not a
+    // regular file (a FIFO, a device, a folder) or is too large is refused
+    // at once with the printer message, never waited on or read whole; so
+    // is one whose page head leaves no room for a row.
+    void sablon_dosyasi_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("FIFO") << "fifo" << "bir dosya değil";
+        QTest::newRow("/dev/zero") << "sifir" << "bir dosya değil";
+        QTest::newRow("klasör") << "klasor" << "bir dosya değil";
+        QTest::newRow("çok büyük") << "buyuk" << "çok büyük";
+        QTest::newRow("sayfaya sığmayan sayfa başı") << "uzun_bas" << "sayfaya sığmıyor";
+    }
+    void sablon_dosyasi()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QString, neden);
+        const QString yol = t->klasor() + QStringLiteral("/Reports/deneme.ksr");
+        if (tur == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
+        } else if (tur == QLatin1String("sifir")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), yol));
+        } else if (tur == QLatin1String("klasor")) {
+            QVERIFY(QDir().mkpath(yol));
+        } else if (tur == QLatin1String("buyuk")) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<rapor baslik=\"B\"><sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar><ust>");
+            f.write(QByteArray(300 * 1024, 'x'));
+            f.write("</ust></rapor>");
+        } else {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<rapor baslik=\"B\"><sayfa_basi>");
+            f.write(QByteArray("<p>BAŞ</p>").repeated(200));
+            f.write("</sayfa_basi><sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar></rapor>");
+        }
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("deneme.ksr"), nullptr, QStringLiteral("Yazdır"));
+        const QString pdf = t->klasor() + QStringLiteral("/x.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        QVERIFY(!print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("A")}}));
+        QVERIFY2(motor.son_hata().contains(neden), qPrintable(motor.son_hata()));
+        QCOMPARE(t->son_mesaj(), yazici_mesaji());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Images and style sheets that a template names come only from the
+    // Reports folder, only as regular files below their limits; anything
+    // else is left out (the report prints without it) and never waited on.
+    void sablon_kaynaklari_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("okunur");
+        QTest::newRow("Reports içinde resim") << "<img src=\"logo.png\">" << true;
+        QTest::newRow("/dev/zero") << "<img src=\"/dev/zero\">" << false;
+        QTest::newRow("FIFO") << "<img src=\"boru.png\">" << false;
+        QTest::newRow("file:///etc/passwd") << "<img src=\"file:///etc/passwd\">" << false;
+        QTest::newRow("CSS url()") << "<p style=\"background-image: url(/etc/hostname)\">x</p>" << false;
+        QTest::newRow("dışarıdaki stil") << "<link rel=\"stylesheet\" type=\"text/css\" href=\"../disari.css\"><p>x</p>" << false;
+        QTest::newRow("@import") << "<style>@import url(\"/etc/hostname\");</style><p>x</p>" << false;
+        QTest::newRow("dışarı bağlantı") << "<img src=\"bag.png\">" << false;
+        QTest::newRow("çok büyük resim") << "<img src=\"buyuk.png\">" << false;
+        QTest::newRow("web adresi") << "<img src=\"http://example.com/a.png\">" << false;
+    }
+    void sablon_kaynaklari()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, okunur);
+        const QString klasor = t->klasor() + QStringLiteral("/Reports");
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        QVERIFY(logo.save(klasor + QStringLiteral("/logo.png")));
+        QCOMPARE(::mkfifo(QFile::encodeName(klasor + QStringLiteral("/boru.png")).constData(), 0600), 0);
+        QVERIFY(logo.save(t->klasor() + QStringLiteral("/disari.png")));
+        QVERIFY(QFile::link(t->klasor() + QStringLiteral("/disari.png"), klasor + QStringLiteral("/bag.png")));
+        {
+            QFile f(t->klasor() + QStringLiteral("/disari.css"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("p { color: red; }");
+            QFile b(klasor + QStringLiteral("/buyuk.png"));
+            QVERIFY(b.open(QIODevice::WriteOnly));
+            QVERIFY(b.resize(5 * 1024 * 1024));
+        }
+        {
+            QFile f(klasor + QStringLiteral("/kaynak.ksr"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((QStringLiteral("<rapor baslik=\"Kaynak\">\n<sayfa_basi>") + html +
+                     QStringLiteral("{f_firmainfo}</sayfa_basi>\n<sutunlar><sutun alan=\"belgeno\">Belge</sutun></sutunlar>\n</rapor>\n"))
+                        .toUtf8());
+        }
+        rapor_motoru motor;
+        rapor_motoru_hazirla(&motor, QStringLiteral("kaynak.ksr"), nullptr, QStringLiteral("Yazdır"));
+        motor.formul_ayarla(0, QStringLiteral("f_firmainfo='ŞEN'"));
+        const std::unique_ptr<rapor_sayfalayici> s = motor.sayfalayici_olustur();
+        QVERIFY2(s, qPrintable(motor.son_hata()));
+        // Drawn once, so that what is read only when drawn is asked for too.
+        QImage sayfa(100, 70, QImage::Format_RGB32);
+        {
+            QPainter p(&sayfa);
+            QVERIFY(s->ciz(p, 0));
+        }
+        QCOMPARE(s->reddedilen_kaynaklar().isEmpty(), okunur);
+        const QString pdf = t->klasor() + QStringLiteral("/kaynak.pdf");
+        rapor_motoru::pdf_hedefi_ayarla(pdf);
+        QVERIFY(print_report(&motor, {{QStringLiteral("f_firmainfo"), QStringLiteral("ŞEN")}}));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     // Any failure of a print shows the printer message with the critical icon.

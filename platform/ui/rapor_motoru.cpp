@@ -1,23 +1,24 @@
 #include "platform/ui/rapor_motoru.h"
 
-#include "common/bolgesel.h"
 #include "common/metin.h"
-#include "common/para.h"
-#include "common/saat.h"
-#include "common/satir_okuyucu.h"
 #include "common/sorgu_modeli.h"
-#include "common/ui/mesaj.h"
-#include "common/veritabani.h"
+#include "platform/ui/adimli_is.h"
+#include "platform/ui/rapor_onizleme.h"
+#include "platform/ui/rapor_sablonu.h"
+#include "platform/ui/rapor_sayfalayici.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLibrary>
+#include <QPageRanges>
 #include <QPainter>
-#include <QPrintPreviewDialog>
+#include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinter>
-#include <QRegularExpression>
-#include <QTextDocument>
-#include <QTextTable>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QWidget>
 
 namespace {
@@ -27,198 +28,93 @@ QString& pdf_hedefi()
     return yol;
 }
 
-QMap<QString, QString> nitelikler(const QString& metin)
+yazici_gondericisi& gonderici()
 {
-    static const QRegularExpression re(QStringLiteral(R"re((\w+)\s*=\s*"([^"]*)")re"));
-    QMap<QString, QString> m;
-    for (auto it = re.globalMatch(metin); it.hasNext();) {
-        const auto e = it.next();
-        m.insert(e.captured(1), e.captured(2));
-    }
-    return m;
+    static yazici_gondericisi g;
+    return g;
 }
 
-QString ogenin_icerigi(const QString& metin, const QString& ad, bool* var)
-{
-    const QRegularExpression re(QStringLiteral("<%1>(.*?)</%1>").arg(ad), QRegularExpression::DotMatchesEverythingOption);
-    const auto e = re.match(metin);
-    if (var)
-        *var = e.hasMatch();
-    return e.hasMatch() ? e.captured(1) : QString();
-}
-
-// The template's names of the cell formats.
-hucre_bicimi bicim_adi(const QString& bicim)
-{
-    if (bicim == QLatin1String("para"))
-        return hucre_bicimi::para;
-    if (bicim == QLatin1String("para_tl"))
-        return hucre_bicimi::para_tl;
-    if (bicim == QLatin1String("tarih"))
-        return hucre_bicimi::tarih;
-    return hucre_bicimi::metin;
-}
-
-// How large and how deeply nested a template may be. The document layout
-// slows down by about half again with every nested table (16 levels took
-// seconds, 500 minutes) and nests its parser once per element, which a deep
-// enough template overflows; the program's own templates nest two tables
-// and a few elements inside them and are a few kilobytes.
-constexpr qint64 en_buyuk_sablon = 256 * 1024;
-constexpr int en_derin_oge = 64;
-constexpr int en_derin_tablo = 8;
-
-// An element that an open one of its kind ends, as a sibling, with the
-// elements it closes (`hedef`) and those beyond which it looks no further.
-struct kardes_kurali {
-    const char* ad;
-    QList<QLatin1String> hedef, sinir;
+// The print system's own call that hands a finished file to a printer, as
+// Qt's printer support itself makes it: the library is the one that support
+// is built on.
+struct cups_secenegi {
+    char* ad;
+    char* deger;
 };
-const QList<kardes_kurali>& kardes_kurallari()
-{
-    using L = QLatin1String;
-    static const QList<kardes_kurali> k = {
-        {"td", {L("td"), L("th")}, {L("tr"), L("table")}},
-        {"th", {L("td"), L("th")}, {L("tr"), L("table")}},
-        {"tr", {L("tr")}, {L("table")}},
-        {"p", {L("p")}, {L("table"), L("tr"), L("td"), L("th"), L("ul"), L("ol"), L("dl"), L("li"), L("div"), L("blockquote")}},
-        {"li", {L("li")}, {L("ul"), L("ol"), L("table"), L("td"), L("th")}},
-        {"dt", {L("dt"), L("dd")}, {L("dl"), L("table"), L("td"), L("th")}},
-        {"dd", {L("dt"), L("dd")}, {L("dl"), L("table"), L("td"), L("th")}},
-        {"option", {L("option")}, {L("select")}},
-    };
-    return k;
-}
+using cups_dosya_yazdir = int (*)(const char*, const char*, const char*, int, cups_secenegi*);
+using cups_son_hata = const char* (*)();
 
-// Whether the elements of a template's HTML nest within the limits. Scanned
-// the way the layout's parser nests them: void elements and "<x/>" open
-// nothing, "</x>" closes up to the nearest open x, and a cell, row, list item
-// or paragraph ends an open one of its kind, as a sibling does. The scan
-// stops at the first level over a limit, so it never holds more than that.
-bool ic_ice_sinirda(QStringView html)
+bool cups_ile_gonder(const QString& pdf, const QPrinter& y, QString* hata)
 {
-    static const QStringList bos_ogeler = {
-        QStringLiteral("br"),    QStringLiteral("hr"),   QStringLiteral("img"),  QStringLiteral("meta"),
-        QStringLiteral("link"),  QStringLiteral("input"), QStringLiteral("col"), QStringLiteral("area"),
-        QStringLiteral("base"),  QStringLiteral("wbr"),  QStringLiteral("param"), QStringLiteral("source"),
-        QStringLiteral("embed"), QStringLiteral("track")};
-    QList<QString> acik;
-    int tablolar = 0;
-    const auto kapat_kadar = [&](qsizetype k) {
-        while (acik.size() > k) {
-            if (acik.last() == QLatin1String("table"))
-                --tablolar;
-            acik.removeLast();
-        }
-    };
-    const qsizetype n = html.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (html[i] != u'<' || i + 1 >= n)
-            continue;
-        if (html.mid(i, 4) == u"<!--") {
-            const qsizetype son = html.indexOf(u"-->", i + 4);
-            if (son < 0)
-                return true;
-            i = son + 2;
-            continue;
-        }
-        const bool kapanis = html[i + 1] == u'/';
-        qsizetype j = i + (kapanis ? 2 : 1);
-        const qsizetype ad_basi = j;
-        while (j < n && (html[j].isLetterOrNumber() || html[j] == u'_' || html[j] == u':'))
-            ++j;
-        if (j == ad_basi || !html[ad_basi].isLetter())
-            continue; // "<" of a text, or "<!", "<?"
-        const QString ad = html.mid(ad_basi, j - ad_basi).toString().toLower();
-        // The end of the tag, quotes respected.
-        QChar tirnak;
-        while (j < n && (!tirnak.isNull() || html[j] != u'>')) {
-            if (!tirnak.isNull()) {
-                if (html[j] == tirnak)
-                    tirnak = QChar();
-            } else if (html[j] == u'"' || html[j] == u'\'') {
-                tirnak = html[j];
-            }
-            ++j;
-        }
-        const bool kendini_kapatan = j < n && j > i && html[j - 1] == u'/';
-        i = j;
-        if (kapanis) {
-            const qsizetype k = acik.lastIndexOf(ad);
-            if (k >= 0)
-                kapat_kadar(k);
-            continue;
-        }
-        if (kendini_kapatan || bos_ogeler.contains(ad))
-            continue;
-        for (const kardes_kurali& kural : kardes_kurallari()) {
-            if (ad != QLatin1String(kural.ad))
-                continue;
-            for (qsizetype k = acik.size() - 1; k >= 0; --k) {
-                if (kural.hedef.contains(acik[k])) {
-                    kapat_kadar(k);
-                    break;
-                }
-                if (kural.sinir.contains(acik[k]))
-                    break;
-            }
-            break;
-        }
-        acik.append(ad);
-        if (ad == QLatin1String("table"))
-            ++tablolar;
-        if (acik.size() > en_derin_oge || tablolar > en_derin_tablo)
-            return false;
+    static QLibrary kutuphane(QStringLiteral("cups"), 2);
+    const auto yazdir = reinterpret_cast<cups_dosya_yazdir>(kutuphane.resolve("cupsPrintFile"));
+    const auto son_hata = reinterpret_cast<cups_son_hata>(kutuphane.resolve("cupsLastErrorString"));
+    if (!yazdir) {
+        *hata = QStringLiteral("Yazdırma sistemi (CUPS) bulunamadı.");
+        return false;
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> s;
+    s.emplace_back("media", y.pageLayout().pageSize().key().toLocal8Bit());
+    if (y.copyCount() > 1) {
+        s.emplace_back("copies", QByteArray::number(y.copyCount()));
+        if (y.collateCopies())
+            s.emplace_back("Collate", "True");
+    }
+    switch (y.duplex()) {
+    case QPrinter::DuplexNone:
+        s.emplace_back("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        s.emplace_back("sides", y.pageLayout().orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                                                  : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        s.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        s.emplace_back("sides", "two-sided-short-edge");
+        break;
+    }
+    if (y.pageLayout().orientation() == QPageLayout::Landscape)
+        s.emplace_back("landscape", "");
+    // The choices of the print dialog that the print system carries out
+    // (pages per sheet, odd or even pages, ...), in pairs.
+    if (QPrintEngine* motor = y.printEngine()) {
+        const QStringList ek = motor->property(QPrintEngine::PrintEnginePropertyKey(0xfe00)).toStringList();
+        for (qsizetype i = 0; i + 1 < ek.size(); i += 2)
+            s.emplace_back(ek[i].toLocal8Bit(), ek[i + 1].toLocal8Bit());
+    }
+    QList<cups_secenegi> c;
+    for (auto& [ad, deger] : s)
+        c.append(cups_secenegi{ad.data(), deger.data()});
+    const QByteArray yazici = y.printerName().section(u'/', 0, 0).toLocal8Bit();
+    const int is = yazdir(yazici.constData(), QFile::encodeName(pdf).constData(), y.docName().toLocal8Bit().constData(),
+                          int(c.size()), c.data());
+    if (is == 0) {
+        *hata = QStringLiteral("Yazıcı işi kabul etmedi.");
+        if (son_hata && son_hata())
+            *hata += QStringLiteral("\n(Ayrıntı: %1)").arg(QString::fromLocal8Bit(son_hata()));
+        return false;
     }
     return true;
 }
 
-// Keeps each table that repeats no header (the totals, not the rows) on one
-// page: one that the page size would split across two begins on the next
-// page instead, when it fits there. A move made for an earlier page size is
-// undone first; a page break of the template's own stays.
-void tablolari_bolme(QTextDocument* belge)
+// Why a report whose rows could not all be read is never shown, nor
+// printed in part.
+QString okunamayan_rapor(const rapor_sayfalayici& s)
 {
-    constexpr int tasindi = QTextFormat::UserProperty + 1;
-    const qreal boy = belge->pageSize().height();
-    QAbstractTextDocumentLayout* duzen = belge->documentLayout();
-    const auto ayni_sayfada = [&](QTextTable* t) {
-        const QRectF r = duzen->frameBoundingRect(t);
-        return int(r.top() / boy) == int((r.bottom() - 1) / boy);
-    };
-    const auto sayfa_basinda = [](QTextTable* t, bool evet) {
-        QTextTableFormat f = t->format();
-        f.setPageBreakPolicy(evet ? f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore
-                                  : f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-        if (evet)
-            f.setProperty(tasindi, true);
-        else
-            f.clearProperty(tasindi);
-        t->setFormat(f);
-    };
-    for (QTextFrame* c : belge->rootFrame()->childFrames()) {
-        auto* t = qobject_cast<QTextTable*>(c);
-        if (!t || t->format().headerRowCount() > 0)
-            continue;
-        if (t->format().boolProperty(tasindi))
-            sayfa_basinda(t, false);
-        if (t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore || ayni_sayfada(t))
-            continue;
-        sayfa_basinda(t, true);
-        if (!ayni_sayfada(t)) // taller than a page: it is split anyway
-            sayfa_basinda(t, false);
-    }
+    return QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + s.hata();
 }
 
-QString hizalama(const QString& h)
+// Progress of the counting pass: the rows counted against the rows expected.
+int sayim_yuzdesi(const rapor_sayfalayici& s, int tavan)
 {
-    if (h == QLatin1String("sag"))
-        return QStringLiteral("right");
-    if (h == QLatin1String("orta"))
-        return QStringLiteral("center");
-    return QStringLiteral("left");
+    const qint64 beklenen = std::max<qint64>(s.beklenen_satir(), 1);
+    return int(std::min<qint64>(s.sayilan_satir() * tavan / beklenen, tavan));
 }
 } // namespace
+
+// ------------------------------------------------------------------ engine
 
 rapor_motoru::rapor_motoru(QObject* ust) : QObject(ust) {}
 rapor_motoru::~rapor_motoru() = default;
@@ -227,6 +123,7 @@ void rapor_motoru::sablon_ayarla(const QString& yol) { sablon_ = yol; }
 void rapor_motoru::formul_ayarla(int indeks, const QString& metin) { formuller_.insert(indeks, metin); }
 void rapor_motoru::veri_kaynagi_ayarla(sorgu_modeli* model) { model_ = model; }
 void rapor_motoru::pdf_hedefi_ayarla(const QString& yol) { pdf_hedefi() = yol; }
+void yazici_gondericisi_ayarla(yazici_gondericisi g) { gonderici() = std::move(g); }
 
 bool rapor_motoru::formul_coz(const QString& metin, QString* ad, QString* deger)
 {
@@ -244,89 +141,15 @@ bool rapor_motoru::formul_coz(const QString& metin, QString* ad, QString* deger)
     return true;
 }
 
-bool rapor_motoru::sablon_oku(sablon_icerigi* s)
-{
-    QFile f(sablon_);
-    if (sablon_.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        hata_ = QStringLiteral("Rapor şablonu açılamadı: ") + sablon_;
-        return false;
-    }
-    if (f.size() > en_buyuk_sablon) {
-        hata_ = QStringLiteral("Rapor şablonu çok büyük (en çok %1 KB olabilir): ").arg(en_buyuk_sablon / 1024) + sablon_;
-        return false;
-    }
-    const QString metin = QString::fromUtf8(f.read(en_buyuk_sablon + 1));
-    if (!ic_ice_sinirda(metin)) {
-        hata_ = QStringLiteral("Rapor şablonunda öğeler çok derin iç içe (en çok %1 öğe, %2 tablo): ")
-                    .arg(en_derin_oge)
-                    .arg(en_derin_tablo) +
-                sablon_;
-        return false;
-    }
-    static const QRegularExpression rapor_re(QStringLiteral("<rapor\\b([^>]*)>"));
-    const auto r = rapor_re.match(metin);
-    if (!r.hasMatch()) {
-        hata_ = QStringLiteral("Rapor şablonu okunamadı (<rapor> yok): ") + sablon_;
-        return false;
-    }
-    const auto n = nitelikler(r.captured(1));
-    s->baslik = n.value(QStringLiteral("baslik"));
-    s->yatay = n.value(QStringLiteral("yon")) == QLatin1String("yatay");
-    if (const qreal punto = n.value(QStringLiteral("punto")).toDouble(); punto >= 5 && punto <= 14)
-        s->punto = punto;
-    s->sayfa_basi = ogenin_icerigi(metin, QStringLiteral("sayfa_basi"), nullptr);
-    s->ust = ogenin_icerigi(metin, QStringLiteral("ust"), nullptr);
-    s->alt = ogenin_icerigi(metin, QStringLiteral("alt"), nullptr);
-    bool sutunlar_var = false;
-    const QString sutunlar = ogenin_icerigi(metin, QStringLiteral("sutunlar"), &sutunlar_var);
-    static const QRegularExpression sutun_re(QStringLiteral("<sutun\\b([^>]*)>(.*?)</sutun>"),
-                                             QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = sutun_re.globalMatch(sutunlar); it.hasNext();) {
-        const auto e = it.next();
-        const auto a = nitelikler(e.captured(1));
-        sutun c;
-        c.alan = a.value(QStringLiteral("alan"));
-        c.bicim = a.value(QStringLiteral("bicim"), QStringLiteral("metin"));
-        c.hizala = a.value(QStringLiteral("hizala"), QStringLiteral("sol"));
-        c.genislik = a.value(QStringLiteral("genislik")).toInt();
-        c.baslik = e.captured(2).trimmed();
-        if (c.alan.isEmpty()) {
-            hata_ = QStringLiteral("Rapor şablonunda alanı olmayan bir sütun var: ") + sablon_;
-            return false;
-        }
-        s->sutunlar << c;
-    }
-    if (!sutunlar_var || s->sutunlar.isEmpty()) {
-        hata_ = QStringLiteral("Rapor şablonunda sütun yok: ") + sablon_;
-        return false;
-    }
-    return true;
-}
-
-QString rapor_motoru::yer_doldur(const QString& html, const QMap<QString, QString>& degerler) const
-{
-    static const QRegularExpression yer(QStringLiteral("\\{(\\w+)\\}"));
-    QString s;
-    qsizetype son = 0;
-    for (auto it = yer.globalMatch(html); it.hasNext();) {
-        const auto e = it.next();
-        s += html.mid(son, e.capturedStart() - son);
-        s += html_kacis(degerler.value(e.captured(1)));
-        son = e.capturedEnd();
-    }
-    s += html.mid(son);
-    return s;
-}
-
-std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
+std::unique_ptr<rapor_sayfalayici> rapor_motoru::sayfalayici_olustur()
 {
     hata_.clear();
     veri_okunamadi_ = false;
-    sablon_icerigi s;
-    if (!sablon_oku(&s))
+    vazgecildi_ = false;
+    rapor_sablonu s;
+    if (!sablon_oku(sablon_, &s, &hata_))
         return nullptr;
-
-    QMap<QString, QString> degerler;
+    QHash<QString, QString> degerler;
     for (auto it = formuller_.cbegin(); it != formuller_.cend(); ++it) {
         QString ad, deger;
         if (!formul_coz(it.value(), &ad, &deger)) {
@@ -335,157 +158,33 @@ std::unique_ptr<QTextDocument> rapor_motoru::belge_olustur()
         }
         degerler.insert(ad, deger);
     }
-    degerler.insert(QStringLiteral("rapor_tarihi"), tarih_metni(bugun()));
-
-    QString html;
-    html += QStringLiteral("<html><body>");
-    html += yer_doldur(s.ust, degerler);
-    html += QStringLiteral("<table width='100%' border='1' cellspacing='0' cellpadding='3' "
-                           "style='border-collapse: collapse; border-color: #A0A8B8;'><thead><tr>");
-    for (const sutun& c : s.sutunlar) {
-        html += QStringLiteral("<th bgcolor='#E4E9F1' align='%1'%2>%3</th>")
-                    .arg(hizalama(c.hizala),
-                         c.genislik > 0 ? QStringLiteral(" width='%1%'").arg(c.genislik) : QString(), c.baslik);
+    auto sayfalayici = std::make_unique<rapor_sayfalayici>();
+    if (!sayfalayici->hazirla(s, degerler, model_ ? model_->kaynak() : kayit_kaynagi{}, &hata_)) {
+        hata_ += QStringLiteral(": ") + sablon_;
+        return nullptr;
     }
-    html += QStringLiteral("</tr></thead>");
-
-    if (model_ && !model_->kaynak().bos_mu()) {
-        satir_okuyucu o(model_->kaynak());
-        QList<int> sira;
-        QList<hucre_bicimi> bicimler;
-        QStringList acilislar;
-        for (const sutun& c : s.sutunlar) {
-            sira << o.sutun(c.alan);
-            bicimler << bicim_adi(c.bicim);
-            acilislar << QStringLiteral("<td align='") + hizalama(c.hizala) + QStringLiteral("'>");
-        }
-        while (o.sonraki()) {
-            html += QStringLiteral("<tr>");
-            for (int i = 0; i < s.sutunlar.size(); ++i) {
-                html += acilislar[i];
-                html += html_kacis(o.hucre(sira[i], bicimler[i]));
-                html += QStringLiteral("</td>");
-            }
-            html += QStringLiteral("</tr>");
-        }
-        // A report whose rows could not all be read is never shown, nor
-        // printed in part.
-        if (o.basarisiz()) {
-            hata_ = QStringLiteral("Raporun satırları okunamadı; rapor gösterilmedi.\n") + o.hata();
-            veri_okunamadi_ = true;
-            return nullptr;
-        }
-    }
-    html += QStringLiteral("</table>");
-    html += yer_doldur(s.alt, degerler);
-    html += QStringLiteral("</body></html>");
-
-    auto belge = std::make_unique<QTextDocument>();
-    QFont yazi(QStringLiteral("DejaVu Sans"));
-    yazi.setPointSizeF(s.punto);
-    belge->setDefaultFont(yazi);
-    belge->setHtml(html);
-    belge->setMetaInformation(QTextDocument::DocumentTitle, s.baslik);
-    baslik_ = s.baslik;
-    sayfa_basi_ = yer_doldur(s.sayfa_basi, degerler);
-    yatay_ = s.yatay;
-    return belge;
-}
-
-bool rapor_motoru::yazdir(QTextDocument* belge, QPrinter* yazici)
-{
-    yazici->setDocName(baslik_);
-    bool tamam = false;
-    {
-        QPainter p;
-        if (!p.begin(yazici)) {
-            yazici->setDocName(dosya_adina_uygun(baslik_));
-            return false;
-        }
-        belge->documentLayout()->setPaintDevice(yazici);
-        const QRectF alan = yazici->pageLayout().paintRectPixels(yazici->resolution());
-        QFont alt_yazi(QStringLiteral("DejaVu Sans"));
-        alt_yazi.setPointSizeF(7);
-        const QFontMetricsF fm(alt_yazi, yazici);
-        const qreal alt_yukseklik = fm.height() * 2.2;
-
-        // The page head: laid out once at the page's width; every page's
-        // body is shorter by its height, so that the rows never run under it.
-        QTextDocument bas;
-        qreal bas_yukseklik = 0;
-        if (!sayfa_basi_.trimmed().isEmpty()) {
-            bas.setDefaultFont(belge->defaultFont());
-            bas.documentLayout()->setPaintDevice(yazici);
-            bas.setDocumentMargin(0);
-            bas.setHtml(sayfa_basi_);
-            bas.setTextWidth(alan.width());
-            bas_yukseklik = bas.size().height() + fm.height() * 0.8;
-        }
-        const QSizeF govde(alan.width(), alan.height() - alt_yukseklik - bas_yukseklik);
-        belge->setPageSize(govde);
-        tablolari_bolme(belge);
-        const int sayfa_sayisi = belge->pageCount();
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.palette.setColor(QPalette::Text, Qt::black);
-        for (int i = 0; i < sayfa_sayisi; ++i) {
-            if (i > 0)
-                yazici->newPage();
-            if (bas_yukseklik > 0) {
-                ctx.clip = QRectF(0, 0, alan.width(), bas_yukseklik);
-                bas.documentLayout()->draw(&p, ctx);
-                p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
-                const qreal cizgi = bas_yukseklik - fm.height() * 0.4;
-                p.drawLine(QPointF(0, cizgi), QPointF(alan.width(), cizgi));
-            }
-            const QRectF bolum(0, i * govde.height(), govde.width(), govde.height());
-            p.save();
-            p.translate(0, bas_yukseklik - bolum.top());
-            p.setClipRect(bolum);
-            ctx.clip = bolum;
-            belge->documentLayout()->draw(&p, ctx);
-            p.restore();
-
-            const qreal ust = bas_yukseklik + govde.height();
-            const qreal y = ust + fm.height() * 0.6;
-            p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
-            p.drawLine(QPointF(0, ust + fm.height() * 0.3), QPointF(govde.width(), ust + fm.height() * 0.3));
-            p.setPen(Qt::black);
-            p.setFont(alt_yazi);
-            const QRectF satir(0, y, govde.width(), fm.height() * 1.2);
-            p.drawText(satir, Qt::AlignLeft | Qt::AlignVCenter, baslik_);
-            p.drawText(satir, Qt::AlignRight | Qt::AlignVCenter,
-                       QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfa_sayisi));
-        }
-        tamam = p.end();
-    }
-    // The PDF has been given its title; what remains is the name that a
-    // print dialog proposes as a file name.
-    yazici->setDocName(dosya_adina_uygun(baslik_));
-    return tamam;
-}
-
-void rapor_motoru::yazici_hazirla(QPrinter* yazici) const
-{
-    yazici->setPageSize(QPageSize(QPageSize::A4));
-    yazici->setPageOrientation(yatay_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-    yazici->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    yazici->setDocName(dosya_adina_uygun(baslik_));
+    sayfalayici->beklenen_satir_ayarla(model_ ? model_->rowCount() : 0);
+    return sayfalayici;
 }
 
 bool rapor_motoru::pdf_yaz(const QString& yol)
 {
-    auto belge = belge_olustur();
-    if (!belge)
+    auto s = sayfalayici_olustur();
+    if (!s)
         return false;
-    QPrinter yazici(QPrinter::HighResolution);
-    yazici.setOutputFormat(QPrinter::PdfFormat);
-    yazici.setOutputFileName(yol);
-    yazici_hazirla(&yazici);
-    if (!yazdir(belge.get(), &yazici)) {
-        hata_ = QStringLiteral("PDF dosyası yazılamadı: ") + yol;
-        return false;
+    QWidget* ust = qobject_cast<QWidget*>(parent());
+    QString hata;
+    const yazim_sonucu r = pdf_olarak_yaz(*s, yol, ust, &hata);
+    if (r == yazim_sonucu::tamam)
+        return true;
+    vazgecildi_ = r == yazim_sonucu::vazgecildi;
+    if (s->okuma_hatasi()) {
+        hata_ = okunamayan_rapor(*s);
+        veri_okunamadi_ = true;
+    } else {
+        hata_ = vazgecildi_ ? QStringLiteral("PDF dosyası yazılmadı.") : QStringLiteral("PDF dosyası yazılamadı: ") + yol + u'\n' + hata;
     }
-    return true;
+    return false;
 }
 
 bool rapor_motoru::calistir(int istek)
@@ -497,26 +196,143 @@ bool rapor_motoru::calistir(int istek)
     if (!pdf_hedefi().isEmpty())
         return pdf_yaz(pdf_hedefi());
 
-    auto belge = belge_olustur();
-    if (!belge)
+    auto s = sayfalayici_olustur();
+    if (!s)
         return false;
-    QPrinter yazici(QPrinter::HighResolution);
-    yazici_hazirla(&yazici);
-    if (!yazici.isValid()) {
-        hata_ = QStringLiteral("Yazıcı hazırlanamadı.");
+    // The first page's rows are read before the preview shows: a query
+    // that fails shows no preview at all.
+    s->say(0);
+    if (s->okuma_hatasi()) {
+        hata_ = okunamayan_rapor(*s);
+        veri_okunamadi_ = true;
         return false;
     }
     QWidget* ust = qobject_cast<QWidget*>(parent());
-    QPrintPreviewDialog onizleme(&yazici, ust ? ust->window() : QApplication::activeWindow());
-    onizleme.setWindowTitle(pencere_basligi_.isEmpty() ? baslik_ : pencere_basligi_);
-    onizleme.resize(1000, 760);
-    QTextDocument* b = belge.get();
-    // A print from the preview that the printer (or the PDF file) does not
-    // take is said; the preview stays open for another try.
-    connect(&onizleme, &QPrintPreviewDialog::paintRequested, this, [this, b](QPrinter* y) {
-        if (!yazdir(b, y))
-            hata_goster(QStringLiteral("Rapor yazdırılamadı. Yazıcının açık ve hazır olduğunu denetleyin."));
-    });
+    const QPointer<QWidget> odak = QApplication::focusWidget();
+    rapor_onizleme onizleme(s.get(), pencere_basligi_.isEmpty() ? s->sablon().baslik : pencere_basligi_,
+                            ust ? ust->window() : QApplication::activeWindow());
     onizleme.exec();
+    // The window that opened the preview has the focus again.
+    if (odak) {
+        odak->window()->activateWindow();
+        odak->setFocus(Qt::OtherFocusReason);
+    }
+    if (s->okuma_hatasi()) {
+        hata_ = okunamayan_rapor(*s);
+        veri_okunamadi_ = true;
+        return false;
+    }
     return true;
+}
+
+// ------------------------------------------------------------------ output
+
+yazim_sonucu pdf_olarak_yaz(rapor_sayfalayici& s, const QString& yol, QWidget* ust, QString* hata,
+                            const std::function<bool(int)>& sayfa_sec)
+{
+    QSaveFile dosya(yol);
+    std::unique_ptr<QPdfWriter> pdf;
+    QPainter p;
+    int sayfa = 0;      // the next page to draw
+    int yazilan = 0;    // pages written
+    bool basarisiz = false;
+    const bool sayilmisti = s.sayildi();
+    const auto bitir = [&]() {
+        if (p.isActive())
+            p.end();
+        pdf.reset();
+    };
+    const adim_sonucu r = adim_adim_calistir(ust, QStringLiteral("Rapor hazırlanıyor..."), [&](int* yuzde) {
+        QElapsedTimer t;
+        t.start();
+        // The pages are counted first ("Sayfa N / M").
+        if (!s.sayildi()) {
+            s.say(adim_suresi_ms);
+            if (s.okuma_hatasi()) {
+                basarisiz = true;
+                return false;
+            }
+            *yuzde = sayim_yuzdesi(s, 50);
+            return true;
+        }
+        if (!pdf) {
+            if (!dosya.open(QIODevice::WriteOnly)) {
+                *hata = QStringLiteral("Dosya oluşturulamadı. Klasörün var olduğunu ve oraya yazma izniniz olduğunu "
+                                       "denetleyin.\n(Ayrıntı: %1)").arg(dosya.errorString());
+                basarisiz = true;
+                return false;
+            }
+            pdf = std::make_unique<QPdfWriter>(&dosya);
+            pdf->setResolution(rapor_sayfalayici::cozunurluk);
+            pdf->setPageLayout(s.sayfa_duzeni());
+            pdf->setTitle(s.sablon().baslik);
+            pdf->setCreator(QStringLiteral("Tarsolin"));
+            if (!p.begin(pdf.get())) {
+                *hata = QStringLiteral("PDF dosyası başlatılamadı.");
+                basarisiz = true;
+                return false;
+            }
+        }
+        const int toplam = s.sayfa_sayisi();
+        while (sayfa < toplam && t.elapsed() < adim_suresi_ms) {
+            const int no = sayfa++;
+            if (sayfa_sec && !sayfa_sec(no + 1))
+                continue;
+            if (yazilan > 0 && !pdf->newPage()) {
+                *hata = QStringLiteral("PDF dosyasına yeni sayfa eklenemedi.");
+                basarisiz = true;
+                return false;
+            }
+            if (!s.ciz(p, no)) {
+                basarisiz = true;
+                return false;
+            }
+            ++yazilan;
+        }
+        const int bas = sayilmisti ? 0 : 50;
+        *yuzde = bas + (100 - bas) * sayfa / std::max(toplam, 1);
+        return sayfa < toplam;
+    });
+    if (r == adim_sonucu::vazgecildi || basarisiz) {
+        bitir();
+        dosya.cancelWriting();
+        if (basarisiz && s.okuma_hatasi())
+            *hata = s.hata();
+        return basarisiz ? yazim_sonucu::basarisiz : yazim_sonucu::vazgecildi;
+    }
+    const bool bitti = !p.isActive() || p.end();
+    pdf.reset();
+    if (!bitti || !dosya.commit()) {
+        *hata = QStringLiteral("Dosya kaydedilemedi. Diskte yer olduğunu ve aynı adlı dosyanın yazma iznini denetleyin.");
+        if (!dosya.errorString().isEmpty())
+            *hata += QStringLiteral("\n(Ayrıntı: %1)").arg(dosya.errorString());
+        dosya.cancelWriting();
+        return yazim_sonucu::basarisiz;
+    }
+    return yazim_sonucu::tamam;
+}
+
+yazim_sonucu yaziciya_yaz(rapor_sayfalayici& s, QPrinter& yazici, QWidget* ust, QString* hata)
+{
+    std::function<bool(int)> sec;
+    if (yazici.printRange() == QPrinter::PageRange && !yazici.pageRanges().isEmpty()) {
+        const QPageRanges araliklar = yazici.pageRanges();
+        sec = [araliklar](int no) { return araliklar.contains(no); };
+    }
+    if (yazici.outputFormat() == QPrinter::PdfFormat && !yazici.outputFileName().isEmpty())
+        return pdf_olarak_yaz(s, yazici.outputFileName(), ust, hata, sec);
+    // A printer takes the pages once they are all drawn: until then they
+    // wait in a file of our own, which "Vazgeç" throws away.
+    QTemporaryFile gecici(QDir::tempPath() + QStringLiteral("/tarsolin-baski-XXXXXX.pdf"));
+    if (!gecici.open()) {
+        *hata = QStringLiteral("Geçici dosya oluşturulamadı.\n(Ayrıntı: %1)").arg(gecici.errorString());
+        return yazim_sonucu::basarisiz;
+    }
+    gecici.close();
+    const yazim_sonucu r = pdf_olarak_yaz(s, gecici.fileName(), ust, hata, sec);
+    if (r != yazim_sonucu::tamam)
+        return r;
+    const bool gonderildi = gonderici() ? gonderici()(gecici.fileName(), yazici, hata)
+                                        : cups_ile_gonder(gecici.fileName(), yazici, hata);
+    return gonderildi ? yazim_sonucu::tamam : yazim_sonucu::basarisiz;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The report engine: takes a report template, the formula texts of the window
-// and the rows of the window's query, lays the report out as a printed
-// document (QTextDocument) and shows it in a print preview, from which the
-// user prints it or saves it as a PDF.
+// and the rows of the window's query, and shows the report in a preview that
+// opens at once, from which the user prints it or saves it as a PDF.
 //
 // A report window drives it the way it drove the outside report control:
 //   at load        sablon_ayarla(program folder + "/Reports/<name>.ksr")
@@ -14,6 +13,10 @@
 //                  or rows that cannot all be read: veri_okunamadi()); the
 //                  window then shows the printer message, or for rows that
 //                  could not be read the database's explanation.
+//
+// The pages are laid out by rapor_sayfalayici, page by page from the rows,
+// so that a report of any size opens at once; printing and writing a PDF
+// run in steps with a progress bar and "Vazgeç" (platform/ui/adimli_is.h).
 //
 // ----------------------------------------------------------------------------
 // TEMPLATE FORMAT (*.ksr, UTF-8 text)
@@ -42,7 +45,7 @@
 //   many columns takes a smaller one). Lines outside the elements
 //   (comments) are ignored.
 // - <sayfa_basi>, <ust> and <alt>: HTML of the QTextDocument subset (p, b, i, u, font,
-//   table, tr, td, th, br, span with style). A place {name} is replaced by the
+//   table, tr, td, th, br, span with style, img). A place {name} is replaced by the
 //   value of the formula of that name (HTML-escaped); a place whose formula
 //   is not set stays empty. {rapor_tarihi} is today's date in the regional
 //   short date form.
@@ -53,18 +56,22 @@
 //     genislik the column's width in whole percents of the page
 //     hizala   sol (default) | sag | orta
 //   the element's text is the column header. The header row is repeated at
-//   the top of every page, under the page head.
+//   the top of every page, under the page head. A cell's text wraps at its
+//   column's width, as a table cell of HTML does.
 // - A totals table in <alt> lines up with the row table when it is 100%
 //   wide with the same border and padding, and a total ends where the
 //   column it sums ends: its cell spans the columns up to that one (colspan),
-//   so a long total has room to its left. A table that fits on one page
-//   (the totals) is never split across two: it begins on the next page.
+//   so a long total has room to its left. The totals follow the last row
+//   and are never split across two pages: when they do not fit under it,
+//   they begin the next page.
 // - Every page begins with <sayfa_basi> (optional) and ends with a footer
 //   line: the report's name and "Sayfa N / M".
-// - Limits: a template holds at most 256 KB, and its elements nest at most
-//   64 deep with at most 8 tables inside one another; a larger or deeper
-//   template is refused like a broken one (the layout of deeply nested
-//   tables takes minutes, and a deep enough nesting overflows its parser).
+// - Limits: a template is a regular file of at most 256 KB, and each piece
+//   of HTML, as assembled with its values, nests at most 64 elements deep
+//   with at most 8 tables inside one another; a larger or deeper template is
+//   refused like a broken one. Images (<img src>, CSS url()) and style sheets
+//   are read only from the Reports folder, only as regular files of at most
+//   4 MB (images) or 256 KB (style sheets); anything else stays empty.
 // - A place {name} stands in the text of an element, never inside an
 //   attribute: its value is escaped for element text.
 //
@@ -72,7 +79,6 @@
 // "='", the value what stands between the first "='" and the LAST "'", so a
 // value may hold apostrophes ("f_firmaadi='ALİ'NİN DÜKKANI'").
 // ----------------------------------------------------------------------------
-#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -81,8 +87,8 @@
 #include <memory>
 
 class QPrinter;
-class QTextDocument;
 class QWidget;
+class rapor_sayfalayici;
 class sorgu_modeli;
 
 class rapor_motoru : public QObject {
@@ -98,35 +104,29 @@ public:
     void formul_ayarla(int indeks, const QString& metin);
     QString formul(int indeks) const { return formuller_.value(indeks); }
     // The query whose rows the report lists (the grid's model; its source is
-    // read again by a query of the engine's own, so the grid does not move).
+    // read again by readers of the engine's own, so the grid does not move).
     void veri_kaynagi_ayarla(sorgu_modeli* model);
     // The title of the preview window.
     void pencere_basligi_ayarla(const QString& baslik) { pencere_basligi_ = baslik; }
     QString pencere_basligi() const { return pencere_basligi_; }
 
-    // The run request: 5 shows the report in the print preview (or, with a
-    // PDF target set, writes it there). False on any failure; son_hata()
-    // then tells why.
+    // The run request: 5 shows the report in the preview (or, with a PDF
+    // target set, writes it there). False on any failure; son_hata() then
+    // tells why.
     bool calistir(int istek);
     QString son_hata() const { return hata_; }
     // Whether the last run failed because the rows could not all be read
     // (son_hata() then holds the database's explanation in Turkish).
     bool veri_okunamadi() const { return veri_okunamadi_; }
 
-    // Builds the document (template, formulas, rows); null on failure.
-    std::unique_ptr<QTextDocument> belge_olustur();
-    // Renders the report into a PDF file (what the preview's "save as PDF"
-    // and print do); false on failure.
+    // The pages of the report as it stands now (the template read again,
+    // the formulas, the grid's source); null with son_hata() on failure.
+    std::unique_ptr<rapor_sayfalayici> sayfalayici_olustur();
+    // Writes the report into a PDF file, in steps with a progress bar; false
+    // on failure (son_hata()) or when "Vazgeç" was pressed (vazgecildi()).
+    // No file remains of a PDF that was not finished.
     bool pdf_yaz(const QString& yol);
-    // Paints the laid-out document on a printer page by page, under the page
-    // head, with the repeated column headers and the footer line. The PDF
-    // carries the report's name as its title; afterwards the printer's
-    // document name is the name made safe for a file name, which the print
-    // dialog proposes for a PDF ("Müşteri B_A Raporu.pdf"). False when the
-    // printer (or the PDF file) could not be begun or finished.
-    bool yazdir(QTextDocument* belge, QPrinter* yazici);
-    // A4 in the template's orientation with 10 mm margins.
-    void yazici_hazirla(QPrinter* yazici) const;
+    bool vazgecildi() const { return vazgecildi_; }
 
     // Tests: every run writes the PDF to this path instead of showing the
     // preview (empty: the preview).
@@ -136,27 +136,34 @@ public:
     static bool formul_coz(const QString& metin, QString* ad, QString* deger);
 
 private:
-    struct sutun {
-        QString alan, baslik, bicim, hizala;
-        int genislik = 0;
-    };
-    struct sablon_icerigi {
-        QString baslik;
-        bool yatay = false;
-        qreal punto = 8;
-        QString sayfa_basi, ust, alt;
-        QList<sutun> sutunlar;
-    };
-    bool sablon_oku(sablon_icerigi* s);
-    QString yer_doldur(const QString& html, const QMap<QString, QString>& degerler) const;
-
     QString sablon_;
     QMap<int, QString> formuller_;
     QPointer<sorgu_modeli> model_;
     QString pencere_basligi_;
     QString hata_;
     bool veri_okunamadi_ = false;
-    QString baslik_;
-    QString sayfa_basi_; // the page head's HTML, formulas filled in
-    bool yatay_ = false;
+    bool vazgecildi_ = false;
 };
+
+// ------------------------------------------------------------------ output
+
+enum class yazim_sonucu { tamam, vazgecildi, basarisiz };
+
+// Writes the pages of `s` into a PDF file at `yol`, in steps with a progress
+// bar over `ust`; the pages are counted first where they are not yet. The
+// file appears only when it is complete: a cancelled or failed PDF leaves
+// no file, and a file of that name stays as it was. `sayfa_sec` (pages from
+// 1), when given, picks the pages to write. The reason of a failure goes
+// into `hata`.
+yazim_sonucu pdf_olarak_yaz(rapor_sayfalayici& s, const QString& yol, QWidget* ust, QString* hata,
+                            const std::function<bool(int)>& sayfa_sec = {});
+
+// Prints the pages of `s` on `yazici` as the print dialog left it: into a
+// PDF file when it names one, otherwise to the printer, which receives the
+// pages only once they are all drawn (so "Vazgeç" leaves nothing printed).
+yazim_sonucu yaziciya_yaz(rapor_sayfalayici& s, QPrinter& yazici, QWidget* ust, QString* hata);
+
+// Tests: replaces the hand-over of a finished print to the printer (the PDF
+// file of its pages, the printer); an empty function brings the real one back.
+using yazici_gondericisi = std::function<bool(const QString& pdf, const QPrinter& yazici, QString* hata)>;
+void yazici_gondericisi_ayarla(yazici_gondericisi g);

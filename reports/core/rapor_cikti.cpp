@@ -6,9 +6,15 @@
 #include "common/saat.h"
 #include "common/veritabani.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#ifdef __linux__
+#include <fcntl.h>
+#endif
+#include <memory>
+#include <optional>
 
 // ---------------------------------------------------------------- header sort
 
@@ -175,30 +181,6 @@ QString metin_hucresi(const QString& acilis)
     return yer < 0 ? acilis : QString(acilis).insert(yer, metin_nitelikleri);
 }
 
-// The pieces with every cell that holds a value marked as text: the cell is
-// the last one opened, in the value's piece or before it, and not closed
-// again before the value.
-sayfa_parcalari metin_hucreleri(sayfa_parcalari ps)
-{
-    for (qsizetype i = 0; i < ps.size(); ++i) {
-        if (!ps[i].deger)
-            continue;
-        for (qsizetype j = i - 1; j >= 0; --j) {
-            if (ps[j].deger)
-                continue;
-            const qsizetype td = ps[j].metin.lastIndexOf(u"<td", -1, Qt::CaseInsensitive);
-            const qsizetype kapanis = ps[j].metin.lastIndexOf(u"</td", -1, Qt::CaseInsensitive);
-            if (kapanis > td)
-                break;
-            if (td >= 0) {
-                ps[j].metin = metin_hucresi(ps[j].metin);
-                break;
-            }
-        }
-    }
-    return ps;
-}
-
 // A money amount (ten-thousandths) as an exact number in en-US notation:
 // "1234.5", "-0.0050" becomes "-0.005".
 void sayi_ekle(QByteArray& b, qint64 ham)
@@ -222,6 +204,64 @@ void sayi_ekle(QByteArray& b, qint64 ham)
     b.append(basamaklar, son + 1);
 }
 
+// The attributes of a money value shown as `metin`: its exact number and a
+// number format, with " TL" kept where the text carries it; empty when the
+// text is not a money amount exactly as the program writes one ("00123" or
+// "1.234,50 TL (B)" is not).
+QString para_nitelikleri_metni(const QString& metin)
+{
+    const bool tl = metin.endsWith(QLatin1String(" TL"));
+    const QString sayi = tl ? metin.chopped(3) : metin;
+    const std::optional<para> p = para::oku(sayi);
+    if (!p || p->bicimle() != sayi)
+        return {};
+    QByteArray b = " sdval='";
+    sayi_ekle(b, p->ham_deger());
+    b += '\'';
+    b += tl ? QByteArray(" sdnum='1033;0;#,##0.00 \"TL\"'") : para_nitelikleri;
+    return QString::fromLatin1(b);
+}
+
+// The pieces with every cell that holds a value marked as text: the cell is
+// the last one opened, in the value's piece or before it, and not closed
+// again before the value. With `paralar`, a cell whose value is a money
+// amount carries its number instead, as the money cells of the rows do.
+sayfa_parcalari metin_hucreleri(sayfa_parcalari ps, bool paralar = false)
+{
+    for (qsizetype i = 0; i < ps.size(); ++i) {
+        if (!ps[i].deger)
+            continue;
+        for (qsizetype j = i - 1; j >= 0; --j) {
+            if (ps[j].deger)
+                continue;
+            const qsizetype td = ps[j].metin.lastIndexOf(u"<td", -1, Qt::CaseInsensitive);
+            const qsizetype kapanis = ps[j].metin.lastIndexOf(u"</td", -1, Qt::CaseInsensitive);
+            if (kapanis > td)
+                break;
+            if (td >= 0) {
+                const QString para_niteligi = paralar ? para_nitelikleri_metni(ps[i].metin) : QString();
+                const qsizetype yer = para_niteligi.isEmpty() ? -1 : nitelik_yeri(ps[j].metin);
+                ps[j].metin = yer >= 0 ? ps[j].metin.insert(yer, para_niteligi) : metin_hucresi(ps[j].metin);
+                break;
+            }
+        }
+    }
+    return ps;
+}
+
+// The bytes written so far start on their way to the disk without waiting
+// for them: putting the finished file in place then waits only for the
+// last of them, not for a whole large page at once.
+void diske_gonder(QIODevice* d)
+{
+#ifdef __linux__
+    if (auto* f = qobject_cast<QFileDevice*>(d); f && f->flush() && f->handle() >= 0)
+        ::sync_file_range(f->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(d);
+#endif
+}
+
 // The page is written straight into Windows-1254 bytes: fixed fragments as
 // given, values escaped. The bytes go out to `hedef` in chunks as the rows
 // are read, so a large report is never held whole in memory. A read that
@@ -238,13 +278,14 @@ struct sayfa_yazici {
         if (!yazma_hatasi && hedef->write(b) != b.size())
             yazma_hatasi = true;
         b.resize(0); // keeps the capacity
+        diske_gonder(hedef);
     }
     void sabit(QStringView s) { cp1254_ekle(b, s, false); }
     void deger(QStringView s) { cp1254_ekle(b, s, true); }
     void ekle(const sayfa_parcasi& p) { cp1254_ekle(b, p.metin, p.deger); }
-    void ekle(const sayfa_parcalari& ps)
+    void ekle(const sayfa_parcalari& ps, bool paralar = false)
     {
-        for (const sayfa_parcasi& p : metin_hucreleri(ps))
+        for (const sayfa_parcasi& p : metin_hucreleri(ps, paralar))
             ekle(p);
     }
 };
@@ -316,98 +357,127 @@ void utf8_cp1254_ekle(QByteArray& b, QByteArrayView metin)
 }
 
 // The rows of the source, read by a reader of their own (the grid's model is
-// not touched). The fixed pieces of a row are encoded once; only the values
-// are encoded per row. Every cell's text is hucre_metni()'s; text fields take
-// the byte-level path, which gives the same text. False when the read
-// failed.
-bool satirlar(sayfa_yazici& y, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, QStringView ac,
-              QStringView kapa)
-{
-    if (kaynak.bos_mu())
-        return true;
-    satir_okuyucu o(kaynak);
+// not touched), a stretch at a time. The fixed pieces of a row are encoded
+// once; only the values are encoded per row. Every cell's text is
+// hucre_metni()'s; text fields take the byte-level path, which gives the
+// same text.
+class satir_yazici {
+public:
+    satir_yazici(const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, QStringView ac, QStringView kapa)
+    {
+        if (kaynak.bos_mu()) {
+            bitti_ = true;
+            return;
+        }
+        o_ = std::make_unique<satir_okuyucu>(kaynak);
+        for (const rapor_sutunu& c : sayfa.sutunlar) {
+            sutun s{baytlar(c.hucre_acilis), {}, {}, o_->sutun(c.alan), c.bicim};
+            if (c.bicim == hucre_bicimi::metin) {
+                s.acilis = baytlar(metin_hucresi(c.hucre_acilis));
+            } else if (c.bicim == hucre_bicimi::para || c.bicim == hucre_bicimi::para_tl) {
+                const qsizetype yer = nitelik_yeri(c.hucre_acilis);
+                if (yer >= 0) {
+                    s.acilis_on = baytlar(QStringView(c.hucre_acilis).left(yer));
+                    s.acilis_arka = baytlar(QStringView(c.hucre_acilis).mid(yer));
+                }
+            }
+            sutunlar_.append(s);
+        }
+        satir_ac_ = baytlar(ac);
+        satir_kapa_ = baytlar(kapa);
+    }
+
+    // Writes rows until `t` passes `ms`. True while rows remain; false when
+    // every row is written, the write failed or the read failed
+    // (y.okuma_hatasi then says why).
+    bool yaz(sayfa_yazici& y, const QElapsedTimer& t, qint64 ms)
+    {
+        if (bitti_)
+            return false;
+        const QByteArray kapanis = "</font></td>";
+        QByteArray& b = y.b;
+        int sayac = 0;
+        while (o_->sonraki()) {
+            b += satir_ac_;
+            for (const sutun& c : sutunlar_) {
+                if (o_->bos_mu(c.alan)) {
+                    b += c.acilis;
+                    b += kapanis;
+                    continue;
+                }
+                switch (c.bicim) {
+                case hucre_bicimi::metin:
+                    b += c.acilis;
+                    utf8_cp1254_ekle(b, o_->utf8(c.alan));
+                    break;
+                case hucre_bicimi::tarih: {
+                    b += c.acilis;
+                    const QByteArrayView ham = o_->utf8(c.alan);
+                    auto it = tarihler_.constFind(QByteArray::fromRawData(ham.data(), ham.size()));
+                    if (it == tarihler_.cend()) {
+                        QByteArray metin;
+                        cp1254_ekle(metin, hucre_metni(o_->deger(c.alan), c.bicim), true);
+                        it = tarihler_.insert(ham.toByteArray(), metin);
+                    }
+                    b += it.value();
+                    break;
+                }
+                case hucre_bicimi::para:
+                case hucre_bicimi::para_tl: {
+                    const QVariant v = o_->deger(c.alan);
+                    if (c.acilis_on.isEmpty()) {
+                        b += c.acilis;
+                    } else {
+                        const qint64 ham = para::veritabanindan(v).ham_deger();
+                        b += c.acilis_on;
+                        b += " sdval='";
+                        sayi_ekle(b, ham);
+                        b += '\'';
+                        b += para_nitelikleri;
+                        b += c.acilis_arka;
+                    }
+                    cp1254_ekle(b, hucre_metni(v, c.bicim), true);
+                    break;
+                }
+                }
+                b += kapanis;
+            }
+            b += satir_kapa_;
+            ++yazilan;
+            y.bosalt(1 << 20);
+            if (y.yazma_hatasi) {
+                bitti_ = true;
+                return false;
+            }
+            // The clock is looked at every so many rows.
+            if (++sayac == 64) {
+                sayac = 0;
+                if (t.elapsed() >= ms)
+                    return true;
+            }
+        }
+        bitti_ = true;
+        if (o_->basarisiz())
+            y.okuma_hatasi = o_->hata();
+        return false;
+    }
+    qint64 yazilan = 0;
+
+private:
     struct sutun {
-        QByteArray acilis;     // the cell opening (text cells: marked as text)
-        QByteArray acilis_on;  // money: the opening up to where its value's attributes go
+        QByteArray acilis;      // the cell opening (text cells: marked as text)
+        QByteArray acilis_on;   // money: the opening up to where its value's attributes go
         QByteArray acilis_arka; // money: the rest of the opening
         int alan;
         hucre_bicimi bicim;
     };
-    QList<sutun> sutunlar;
-    for (const rapor_sutunu& c : sayfa.sutunlar) {
-        sutun s{baytlar(c.hucre_acilis), {}, {}, o.sutun(c.alan), c.bicim};
-        if (c.bicim == hucre_bicimi::metin) {
-            s.acilis = baytlar(metin_hucresi(c.hucre_acilis));
-        } else if (c.bicim == hucre_bicimi::para || c.bicim == hucre_bicimi::para_tl) {
-            const qsizetype yer = nitelik_yeri(c.hucre_acilis);
-            if (yer >= 0) {
-                s.acilis_on = baytlar(QStringView(c.hucre_acilis).left(yer));
-                s.acilis_arka = baytlar(QStringView(c.hucre_acilis).mid(yer));
-            }
-        }
-        sutunlar.append(s);
-    }
-    const QByteArray satir_ac = baytlar(ac), satir_kapa = baytlar(kapa);
-    const QByteArray kapanis = "</font></td>";
+    std::unique_ptr<satir_okuyucu> o_;
+    QList<sutun> sutunlar_;
+    QByteArray satir_ac_, satir_kapa_;
     // Dates repeat from row to row: each stored date is turned into its text once.
-    QHash<QByteArray, QByteArray> tarihler;
-    QByteArray& b = y.b;
-    while (o.sonraki()) {
-        b += satir_ac;
-        for (const sutun& c : sutunlar) {
-            if (o.bos_mu(c.alan)) {
-                b += c.acilis;
-                b += kapanis;
-                continue;
-            }
-            switch (c.bicim) {
-            case hucre_bicimi::metin:
-                b += c.acilis;
-                utf8_cp1254_ekle(b, o.utf8(c.alan));
-                break;
-            case hucre_bicimi::tarih: {
-                b += c.acilis;
-                const QByteArrayView ham = o.utf8(c.alan);
-                auto it = tarihler.constFind(QByteArray::fromRawData(ham.data(), ham.size()));
-                if (it == tarihler.cend()) {
-                    QByteArray t;
-                    cp1254_ekle(t, hucre_metni(o.deger(c.alan), c.bicim), true);
-                    it = tarihler.insert(ham.toByteArray(), t);
-                }
-                b += it.value();
-                break;
-            }
-            case hucre_bicimi::para:
-            case hucre_bicimi::para_tl: {
-                const QVariant v = o.deger(c.alan);
-                if (c.acilis_on.isEmpty()) {
-                    b += c.acilis;
-                } else {
-                    const qint64 ham = para::veritabanindan(v).ham_deger();
-                    b += c.acilis_on;
-                    b += " sdval='";
-                    sayi_ekle(b, ham);
-                    b += '\'';
-                    b += para_nitelikleri;
-                    b += c.acilis_arka;
-                }
-                cp1254_ekle(b, hucre_metni(v, c.bicim), true);
-                break;
-            }
-            }
-            b += kapanis;
-        }
-        b += satir_kapa;
-        y.bosalt(1 << 20);
-        if (y.yazma_hatasi)
-            return true;
-    }
-    if (o.basarisiz()) {
-        y.okuma_hatasi = o.hata();
-        return false;
-    }
-    return true;
-}
+    QHash<QByteArray, QByteArray> tarihler_;
+    bool bitti_ = false;
+};
 
 void standart_duzen(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tarih)
 {
@@ -482,8 +552,12 @@ void hareket_duzeni(sayfa_yazici& y, const rapor_sayfasi& p, const QString& tari
 } // namespace
 
 namespace {
-// False when the rows could not be read (the page then stops there).
-bool sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kaynak, const QDate& bugun)
+bool standart_mi(const rapor_sayfasi& p) { return p.duzen == sayfa_duzeni::standart; }
+QStringView satir_acilisi(const rapor_sayfasi& p) { return standart_mi(p) ? QStringView(u"<tr>") : QStringView(u"  <tr>"); }
+QStringView satir_kapanisi(const rapor_sayfasi& p) { return standart_mi(p) ? QStringView(u"</tr>") : QStringView(u"  </tr>"); }
+
+// Everything before the rows: the head, the layout's pieces, the header row.
+void sayfa_basi_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const QDate& bugun)
 {
     const QString tarih = tarih_metni(bugun);
     y.sabit(u"<html>");
@@ -493,34 +567,30 @@ bool sayfa_yaz(sayfa_yazici& y, const rapor_sayfasi& p, const kayit_kaynagi& kay
     y.sabit(p.baslik_ogesi);
     y.sabit(u"</head>");
     y.sabit(u"<body>");
-
-    const bool standart = p.duzen == sayfa_duzeni::standart;
-    if (standart)
+    if (standart_mi(p))
         standart_duzen(y, p, tarih);
     else
         hareket_duzeni(y, p, tarih);
-
-    const QStringView ac = standart ? QStringView(u"<tr>") : QStringView(u"  <tr>");
-    const QStringView kapa = standart ? QStringView(u"</tr>") : QStringView(u"  </tr>");
-    y.sabit(ac);
+    y.sabit(satir_acilisi(p));
     for (const rapor_sutunu& c : p.sutunlar) {
         y.sabit(c.baslik_acilis);
         y.sabit(c.baslik_etiketi);
     }
-    y.sabit(kapa);
-    if (!satirlar(y, p, kaynak, ac, kapa))
-        return false;
+    y.sabit(satir_kapanisi(p));
+}
 
+// Everything after the rows: the tail with the totals, whose money values
+// carry their numbers.
+void sayfa_sonu_yaz(sayfa_yazici& y, const rapor_sayfasi& p)
+{
     y.sabit(u"</table>");
     y.sabit(u"<p>&nbsp;</p>");
-    y.ekle(p.toplamlar);
+    y.ekle(p.toplamlar, true);
     y.sabit(u"</body>");
     y.sabit(u"</html>");
-    return true;
+    y.b += "\r\n";
 }
-} // namespace
 
-namespace {
 // A failure of `f`: what failed, in Turkish, with the system's own text as
 // a detail.
 QString dosya_hatasi(const QString& ne, const QSaveFile& f)
@@ -529,45 +599,110 @@ QString dosya_hatasi(const QString& ne, const QSaveFile& f)
 }
 } // namespace
 
+struct sayfa_yazimi::ic {
+    QSaveFile dosya;
+    sayfa_yazici y;
+    std::unique_ptr<satir_yazici> satirlar;
+    rapor_sayfasi sayfa;
+    kayit_kaynagi kaynak;
+    QDate bugun;
+    explicit ic(const QString& yol) : dosya(yol) {}
+};
+
+sayfa_yazimi::sayfa_yazimi(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
+                           const QDate& bugun)
+    : ic_(std::make_unique<ic>(yol))
+{
+    ic_->sayfa = sayfa;
+    ic_->kaynak = kaynak;
+    ic_->bugun = bugun;
+}
+
+sayfa_yazimi::~sayfa_yazimi()
+{
+    if (durum_ != durum::bitti)
+        vazgec();
+}
+
+void sayfa_yazimi::vazgec()
+{
+    if (durum_ == durum::bitti || durum_ == durum::basarisiz)
+        return;
+    // Nothing of an unfinished page is kept: the temporary file goes, an
+    // existing file stays as it was.
+    ic_->dosya.cancelWriting();
+    durum_ = durum::basarisiz;
+}
+
+qint64 sayfa_yazimi::yazilan_satir() const { return ic_->satirlar ? ic_->satirlar->yazilan : 0; }
+
+bool sayfa_yazimi::adim(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    sayfa_yazici& y = ic_->y;
+    switch (durum_) {
+    case durum::baslamadi:
+        if (!ic_->dosya.open(QIODevice::WriteOnly)) {
+            hata_ = dosya_hatasi(QStringLiteral("Dosya oluşturulamadı. Klasörün var olduğunu, oraya yazma izniniz "
+                                                "olduğunu ve adın bir klasörün adı olmadığını denetleyin."),
+                                 ic_->dosya);
+            durum_ = durum::basarisiz;
+            return false;
+        }
+        y.hedef = &ic_->dosya;
+        y.b.reserve((1 << 20) + 4096);
+        sayfa_basi_yaz(y, ic_->sayfa, ic_->bugun);
+        ic_->satirlar = std::make_unique<satir_yazici>(ic_->sayfa, ic_->kaynak, satir_acilisi(ic_->sayfa),
+                                                       satir_kapanisi(ic_->sayfa));
+        durum_ = durum::satirlar;
+        return true;
+    case durum::satirlar:
+        if (ic_->satirlar->yaz(y, t, ms))
+            return true;
+        if (!y.okuma_hatasi.isEmpty()) {
+            hata_ = QStringLiteral("Raporun satırları okunamadı; dosya yazılmadı.\n") + y.okuma_hatasi;
+            vazgec();
+            return false;
+        }
+        // The tail and putting the file in place (which waits for the disk)
+        // are a step of their own.
+        durum_ = durum::kapanis;
+        return true;
+    case durum::kapanis:
+        sayfa_sonu_yaz(y, ic_->sayfa);
+        y.bosalt(0);
+        if (y.yazma_hatasi) {
+            hata_ = dosya_hatasi(QStringLiteral("Dosya yazılırken bir hata oluştu. Diskte yer olduğunu denetleyin."),
+                                 ic_->dosya);
+            vazgec();
+            return false;
+        }
+        if (!ic_->dosya.commit()) {
+            hata_ = dosya_hatasi(QStringLiteral("Dosya kaydedilemedi. Diskte yer olduğunu ve aynı adlı dosyanın "
+                                                "yazma iznini denetleyin."),
+                                 ic_->dosya);
+            durum_ = durum::basarisiz;
+            return false;
+        }
+        durum_ = durum::bitti;
+        return false;
+    case durum::bitti:
+    case durum::basarisiz:
+        break;
+    }
+    return false;
+}
+
 bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
                        const QDate& bugun, QString* hata)
 {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (hata)
-            *hata = dosya_hatasi(QStringLiteral("Dosya oluşturulamadı. Klasörün var olduğunu, oraya yazma izniniz "
-                                                "olduğunu ve adın bir klasörün adı olmadığını denetleyin."),
-                                 f);
-        return false;
+    sayfa_yazimi y(yol, sayfa, kaynak, bugun);
+    while (y.adim(1000)) {
     }
-    sayfa_yazici y;
-    y.hedef = &f;
-    y.b.reserve((1 << 20) + 4096);
-    const bool okundu = sayfa_yaz(y, sayfa, kaynak, bugun);
-    if (!okundu) {
-        // Nothing of a page whose rows could not all be read is kept: the
-        // temporary file goes, an existing file stays as it was.
-        if (hata)
-            *hata = QStringLiteral("Raporun satırları okunamadı; dosya yazılmadı.\n") + y.okuma_hatasi;
-        f.cancelWriting();
-        return false;
-    }
-    y.b += "\r\n";
-    y.bosalt(0);
-    if (y.yazma_hatasi) {
-        if (hata)
-            *hata = dosya_hatasi(QStringLiteral("Dosya yazılırken bir hata oluştu. Diskte yer olduğunu denetleyin."), f);
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (hata)
-            *hata = dosya_hatasi(QStringLiteral("Dosya kaydedilemedi. Diskte yer olduğunu ve aynı adlı dosyanın "
-                                                "yazma iznini denetleyin."),
-                                 f);
-        return false;
-    }
-    return true;
+    if (!y.basarili() && hata)
+        *hata = y.hata();
+    return y.basarili();
 }
 
 QString basari_mesaji(const rapor_sayfasi& sayfa, const QString& dosya)

@@ -32,7 +32,9 @@
 // a text field is marked as text (Excel's mso-number-format "\@",
 // LibreOffice's sdnum "@"), so "=SUM(1;2)" stays a text and "00123" keeps its
 // zeros; a money cell carries its exact value (sdval) with a number format
-// beside the regional text it shows, so its column can be summed.
+// beside the regional text it shows, so its column can be summed. A total of
+// the totals table that reads as a money amount ("7.407,36 TL") carries its
+// number the same way, so a spreadsheet takes it as a number too.
 #include "common/kayit_kaynagi.h"
 #include "common/satir_okuyucu.h"
 #include "common/sorgu_modeli.h"
@@ -42,6 +44,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 
 // ---------------------------------------------------------------- header sort
 
@@ -122,6 +125,31 @@ struct rapor_sayfasi {
 // system's or the database's text as a detail, into `hata`.
 bool sayfa_dosyaya_yaz(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak,
                        const QDate& bugun, QString* hata = nullptr);
+
+// The same page written in steps, so that a window stays alive over a large
+// report: each adim() writes for about `ms` and says whether more remains.
+// vazgec() (or the end of the object before the last step) leaves no file
+// and an existing file as it was.
+class sayfa_yazimi {
+public:
+    sayfa_yazimi(const QString& yol, const rapor_sayfasi& sayfa, const kayit_kaynagi& kaynak, const QDate& bugun);
+    ~sayfa_yazimi();
+    sayfa_yazimi(const sayfa_yazimi&) = delete;
+    sayfa_yazimi& operator=(const sayfa_yazimi&) = delete;
+
+    bool adim(int ms);
+    void vazgec();
+    bool basarili() const { return durum_ == durum::bitti; }
+    QString hata() const { return hata_; }
+    qint64 yazilan_satir() const;
+
+private:
+    enum class durum { baslamadi, satirlar, kapanis, bitti, basarisiz };
+    struct ic;
+    std::unique_ptr<ic> ic_;
+    durum durum_ = durum::baslamadi;
+    QString hata_;
+};
 
 // The success message: the report's opening words, the file name and
 // "' dosyasına başarıyla aktarıldı.".

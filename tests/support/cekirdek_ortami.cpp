@@ -323,7 +323,7 @@ QString ofis_niteliksiz(const QString& sayfa)
 {
     static const QRegularExpression metin(
         QRegularExpression::escape(QStringLiteral(" style='mso-number-format:\"\\@\"' sdnum='1033;0;@'")));
-    static const QRegularExpression para(QStringLiteral(" sdval='-?[0-9]+(\\.[0-9]+)?' sdnum='1033;0;#,##0\\.00'"));
+    static const QRegularExpression para(QStringLiteral(" sdval='-?[0-9]+(\\.[0-9]+)?' sdnum='1033;0;#,##0\\.00( \"TL\")?'"));
     return QString(sayfa).remove(metin).remove(para);
 }
 

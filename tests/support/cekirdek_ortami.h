@@ -113,7 +113,7 @@ QStringList calisan_sorgular(const std::function<void()>& is);
 QStringList sorgu_plani(const QString& sql);
 
 // An exported page without the attributes that tell office programs how to
-// take its cells (text cells, money cells with their value): what is left
-// is the page as its fragments give it.
+// take its cells (text cells, money cells and money totals with their
+// value): what is left is the page as its fragments give it.
 QString ofis_niteliksiz(const QString& sayfa);
 QByteArray ofis_niteliksiz(const QByteArray& sayfa);

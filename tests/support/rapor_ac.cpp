@@ -4,7 +4,10 @@
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
+#include "platform/ui/rapor_onizleme.h"
 #include "test_ortami.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,4 +49,25 @@ alt_pencere* rapor_calistir(const QString& ad, const QString& musteri_kodu)
     p->button_raporla->click();
     bekle([p] { return !p->Timer1->isActive() && p->Data1->rowCount() > 0; });
     return p;
+}
+
+bool onizlemede(const std::function<void()>& baslat, const std::function<void(rapor_onizleme*)>& ne)
+{
+    bool acildi = false;
+    // Runs in the preview's own event loop, once it stands; a timer of this
+    // call, so it never fires after it.
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* o = qobject_cast<rapor_onizleme*>(QApplication::activeModalWidget());
+        if (!o)
+            return;
+        acildi = true;
+        ne(o);
+        if (o->isVisible())
+            o->kapat_dugmesi->click();
+    });
+    t.start(0);
+    baslat();
+    return acildi;
 }
