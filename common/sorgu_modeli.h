@@ -70,6 +70,8 @@ public:
     // Whether the background walk has noted where every page ends (or the
     // result is small enough not to need it).
     bool sayfa_sinirlari_hazir() const { return !merdiven_.isActive(); }
+    // Whether the row count is final.
+    bool sayim_hazir() const { return true; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
