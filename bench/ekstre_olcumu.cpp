@@ -54,38 +54,24 @@ void ekstre_olc(tezgah& t)
     ek.musterino = t.buyuk;
     ek.tarih = tarih_araligi{ekstre_bas, ekstre_son};
     const kayit_kaynagi k = ekstre_kaynagi(ek);
-    const std::string b = ekstre_bas.toString(Qt::ISODate).toStdString(), s = ekstre_son.toString(Qt::ISODate).toStdString();
-    auto ham_toplamlar = [&] {
-        t.ham.iki_sayi("select sum(borc), sum(alacak) from hareketler where musterino=? and tarih>=? and tarih<=?",
-                       {t.buyuk, b, s});
-        t.ham.iki_sayi("select sum(borc), sum(alacak) from hareketler where musterino=?", {t.buyuk});
-    };
+    // The program's one statement of the four sums.
+    const kayit_kaynagi toplam = ekstre_toplam_kaynagi(ek);
+    auto ham_toplamlar = [&] { t.ham.adim(toplam.sql(), toplam.degerler); };
 
-    // The first "Raporla" of a new window: the first page, the count, the
-    // totals and the balance carried forward. Cold: right after the
-    // database was opened.
-    t.olc(QStringLiteral("statement, largest customer, 2024: first Raporla in a new window"), [&] { raporla_tikla(ekstre); },
-          [&] {
-              ham_ilk_ekran(t.ham, k);
-              ham_toplamlar();
-          },
-          [&] {
-              t.kapat_hepsini();
-              ekstre = ekstre_ac(t, true);
-          },
-          1.5, 100,
-          [&] {
-              t.vt_yeniden_ac();
-              ekstre = ekstre_ac(t, true);
-          },
-          [&] { t.ham_yeniden_ac(); });
-    // "Raporla" again with nothing changed: the count of the same rows is
-    // kept, the totals are summed again.
-    t.olc(QStringLiteral("statement, largest customer, 2024: Raporla repeated"), [&] { raporla_tikla(ekstre); },
-          [&] {
-              t.ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k));
-              ham_toplamlar();
-          });
+    // "Raporla" with the 2024 date range: the first page, the count, the
+    // totals and the balance carried forward.
+    rapor_tiklamasi r;
+    r.ad = QStringLiteral("statement, largest customer, 2024");
+    r.yeni_pencere = [&] {
+        t.kapat_hepsini();
+        ekstre = ekstre_ac(t, true);
+    };
+    r.tikla = [&] { raporla_tikla(ekstre); };
+    r.tamam = [&] { return ekstre->Data1->sayim_hazir() && ekstre->toplamlar_hazir(); };
+    r.ham_ilk_sayfa = [&] { t.ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k)); };
+    r.ham_sayim = [&] { t.ham.sayi(sayim_sql(k), k.sayim_degerleri()); };
+    r.ham_toplamlar = ham_toplamlar;
+    t.rapor_olc(r);
     std::printf("statement plan: %s\n", qPrintable(plan(t.ham, k.sql())));
 
     // "Ms Word" of the statement without criteria. The raw side writes as

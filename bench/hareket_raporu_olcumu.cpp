@@ -34,35 +34,27 @@ void hareket_raporu_olc(tezgah& t)
 {
     frm_musteri_hareket_raporu* rapor = nullptr;
     const kayit_kaynagi rapor_kaynagi = hareket_raporu_kaynagi({});
-    const char* toplam_sql = "select sum(borc), sum(alacak) from hareketler";
+    const kayit_kaynagi toplam = hareket_raporu_toplam_kaynagi({});
 
-    // The first "Raporla" of a new window (no criteria): the first page,
-    // the count, the totals. Cold: right after the database was opened.
-    t.olc(QStringLiteral("movement report, all movements: first Raporla in a new window"), [&] { raporla_tikla(rapor); },
-          [&] {
-              ham_ilk_ekran(t.ham, rapor_kaynagi);
-              t.ham.iki_sayi(toplam_sql);
-          },
-          [&] {
-              t.kapat_hepsini();
-              rapor = rapor_ac();
-          },
-          1.5, 100,
-          [&] {
-              t.vt_yeniden_ac();
-              rapor = rapor_ac();
-          },
-          [&] { t.ham_yeniden_ac(); });
-    // "Raporla" again with nothing changed: the count is kept, the totals
-    // are summed again.
-    t.olc(QStringLiteral("movement report, all movements: Raporla repeated"), [&] { raporla_tikla(rapor); },
-          [&] {
-              t.ham.adim(ilk_sayfa_sql(rapor_kaynagi), ilk_sayfa_degerleri(rapor_kaynagi));
-              t.ham.iki_sayi(toplam_sql);
-          });
+    // "Raporla" without criteria: the first page, the count, the totals.
+    // The issue of the targets: 100 ms with 1,000,000 movements, 500 ms
+    // with 5,000,000.
+    rapor_tiklamasi r;
+    r.ad = QStringLiteral("movement report, all movements");
+    r.yeni_pencere = [&] {
+        t.kapat_hepsini();
+        rapor = rapor_ac();
+    };
+    r.tikla = [&] { raporla_tikla(rapor); };
+    r.tamam = [&] { return rapor->Data1->sayim_hazir() && rapor->toplamlar_hazir(); };
+    r.ham_ilk_sayfa = [&] { t.ham.adim(ilk_sayfa_sql(rapor_kaynagi), ilk_sayfa_degerleri(rapor_kaynagi)); };
+    r.ham_sayim = [&] { t.ham.sayi(sayim_sql(rapor_kaynagi), rapor_kaynagi.sayim_degerleri()); };
+    r.ham_toplamlar = [&] { t.ham.adim(toplam.sql(), toplam.degerler); };
+    r.sinir_ms = t.hareket_adedi > 2'000'000 ? 500 : 100;
+    t.rapor_olc(r);
     std::printf("movement report plan: %s\n", qPrintable(plan(t.ham, rapor_kaynagi.sql())));
     std::printf("movement report count plan: %s\n", qPrintable(plan(t.ham, sayim_sql(rapor_kaynagi))));
-    std::printf("movement totals plan: %s\n", qPrintable(plan(t.ham, QString::fromLatin1(toplam_sql))));
+    std::printf("movement totals plan: %s\n", qPrintable(plan(t.ham, toplam.sql())));
 
     // Every header sort: the click until the grid has painted its first
     // screen (the count of the unchanged rows is kept).
@@ -91,6 +83,7 @@ void hareket_raporu_olc(tezgah& t)
         rapor->DTPicker1->setDate(QDate(2024, 1, 1));
         rapor->DTPicker2->setDate(QDate(2024, 12, 31));
         raporla_tikla(rapor);
+        bekle(r.tamam);
         hareket_raporu_kriterleri yil;
         yil.tarih = tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
         bool azalan = true;
@@ -110,6 +103,7 @@ void hareket_raporu_olc(tezgah& t)
     // scroll bar, each from a freshly run report (nothing of it in memory).
     auto rapor_hazir = [&](int siralanan_sutun) {
         raporla_tikla(rapor);
+        bekle(r.tamam);
         if (siralanan_sutun >= 0) {
             rapor->sort_direction.clear();
             baslik_tikla(rapor->TDBGrid1, siralanan_sutun);

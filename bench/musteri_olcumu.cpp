@@ -10,6 +10,7 @@
 #include "common/veritabani.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -105,24 +106,35 @@ void hareket_filtresi_olc(tezgah& t)
     hk.aciklama = metin;
     const kayit_kaynagi k = hareket_filtresi(t.buyuk, hk);
     frm_hareketsorgu* diyalog = nullptr;
-    t.olc(QStringLiteral("movement filter of the largest customer, note \"%1\": Bul").arg(metin),
-          [&] {
-              diyalog->ZemkoXPButton1->click();
-              panel->TDBGrid2->viewport()->repaint();
-          },
-          [&] { ham_ilk_ekran(t.ham, k); },
-          [&] {
-              // The customer is selected again (its 50-row listing comes
-              // back), as before any first "Hareket Bul".
-              panel->musteri_sec();
-              panel->button_islem_filtre->click();
-              diyalog = frm_hareketsorgu::ornek();
-              // The dialog opens with its date range ticked: the user unticks it.
-              if (diyalog->Check1->isChecked())
-                  diyalog->Check1->click();
-              diyalog->Check6->click();
-              diyalog->txt_aciklama->setText(metin);
-          });
+    const auto hazirla = [&] {
+        // A dialog left open by a raw run is closed first.
+        if (frm_hareketsorgu::yuklu())
+            frm_hareketsorgu::ornek()->kapat();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The customer is selected again (its 50-row listing comes back), as
+        // before any first "Hareket Bul".
+        panel->musteri_sec();
+        panel->button_islem_filtre->click();
+        diyalog = frm_hareketsorgu::ornek();
+        // The dialog opens with its date range ticked: the user unticks it.
+        if (diyalog->Check1->isChecked())
+            diyalog->Check1->click();
+        diyalog->Check6->click();
+        diyalog->txt_aciklama->setText(metin);
+    };
+    const auto bul = [&] {
+        diyalog->ZemkoXPButton1->click();
+        panel->TDBGrid2->viewport()->repaint();
+    };
+    const QString ad = QStringLiteral("movement filter of the largest customer, note \"%1\": Bul").arg(metin);
+    t.olc(ad + QStringLiteral(", first screen"), bul, [&] { t.ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k)); }, hazirla,
+          0, 100);
+    // Until the rows' count is in (the scroll bar at its length).
+    const arka_sureler a = olc_arka(t.sec.tekrar, bul, [&] { return panel->Data2->sayim_hazir(); }, hazirla);
+    olcum_satiri* s = t.satir(ad + QStringLiteral(", count in"), a.toplam_ms, 100,
+                              QStringLiteral("longest stall %1 ms").arg(a.durma_ms, 0, 'f', 1));
+    s->ham_ms = olc_sureler(t.sec.tekrar, [&] { ham_ilk_ekran(t.ham, k); }).medyan_ms;
+    s->oran_hedefi = 1.5;
     std::printf("movement filter: %s\n", qPrintable(k.kosullu_secim()));
     t.kapat_hepsini();
 }

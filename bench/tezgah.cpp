@@ -46,6 +46,37 @@ olcum_satiri* tezgah::satir(const QString& ad, double program_ms, double sinir_m
     return &sonuc.back();
 }
 
+void tezgah::rapor_olc(const rapor_tiklamasi& r)
+{
+    olc(r.ad + QStringLiteral(": first Raporla in a new window, first screen"), r.tikla, r.ham_ilk_sayfa, r.yeni_pencere,
+        0, r.sinir_ms,
+        [&] {
+            vt_yeniden_ac();
+            r.yeni_pencere();
+        },
+        [&] { ham_yeniden_ac(); });
+    const auto arka = [&](const QString& ad, const std::function<void()>& hazirla, bool sayim) {
+        const arka_sureler a = olc_arka(sec.tekrar, r.tikla, r.tamam, hazirla);
+        olcum_satiri s;
+        s.ad = ad;
+        s.program_ms = a.toplam_ms;
+        s.ham_ms = olc_sureler(sec.tekrar, [&] {
+                       r.ham_ilk_sayfa();
+                       if (sayim)
+                           r.ham_sayim();
+                       r.ham_toplamlar();
+                   }).medyan_ms;
+        s.oran_hedefi = 1.5;
+        s.sinir_ms = r.sinir_ms;
+        s.not_ = QStringLiteral("longest stall %1 ms").arg(a.durma_ms, 0, 'f', 1);
+        std::fprintf(stderr, "  %-62s %9.2f ms %9.2f ms (longest stall %.2f ms)\n", qPrintable(ad), s.program_ms,
+                     s.ham_ms, a.durma_ms);
+        sonuc.push_back(s);
+    };
+    arka(r.ad + QStringLiteral(": first Raporla in a new window, count and totals in"), r.yeni_pencere, true);
+    arka(r.ad + QStringLiteral(": Raporla repeated, totals in"), {}, false);
+}
+
 void tezgah::kapat_hepsini() { ::kapat_hepsini(mdi); }
 
 void kapat_hepsini(QMdiArea* mdi)
@@ -85,12 +116,12 @@ QString ilk_sayfa_sql(const kayit_kaynagi& k, bool ters)
 
 QVariantList ilk_sayfa_degerleri(const kayit_kaynagi& k) { return QVariantList(k.degerler) << ilk_ekran_satiri; }
 
-QString sayim_sql(const kayit_kaynagi& k) { return QStringLiteral("select count(*) from (") + k.kosullu_secim() + u')'; }
+QString sayim_sql(const kayit_kaynagi& k) { return QStringLiteral("select count(*) from (") + k.sayim_secimi() + u')'; }
 
 void ham_ilk_ekran(ham_vt& h, const kayit_kaynagi& k)
 {
     if (h.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k)) >= ilk_ekran_satiri)
-        h.sayi(sayim_sql(k), k.degerler);
+        h.sayi(sayim_sql(k), k.sayim_degerleri());
 }
 
 void baslik_tikla(QTableView* izgara, int sutun)

@@ -35,6 +35,17 @@ struct secenekler {
     QString bellek_klasoru;
 };
 
+// A report's "Raporla", whose row count and totals may follow the first
+// screen between turns of the event loop.
+struct rapor_tiklamasi {
+    QString ad;                          // "movement report, all movements"
+    std::function<void()> yeni_pencere;  // a new window with its criteria set
+    std::function<void()> tikla;         // "Raporla" until the first screen is painted
+    std::function<bool()> tamam;         // the count and the totals are in
+    std::function<void()> ham_ilk_sayfa, ham_sayim, ham_toplamlar; // the raw side's three parts
+    double sinir_ms = 100;
+};
+
 struct tezgah {
     const secenekler& sec;
     QString klasor;  // the temporary program folder
@@ -63,6 +74,11 @@ struct tezgah {
     olcum_satiri* olc(const QString& ad, const std::function<void()>& program, const std::function<void()>& ham_is,
                       const std::function<void()>& hazirla = {}, double oran_hedefi = 1.5, double sinir_ms = 100,
                       const std::function<void()>& soguk_program = {}, const std::function<void()>& soguk_ham = {});
+    // Three lines of a report's "Raporla": the first in a new window until
+    // its first screen, and until its count and totals are in (the longest
+    // stall meanwhile in the note); a repeated one until its totals are in
+    // (the count is kept).
+    void rapor_olc(const rapor_tiklamasi& r);
     // A line of the program's side alone (a stall, a whole background time).
     olcum_satiri* satir(const QString& ad, double program_ms, double sinir_ms, const QString& not_ = {});
 

@@ -40,6 +40,9 @@ struct kayit_kaynagi {
     QString siralama;       // "hareketno desc" (code text only); empty: none
     int sinir = 0;          // LIMIT; 0: none
     QString onek_alani;     // the field of a prefix search (onek_ara); empty: none
+    // A condition of `kosullar` that the others imply and that only leads
+    // SQLite to the index of the order (onek_ara's key range); -1: none.
+    int sira_kosulu = -1;
 
     kayit_kaynagi& kosul(const QString& parca, const QVariantList& d = {});
     // "alan>=? and alan<=?" with the range's ISO dates.
@@ -65,6 +68,11 @@ struct kayit_kaynagi {
     QList<siralama_terimi> siralama_terimleri(bool* tam = nullptr) const;
     // The select and the conditions, without order and limit.
     QString kosullu_secim() const;
+    // The same rows as a statement to count them by: without the condition
+    // that only leads to the order's index (it costs more than it narrows),
+    // with its values.
+    QString sayim_secimi() const;
+    QVariantList sayim_degerleri() const;
 };
 
 // The ORDER BY list of terms.

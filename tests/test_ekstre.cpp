@@ -584,9 +584,11 @@ private Q_SLOTS:
         e->show();
         // What is wrong with the plans of `sorgular`, empty when nothing is:
         // every read of the movements seeks them through an index by
-        // `kosul`, at least `en_az` of them; with `siralamasiz`, nothing is
-        // sorted apart.
+        // `kosul` (or is the whole account's sum through the balance index),
+        // at least `en_az` of them; with `siralamasiz`, nothing is sorted
+        // apart.
         const auto plan_hatasi = [](const QStringList& sorgular, const QString& kosul, int en_az, bool siralamasiz) {
+            const QString hesap_toplami = QStringLiteral("USING COVERING INDEX ix_hareketler_bakiye (musterino=?)");
             int okumalar = 0;
             for (const QString& s : sorgular) {
                 for (const QString& adim : sorgu_plani(s)) {
@@ -595,6 +597,8 @@ private Q_SLOTS:
                     if (!adim.contains(QLatin1String("hareketler")))
                         continue;
                     ++okumalar;
+                    if (adim.endsWith(hesap_toplami))
+                        continue;
                     if (!adim.startsWith(QLatin1String("SEARCH hareketler USING ")) || !adim.endsWith(kosul))
                         return s + u'\n' + adim;
                 }
