@@ -105,7 +105,7 @@ bool arka_okuma::baslat(const QString& sql, const QVariantList& degerler, bool a
     degerler_ = degerler;
     satir_.clear();
     durum_ = degisiklik_durumu();
-    if (arkada) {
+    if (arkada || g_sure_siniri_ms < 0) {
         iscini_baslat();
         return false;
     }

@@ -48,8 +48,8 @@ public:
     const QVariantList& satir() const { return satir_; }
 
     // How long a read may run on the program's connection before it goes to
-    // the worker (the tests choose: every read at once, or every read in the
-    // worker).
+    // the worker; below zero, every read goes to the worker at once (the
+    // tests choose: every read at once, or every read in the worker).
     static void sure_siniri_ayarla(qint64 ms);
 
 Q_SIGNALS:

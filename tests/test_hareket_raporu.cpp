@@ -5,6 +5,7 @@
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/rapor_penceresi.h"
 #include "shell/acicilar.h"
+#include "common/arka_okuma.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/veritabani.h"
@@ -63,6 +64,20 @@ QString cp1254_oku(const QString& yol)
         return {};
     QStringDecoder d("windows-1254");
     return d.decode(f.readAll());
+}
+
+// "Raporla" and, when the totals come from the background, first nothing in
+// their labels and no output panel, then the totals; false when they do not
+// come or a figure showed before them.
+bool raporla(frm_musteri_hareket_raporu* p, const test_ortami& o)
+{
+    p->button_raporla->click();
+    if (p->toplamlar_hazir())
+        return true;
+    if (!p->lbl_alt_toplamtutar->text().isEmpty() || !p->lbl_alt_odenentutar->text().isEmpty()
+        || p->panel_yazdir->isVisible())
+        return false;
+    return bekle([&] { return p->toplamlar_hazir() || !o.mesajlar.isEmpty(); });
 }
 
 void baslik_tikla(QTableView* g, int sutun)
@@ -275,11 +290,22 @@ private Q_SLOTS:
 
     // Runs through the window: criteria in the boxes' order, whatever the
     // order of ticking; the order list counts also unticked.
+    // The totals read at once, and read in the background (as over a large
+    // book): the same figures.
+    void pencerede_raporlama_data()
+    {
+        QTest::addColumn<bool>("arkada");
+        QTest::newRow("at once") << false;
+        QTest::newRow("in the background") << true;
+    }
     void pencerede_raporlama()
     {
+        QFETCH(bool, arkada);
+        if (arkada)
+            arka_okuma::sure_siniri_ayarla(-1);
         frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
         goster(p);
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(izgara(p->Data1, QStringLiteral("hareketno")), QStringLiteral("1,2,3,4,5"));
         QCOMPARE(p->txt_sorgu->text(), QStringLiteral("RAPOR KRİTERLERİ: Tüm hesap hareketleri,"));
         QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("147,00 TL"));
@@ -293,7 +319,7 @@ private Q_SLOTS:
         p->Check7->click();
         p->cm_islemtipi->setCurrentText(QStringLiteral("TAHSİLAT"));
         p->cm_siralama->setCurrentText(QStringLiteral("Belge Numarasına Göre"));
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(izgara(p->Data1, QStringLiteral("hareketno")), QStringLiteral("2"));
         QCOMPARE(p->txt_sorgu->text(),
                  QStringLiteral("RAPOR KRİTERLERİ: İşlem Tipi=TAHSİLAT, Ödeme Şekli=Havale/Eft, "));
@@ -302,7 +328,7 @@ private Q_SLOTS:
 
         p->Check7->click();
         p->Check3->click();
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(izgara(p->Data1, QStringLiteral("belgeno")), QStringLiteral("A1,A2,B3,C2,D9"));
 
         // Nothing found: empty grid, zero totals, the panel hidden, the
@@ -310,7 +336,7 @@ private Q_SLOTS:
         p->Check1->click();
         p->DTPicker1->setDate(QDate(2025, 1, 1));
         p->DTPicker2->setDate(QDate(2025, 1, 31));
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(p->Data1->rowCount(), 0);
         QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("0,00 TL"));
         QVERIFY(!p->panel_yazdir->isVisible());
@@ -320,15 +346,19 @@ private Q_SLOTS:
     // Totals too large to add up, in the window: said in Turkish, no figure
     // stays (not the previous run's), and the rows are not put out without
     // their totals.
+    void pencerede_toplam_tasmasi_data() { pencerede_raporlama_data(); }
     void pencerede_toplam_tasmasi()
     {
+        QFETCH(bool, arkada);
+        if (arkada)
+            arka_okuma::sure_siniri_ayarla(-1);
         frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
         goster(p);
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QVERIFY(p->panel_yazdir->isVisible());
         for (int i = 0; i < 2; ++i)
             ortam->hareket_ekle(1, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(ortam->mesajlar.size(), 1);
         QCOMPARE(ortam->mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY2(ortam->mesajlar[0].metin.startsWith(QStringLiteral("Hareket toplamları hesaplanamadı.\n")),
