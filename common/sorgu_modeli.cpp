@@ -101,6 +101,8 @@ sorgu_modeli::sorgu_modeli(QObject* ust) : QAbstractTableModel(ust)
 {
     merdiven_.setInterval(0);
     connect(&merdiven_, &QTimer::timeout, this, &sorgu_modeli::merdiven_adimi);
+    buyume_.setInterval(0);
+    connect(&buyume_, &QTimer::timeout, this, &sorgu_modeli::buyume_adimi);
 }
 
 // ------------------------------------------------------------------ SQL
@@ -226,7 +228,7 @@ bool sorgu_modeli::anahtarla_oku(const QVariantList& anahtar, bool ters, int ade
 
 int sorgu_modeli::sayfa_uzunlugu(int no) const
 {
-    return std::clamp(satir_sayisi_ - no * sayfa_boyu, 0, int(sayfa_boyu));
+    return std::clamp(toplam_satir() - no * sayfa_boyu, 0, int(sayfa_boyu));
 }
 
 QVariantList sorgu_modeli::anahtar_degerleri(const hucre_deposu& hucreler, int satir) const
@@ -295,7 +297,7 @@ bool sorgu_modeli::sayfa_oku(int no, okunan& o) const
     }
     // Far from every known page: counted from the nearer end.
     const qint64 bastan = qint64(no) * sayfa_boyu;
-    const qint64 sondan = qint64(satir_sayisi_) - bastan - adet;
+    const qint64 sondan = qint64(toplam_satir()) - bastan - adet;
     if (bastan <= sondan)
         return oku(sorgu({}, {}, 0, false, adet, bastan), o);
     if (!oku(sorgu({}, {}, 0, true, adet, sondan), o))
@@ -444,10 +446,12 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
 
     beginResetModel();
     merdiven_.stop();
+    buyume_.stop();
     plan_ = std::move(yeni);
     anahtar_sutunu_ = plan_.anahtarli ? int(plan_.terimler.size()) : 0;
     sutun_sayisi_ = int(adlar.size());
     satir_sayisi_ = satir_sayisi;
+    sayilan_satir_ = sayim_suruyor ? -1 : satir_sayisi;
     sayim_ = {sayilan, sayilan_degerler, durum, satir_sayisi};
     if (sayici) {
         sayici_ = std::move(sayici);
@@ -501,15 +505,36 @@ void sorgu_modeli::sayim_geldi()
     sayici_.release()->deleteLater();
     sayim_.satir = n;
     sayim_.durum = degisiklik_durumu();
-    if (n > satir_sayisi_) {
-        beginInsertRows({}, satir_sayisi_, n - 1);
-        satir_sayisi_ = n;
-        endInsertRows();
-    } else if (n < satir_sayisi_) {
+    sayilan_satir_ = n;
+    if (n < satir_sayisi_) {
         beginRemoveRows({}, n, satir_sayisi_ - 1);
         satir_sayisi_ = n;
         endRemoveRows();
     }
+    buyume_parcasi_ = 20'000;
+    buyume_adimi();
+    if (satir_sayisi_ < n)
+        buyume_.start();
+}
+
+// One turn of the rows' growth: as many rows as the grid takes in about
+// 8 ms, judged by the turn before.
+void sorgu_modeli::buyume_adimi()
+{
+    const int hedef = toplam_satir();
+    if (satir_sayisi_ < hedef) {
+        const int adet = std::min(buyume_parcasi_, hedef - satir_sayisi_);
+        QElapsedTimer t;
+        t.start();
+        beginInsertRows({}, satir_sayisi_, satir_sayisi_ + adet - 1);
+        satir_sayisi_ += adet;
+        endInsertRows();
+        const qint64 ns = std::max<qint64>(t.nsecsElapsed(), 1);
+        buyume_parcasi_ = int(std::clamp<qint64>(qint64(adet) * 8'000'000 / ns, 10'000, 2'000'000));
+    }
+    if (satir_sayisi_ < hedef)
+        return;
+    buyume_.stop();
     merdiveni_baslat();
     Q_EMIT sayim_bitti();
 }
@@ -518,6 +543,10 @@ void sorgu_modeli::sayim_bekle()
 {
     if (sayici_)
         sayici_->bekle();
+    if (buyume_.isActive()) {
+        buyume_parcasi_ = std::numeric_limits<int>::max();
+        buyume_adimi();
+    }
 }
 
 void sorgu_modeli::yenile()
@@ -533,9 +562,11 @@ void sorgu_modeli::clear()
 {
     beginResetModel();
     merdiven_.stop();
+    buyume_.stop();
     sayici_.reset();
     plan_ = {};
     anahtar_sutunu_ = sutun_sayisi_ = satir_sayisi_ = 0;
+    sayilan_satir_ = -1;
     sayim_ = {};
     kayit_sirasi_.clear();
     sayfalar_.clear();

@@ -11,8 +11,10 @@
 // at a time between turns of the event loop, and notes where every page
 // ends; once that walk is done, a jump anywhere reads its page directly.
 // The row count of a large result is made in the background (arka_okuma.h):
-// the first page shows at once with as many rows as it holds, and the rows
-// grow to their count when it arrives; the walk starts then.
+// the first page shows at once with as many rows as it holds, and when the
+// count arrives the rows grow to it over a few turns of the event loop (the
+// grid's own bookkeeping of millions of new rows would stall the window if
+// done at once), the scroll bar with them; the walk starts then.
 // Money columns (INTEGER ten-thousandths) and ISO dates are shown in the
 // regional formats.
 //
@@ -79,7 +81,7 @@ public:
     bool sayfa_sinirlari_hazir() const { return !merdiven_.isActive(); }
     // Whether the row count is final (else the rows are those of the first
     // page until the count arrives).
-    bool sayim_hazir() const { return !sayici_; }
+    bool sayim_hazir() const { return !sayici_ && !buyume_.isActive(); }
     // Waits for a count being made in the background.
     void sayim_bekle();
 
@@ -175,6 +177,9 @@ private:
     void merdiven_adimi();
     void merdiveni_baslat();
     void sayim_geldi();
+    void buyume_adimi();
+    // The rows of the result: its count when known, else the rows shown.
+    int toplam_satir() const { return sayilan_satir_ >= 0 ? sayilan_satir_ : satir_sayisi_; }
 
     struct sutun {
         QString alan, baslik;
@@ -186,7 +191,9 @@ private:
     const QList<siralama_terimi>& terimler_ = plan_.terimler;
     int anahtar_sutunu_ = 0;    // the order's values lead every row
     int sutun_sayisi_ = 0;      // columns of a row, the order's values included
-    int satir_sayisi_ = 0;
+    int satir_sayisi_ = 0;      // the rows the grid knows (rowCount)
+    int sayilan_satir_ = -1;    // the count of the result once it is known
+    int buyume_parcasi_ = 0;    // rows added in one turn while the rows grow
     QHash<QString, int> kayit_sirasi_;
     // The row count and what it was counted for, reused by a new order of
     // the same rows while nothing has been written since.
@@ -196,8 +203,9 @@ private:
         std::pair<qint64, unsigned> durum{-1, 0}; // degisiklik_durumu()
         int satir = 0;
     } sayim_;
-    // The count being made in the background; null when the count is final.
+    // The count being made in the background; null when the count is known.
     std::unique_ptr<arka_okuma> sayici_;
+    QTimer buyume_;
 
     mutable QHash<int, sayfa> sayfalar_;
     mutable QSet<int> okunamayan_; // pages whose read failed

@@ -514,6 +514,44 @@ private Q_SLOTS:
         }
     }
 
+    // Many rows grow over several turns of the event loop, each insert
+    // after the one before; a page read at the edge while they grow holds
+    // its rows beyond the edge too once they are there.
+    void buyuyen_satirlar()
+    {
+        test_ortami o;
+        const qint64 m = o.musteri_ekle("M00001", "ALİ");
+        o.sql(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60000) "
+                             "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, borc) "
+                             "select ?, '2024-03-05', '10:00:00', '', '', 'SATIŞ', i from n"),
+              {m});
+        arka_okuma::sure_siniri_ayarla(-1);
+        sorgu_modeli model;
+        QList<std::pair<int, int>> eklenen;
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int ilk, int son) { eklenen << std::pair{ilk, son}; });
+        QVariant kenardaki;
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex&, int, int son) {
+            // The last row of the page that holds the edge, read now.
+            if (kenardaki.isNull() && (son + 1) % sorgu_modeli::sayfa_boyu != 0)
+                kenardaki = model.deger(son, QStringLiteral("borc"));
+        });
+        model.kaynak_ayarla(hareket_raporu_kaynagi({}));
+        QVERIFY(bekle([&] { return model.sayim_hazir(); }));
+        QCOMPARE(model.rowCount(), 60000);
+        QVERIFY2(eklenen.size() >= 2, qPrintable(QString::number(eklenen.size())));
+        int sonraki = sorgu_modeli::sayfa_boyu;
+        for (const auto& [ilk, son] : eklenen) {
+            QCOMPARE(ilk, sonraki);
+            sonraki = son + 1;
+        }
+        QCOMPARE(sonraki, 60000);
+        QVERIFY(kenardaki.isValid());
+        const int kenar = eklenen[0].second;
+        const int sayfa_sonu = (kenar / sorgu_modeli::sayfa_boyu + 1) * sorgu_modeli::sayfa_boyu - 1;
+        QCOMPARE(model.deger(sayfa_sonu, QStringLiteral("borc")).toLongLong(), sayfa_sonu + 1);
+    }
+
     // A count given up before it arrives: the model that was cleared or set
     // to other rows, or that is gone, hears nothing of it.
     void arka_plan_sayimi_birakilir()
