@@ -76,21 +76,33 @@ void hareket_raporu_olc(tezgah& t)
         }
     }
 
-    // A header sort of the movements of one year: the rows come from the
-    // date index and are sorted.
+    // The movements of one year: "Raporla" (the rows come from the date
+    // index), then a header sort (the year's rows are sorted).
     {
-        rapor->Check1->setChecked(true);
-        rapor->DTPicker1->setDate(QDate(2024, 1, 1));
-        rapor->DTPicker2->setDate(QDate(2024, 12, 31));
-        raporla_tikla(rapor);
-        bekle(r.tamam);
         hareket_raporu_kriterleri yil;
         yil.tarih = tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+        const kayit_kaynagi yil_kaynagi = hareket_raporu_kaynagi(yil);
+        const kayit_kaynagi yil_toplami = hareket_raporu_toplam_kaynagi(yil);
+        rapor_tiklamasi y = r;
+        y.ad = QStringLiteral("movement report of 2024");
+        y.yeni_pencere = [&] {
+            r.yeni_pencere();
+            rapor->Check1->click();
+            rapor->DTPicker1->setDate(QDate(2024, 1, 1));
+            rapor->DTPicker2->setDate(QDate(2024, 12, 31));
+        };
+        y.ham_ilk_sayfa = [&] { t.ham.adim(ilk_sayfa_sql(yil_kaynagi), ilk_sayfa_degerleri(yil_kaynagi)); };
+        y.ham_sayim = [&] { t.ham.sayi(sayim_sql(yil_kaynagi), yil_kaynagi.sayim_degerleri()); };
+        y.ham_toplamlar = [&] { t.ham.adim(yil_toplami.sql(), yil_toplami.degerler); };
+        t.rapor_olc(y);
+        std::printf("movement report of 2024, count plan: %s\n", qPrintable(plan(t.ham, sayim_sql(yil_kaynagi))));
+        std::printf("movement report of 2024, totals plan: %s\n", qPrintable(plan(t.ham, yil_toplami.sql())));
+        bekle(r.tamam);
         bool azalan = true;
         t.olc(QStringLiteral("movement report of 2024 (%1 rows), header sort: Açıklama").arg(rapor->Data1->rowCount()),
               [&] { baslik_tikla(rapor->TDBGrid1, 10); },
               [&] {
-                  kayit_kaynagi k = hareket_raporu_kaynagi(yil);
+                  kayit_kaynagi k = yil_kaynagi;
                   k.sirala(QStringLiteral("hareketler.aciklama"), azalan ? QStringLiteral("DESC") : QStringLiteral("ASC"));
                   t.ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k));
                   azalan = !azalan;

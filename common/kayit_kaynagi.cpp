@@ -156,13 +156,26 @@ kayit_kaynagi& kayit_kaynagi::onek_ara(const QString& alan, const QString& metin
     // own condition implies the key's, which a count can leave out.
     const QString anahtar = QString::fromUtf8(turkce_anahtar(metin.toUtf8()));
     onek_alani = alan;
-    sira_kosulu = int(kosullar.size());
-    kosul(QStringLiteral("%1 >= ? and %1 < ?").arg(turkce_anahtar_ifadesi(alan)), onek_degerleri(anahtar));
+    // It leads to the key index whatever the order (a header sort by the
+    // same field reads that index too).
+    yonlendir(QStringLiteral("%1 >= ? and %1 < ?").arg(turkce_anahtar_ifadesi(alan)), onek_degerleri(anahtar), true);
     return kosul(onek_kosulu(alan), onek_degerleri(metin));
+}
+
+kayit_kaynagi& kayit_kaynagi::yonlendir(const QString& parca, const QVariantList& d, bool kalici)
+{
+    sira_kosulu = int(kosullar.size());
+    sira_kosulu_kalici = kalici;
+    return kosul(parca, d);
 }
 
 kayit_kaynagi& kayit_kaynagi::sirala(const QString& alan, const QString& yon)
 {
+    if (!sira_kosulu_kalici && sira_kosulu >= 0 && sira_kosulu < kosullar.size()) {
+        degerler = sayim_degerleri();
+        kosullar.removeAt(sira_kosulu);
+        sira_kosulu = -1;
+    }
     siralama = alan + u' ' + yon;
     return *this;
 }

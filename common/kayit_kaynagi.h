@@ -41,8 +41,9 @@ struct kayit_kaynagi {
     int sinir = 0;          // LIMIT; 0: none
     QString onek_alani;     // the field of a prefix search (onek_ara); empty: none
     // A condition of `kosullar` that the others imply and that only leads
-    // SQLite to the index of the order (onek_ara's key range); -1: none.
+    // SQLite to read the rows in the order's way (yonlendir); -1: none.
     int sira_kosulu = -1;
+    bool sira_kosulu_kalici = true; // it stays with a new order
 
     kayit_kaynagi& kosul(const QString& parca, const QVariantList& d = {});
     // "alan>=? and alan<=?" with the range's ISO dates.
@@ -52,8 +53,12 @@ struct kayit_kaynagi {
     // finds them, so that without an order of its own the search comes in
     // Turkish alphabetical order of the field.
     kayit_kaynagi& onek_ara(const QString& alan, const QString& metin);
+    // A condition that the others imply and that only leads SQLite to read
+    // the rows in the order's way (an index of the order, the table's own
+    // order): a count leaves it out; unless `kalici`, a new order drops it.
+    kayit_kaynagi& yonlendir(const QString& parca, const QVariantList& d, bool kalici);
     // Replaces the order with `alan` in direction `yon` ("ASC" / "DESC");
-    // the conditions stay.
+    // the conditions stay, but for one that led to the old order alone.
     kayit_kaynagi& sirala(const QString& alan, const QString& yon);
     // The statement: ORDER BY only when the source names an order (an
     // aggregate over the same conditions stays without one).

@@ -1,6 +1,7 @@
 #include "reports/frm_musteri_hareket_raporu.h"
 
 #include "platform/ui/rapor_motoru.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/rapor_penceresi.h"
 #include "common/arka_okuma.h"
 #include "common/bolgesel.h"
@@ -244,7 +245,9 @@ void frm_musteri_hareket_raporu::raporla()
 {
     const hareket_raporu_kriterleri k = kriterler();
     try {
-        Data1->kaynak_ayarla(hareket_raporu_kaynagi(k));
+        kayit_kaynagi kaynak = hareket_raporu_kaynagi(k);
+        islem_sirasina_yonlendir(kaynak, QStringLiteral("hareketler."), k.tarih);
+        Data1->kaynak_ayarla(kaynak);
     } catch (const veritabani_hatasi& e) {
         hata_goster(QStringLiteral("Hareket raporu hazırlanamadı.\n") + e.aciklama());
         return;

@@ -3,6 +3,7 @@
 #include "movements/core/islem_turu.h"
 
 #include "platform/ui/rapor_motoru.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/frm_musteribul.h"
 #include "reports/rapor_penceresi.h"
 #include "common/arka_okuma.h"
@@ -381,7 +382,9 @@ void frm_musteriekstresi::raporla()
         return;
     const ekstre_kriterleri k = kriterler();
     try {
-        Data1->kaynak_ayarla(ekstre_kaynagi(k));
+        kayit_kaynagi kaynak = ekstre_kaynagi(k);
+        islem_sirasina_yonlendir(kaynak, {}, k.tarih, k.musterino);
+        Data1->kaynak_ayarla(kaynak);
     } catch (const veritabani_hatasi& e) {
         uyari_goster(QStringLiteral("Hatalı sorgulama : ") + e.aciklama());
         return;

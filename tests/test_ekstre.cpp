@@ -637,10 +637,11 @@ private Q_SLOTS:
         e->show();
         // What is wrong with the plans of `sorgular`, empty when nothing is:
         // every read of the movements seeks them through an index by
-        // `kosul` (or is the whole account's sum through the balance index),
-        // at least `en_az` of them; with `siralamasiz`, nothing is sorted
-        // apart.
-        const auto plan_hatasi = [](const QStringList& sorgular, const QString& kosul, int en_az, bool siralamasiz) {
+        // one of `kosullar` (or is the whole account's sum through the
+        // balance index), at least `en_az` of them; with `siralamasiz`,
+        // nothing is sorted apart.
+        const auto plan_hatasi = [](const QStringList& sorgular, const QStringList& kosullar, int en_az,
+                                    bool siralamasiz) {
             const QString hesap_toplami = QStringLiteral("USING COVERING INDEX ix_hareketler_bakiye (musterino=?)");
             int okumalar = 0;
             for (const QString& s : sorgular) {
@@ -652,7 +653,8 @@ private Q_SLOTS:
                     ++okumalar;
                     if (adim.endsWith(hesap_toplami))
                         continue;
-                    if (!adim.startsWith(QLatin1String("SEARCH hareketler USING ")) || !adim.endsWith(kosul))
+                    if (!adim.startsWith(QLatin1String("SEARCH hareketler USING "))
+                        || std::none_of(kosullar.cbegin(), kosullar.cend(), [&](const QString& k) { return adim.endsWith(k); }))
                         return s + u'\n' + adim;
                 }
             }
@@ -660,7 +662,7 @@ private Q_SLOTS:
         };
         // The listing, the selected sums and the whole account's sums.
         const QStringList tumu = calisan_sorgular([&] { e->button_raporla->click(); });
-        const QString h1 = plan_hatasi(tumu, QStringLiteral("(musterino=?)"), 3, true);
+        const QString h1 = plan_hatasi(tumu, {QStringLiteral("(musterino=?)")}, 3, true);
         QVERIFY2(h1.isEmpty(), qPrintable(h1));
         QVERIFY(e->Data1->rowCount() < 100000);
         QVERIFY(t->mesajlar.isEmpty());
@@ -668,13 +670,19 @@ private Q_SLOTS:
         isaretle(e->Check1);
         e->DTPicker1->setDate(QDate(2021, 1, 1));
         e->DTPicker2->setDate(QDate(2021, 12, 31));
-        // The listing and the selected sums seek the range; the year's rows
-        // are put in the statement's order.
+        // The selected sums seek the date range; the listing reads the
+        // numbers of the range's first and last movements (a few seeks a
+        // day) and then the rows between them in their order, nothing
+        // sorted apart.
         QStringList aralikli;
         for (const QString& s : calisan_sorgular([&] { e->button_raporla->click(); }))
-            if (s.contains(QLatin1String("tarih>=")))
+            if (s.contains(QLatin1String("tarih>=")) || s.contains(QLatin1String("tarih >=")))
                 aralikli << s;
-        const QString h2 = plan_hatasi(aralikli, QStringLiteral("(musterino=? AND tarih>? AND tarih<?)"), 2, false);
+        const QString h2 =
+            plan_hatasi(aralikli,
+                        {QStringLiteral("(musterino=? AND tarih>? AND tarih<?)"), QStringLiteral("(musterino=? AND tarih=?)"),
+                         QStringLiteral("(musterino=? AND rowid>? AND rowid<?)")},
+                        3, true);
         QVERIFY2(h2.isEmpty(), qPrintable(h2));
         const para b = para::veritabanindan(t->deger(QStringLiteral("select sum(borc) from hareketler where musterino=?"), {m1}));
         const para a = para::veritabanindan(t->deger(QStringLiteral("select sum(alacak) from hareketler where musterino=?"), {m1}));

@@ -1,7 +1,9 @@
 // The movement report over all customers: its criteria, orders, totals and
 // header-sort translation, and its window with the page and the print.
 #include "platform/ui/rapor_motoru.h"
+#include "reports/core/ekstre.h"
 #include "reports/core/hareket_raporu.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/rapor_penceresi.h"
 #include "shell/acicilar.h"
@@ -178,6 +180,71 @@ private Q_SLOTS:
         QCOMPARE(t.borc.bicimle_tl(), borc);
         QCOMPARE(t.alacak.bicimle_tl(), alacak);
         QCOMPARE(hareket_raporu_kriter_metni(k), metin);
+    }
+
+    // A date range in the order of the movements' numbers reads the numbers
+    // of the range's first and last movements and then only the rows between
+    // them, in their order, nothing sorted apart: the same rows, the same
+    // count, over the report and over one customer's statement, also when
+    // later numbers carry earlier dates. Another order, or a range without
+    // movements, adds nothing; a header sort drops the condition.
+    void islem_sirasina_yonlendirme_data()
+    {
+        QTest::addColumn<QDate>("bas");
+        QTest::addColumn<QDate>("son");
+        QTest::addColumn<int>("sira");
+        QTest::addColumn<qint64>("musterino"); // 0: the report over all customers
+        QTest::addColumn<QString>("hareketler");
+        QTest::addColumn<bool>("yonlenir");
+        QTest::newRow("report, March") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 0 << qint64(0) << "2,3,4,7" << true;
+        QTest::newRow("report, one day") << QDate(2024, 3, 10) << QDate(2024, 3, 10) << 0 << qint64(0) << "7" << true;
+        QTest::newRow("statement, March") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 0 << qint64(1) << "2,7" << true;
+        QTest::newRow("report, by date") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 2 << qint64(0) << "2,7,3,4" << false;
+        QTest::newRow("report, no movements") << QDate(2025, 1, 1) << QDate(2025, 12, 31) << 0 << qint64(0) << "" << false;
+    }
+    void islem_sirasina_yonlendirme()
+    {
+        QFETCH(QDate, bas);
+        QFETCH(QDate, son);
+        QFETCH(int, sira);
+        QFETCH(qint64, musterino);
+        QFETCH(QString, hareketler);
+        QFETCH(bool, yonlenir);
+        // Entered last: a movement of March 10th, then one of May.
+        ortam->hareket_ekle(1, QStringLiteral("SATIŞ"), 10000, QVariant(), QStringLiteral("2024-03-10"));
+        ortam->hareket_ekle(2, QStringLiteral("SATIŞ"), 10000, QVariant(), QStringLiteral("2024-05-01"));
+        kayit_kaynagi duz;
+        if (musterino) {
+            ekstre_kriterleri e;
+            e.musterino = musterino;
+            e.tarih = tarih_araligi{bas, son};
+            e.siralama = hareket_raporu_siralamalari().at(sira);
+            duz = ekstre_kaynagi(e);
+        } else {
+            K k;
+            k.tarih = tarih_araligi{bas, son};
+            k.siralama = hareket_raporu_siralamalari().at(sira);
+            duz = hareket_raporu_kaynagi(k);
+        }
+        kayit_kaynagi yonlu = duz;
+        islem_sirasina_yonlendir(yonlu, musterino ? QString() : QStringLiteral("hareketler."), tarih_araligi{bas, son},
+                                 musterino ? std::optional<qint64>(musterino) : std::nullopt);
+        QCOMPARE(yonlu.kosullar.size() > duz.kosullar.size(), yonlenir);
+        QCOMPARE(sutun(yonlu, QStringLiteral("hareketno")), hareketler);
+        QCOMPARE(sutun(duz, QStringLiteral("hareketno")), hareketler);
+        sorgu_modeli m;
+        m.kaynak_ayarla(yonlu);
+        QCOMPARE(m.rowCount(), hareketler.isEmpty() ? 0 : int(hareketler.count(u',')) + 1);
+        QCOMPARE(yonlu.sayim_secimi(), duz.sayim_secimi());
+        if (yonlenir) {
+            // The first page as the grid reads it.
+            const QStringList plan = sorgu_plani(yonlu.sql() + QStringLiteral(" limit ?"));
+            QVERIFY2(!plan.join(u';').contains(QLatin1String("TEMP B-TREE")), qPrintable(plan.join(u';')));
+        }
+        kayit_kaynagi sirali = yonlu;
+        sirali.sirala(QStringLiteral("borc"), QStringLiteral("DESC"));
+        QCOMPARE(sirali.kosullar, duz.kosullar);
+        QCOMPARE(sirali.degerler, duz.degerler);
     }
 
     // Totals too large to add up are a failure, never "0,00 TL".
