@@ -3,6 +3,7 @@
 #include "tezgah.h"
 
 #include "reports/core/ekstre.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/frm_musteriekstresi.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/pencere.h"
@@ -54,6 +55,11 @@ void ekstre_olc(tezgah& t)
     ek.musterino = t.buyuk;
     ek.tarih = tarih_araligi{ekstre_bas, ekstre_son};
     const kayit_kaynagi k = ekstre_kaynagi(ek);
+    // The program reads the numbers of the range's first and last movements,
+    // then the rows between them in their order.
+    const kayit_kaynagi aralik = islem_sirasi_araligi_sorgusu(*ek.tarih, ek.musterino);
+    kayit_kaynagi yonlu = k;
+    islem_sirasina_yonlendir(yonlu, {}, ek.tarih, ek.musterino);
     // The program's one statement of the four sums.
     const kayit_kaynagi toplam = ekstre_toplam_kaynagi(ek);
     auto ham_toplamlar = [&] { t.ham.adim(toplam.sql(), toplam.degerler); };
@@ -68,11 +74,14 @@ void ekstre_olc(tezgah& t)
     };
     r.tikla = [&] { raporla_tikla(ekstre); };
     r.tamam = [&] { return ekstre->Data1->sayim_hazir() && ekstre->toplamlar_hazir(); };
-    r.ham_ilk_sayfa = [&] { t.ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k)); };
+    r.ham_ilk_sayfa = [&] {
+        t.ham.adim(aralik.sql(), aralik.degerler);
+        t.ham.adim(ilk_sayfa_sql(yonlu), ilk_sayfa_degerleri(yonlu));
+    };
     r.ham_sayim = [&] { t.ham.sayi(sayim_sql(k), k.sayim_degerleri()); };
     r.ham_toplamlar = ham_toplamlar;
     t.rapor_olc(r);
-    std::printf("statement plan: %s\n", qPrintable(plan(t.ham, k.sql())));
+    std::printf("statement plan: %s\n", qPrintable(plan(t.ham, yonlu.sql())));
 
     // "Ms Word" of the statement without criteria. The raw side writes as
     // many bytes, a megabyte of the page at a time, so that the bench holds

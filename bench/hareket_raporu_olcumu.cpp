@@ -5,6 +5,7 @@
 #include "tezgah.h"
 
 #include "reports/core/hareket_raporu.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/pencere.h"
@@ -83,6 +84,11 @@ void hareket_raporu_olc(tezgah& t)
         yil.tarih = tarih_araligi{QDate(2024, 1, 1), QDate(2024, 12, 31)};
         const kayit_kaynagi yil_kaynagi = hareket_raporu_kaynagi(yil);
         const kayit_kaynagi yil_toplami = hareket_raporu_toplam_kaynagi(yil);
+        // The program reads the numbers of the year's first and last
+        // movements, then the rows between them in their order.
+        const kayit_kaynagi aralik = islem_sirasi_araligi_sorgusu(*yil.tarih, std::nullopt);
+        kayit_kaynagi yonlu = yil_kaynagi;
+        islem_sirasina_yonlendir(yonlu, QStringLiteral("hareketler."), yil.tarih);
         rapor_tiklamasi y = r;
         y.ad = QStringLiteral("movement report of 2024");
         y.yeni_pencere = [&] {
@@ -91,10 +97,14 @@ void hareket_raporu_olc(tezgah& t)
             rapor->DTPicker1->setDate(QDate(2024, 1, 1));
             rapor->DTPicker2->setDate(QDate(2024, 12, 31));
         };
-        y.ham_ilk_sayfa = [&] { t.ham.adim(ilk_sayfa_sql(yil_kaynagi), ilk_sayfa_degerleri(yil_kaynagi)); };
+        y.ham_ilk_sayfa = [&] {
+            t.ham.adim(aralik.sql(), aralik.degerler);
+            t.ham.adim(ilk_sayfa_sql(yonlu), ilk_sayfa_degerleri(yonlu));
+        };
         y.ham_sayim = [&] { t.ham.sayi(sayim_sql(yil_kaynagi), yil_kaynagi.sayim_degerleri()); };
         y.ham_toplamlar = [&] { t.ham.adim(yil_toplami.sql(), yil_toplami.degerler); };
         t.rapor_olc(y);
+        std::printf("movement report of 2024, first page plan: %s\n", qPrintable(plan(t.ham, yonlu.sql())));
         std::printf("movement report of 2024, count plan: %s\n", qPrintable(plan(t.ham, sayim_sql(yil_kaynagi))));
         std::printf("movement report of 2024, totals plan: %s\n", qPrintable(plan(t.ham, yil_toplami.sql())));
         bekle(r.tamam);

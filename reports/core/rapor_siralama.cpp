@@ -49,24 +49,29 @@ void islem_sirasina_yonlendir(kayit_kaynagi& s, const QString& tablo, const std:
 {
     if (!tarih || s.siralama != hareket_siralama_ifadesi(hareket_siralamalari().first(), tablo))
         return;
-    // Day by day through the date index: the first and the last number of
-    // each day with movements, a few seeks a day.
-    const QString musteri = musterino ? QStringLiteral("musterino = ?3 and ") : QString();
-    const QString sql =
-        QStringLiteral("with recursive gun(t) as ("
-                       "select min(tarih) from hareketler where %1tarih >= ?1 and tarih <= ?2 "
-                       "union all select (select min(tarih) from hareketler where %1tarih > gun.t and tarih <= ?2) "
-                       "from gun where gun.t is not null) "
-                       "select min((select min(hareketno) from hareketler where %1tarih = gun.t)), "
-                       "max((select max(hareketno) from hareketler where %1tarih = gun.t)) "
-                       "from gun where gun.t is not null")
-            .arg(musteri);
-    QVariantList d = {iso_tarih(tarih->baslangic), iso_tarih(tarih->bitis)};
-    if (musterino)
-        d << *musterino;
-    satir_okuyucu o(sql, d);
+    satir_okuyucu o(islem_sirasi_araligi_sorgusu(*tarih, musterino));
     if (!o.denetli_sonraki() || o.bos_mu(0) || o.bos_mu(1))
         return;
     s.yonlendir(QStringLiteral("%1hareketno >= ? and %1hareketno <= ?").arg(tablo), {o.tamsayi(0), o.tamsayi(1)},
                 false);
+}
+
+kayit_kaynagi islem_sirasi_araligi_sorgusu(const tarih_araligi& tarih, std::optional<qint64> musterino)
+{
+    // Day by day through the date index: the first and the last number of
+    // each day with movements, a few seeks a day.
+    const QString musteri = musterino ? QStringLiteral("musterino = ?3 and ") : QString();
+    kayit_kaynagi k;
+    k.secim = QStringLiteral("with recursive gun(t) as ("
+                             "select min(tarih) from hareketler where %1tarih >= ?1 and tarih <= ?2 "
+                             "union all select (select min(tarih) from hareketler where %1tarih > gun.t and tarih <= ?2) "
+                             "from gun where gun.t is not null) "
+                             "select min((select min(hareketno) from hareketler where %1tarih = gun.t)), "
+                             "max((select max(hareketno) from hareketler where %1tarih = gun.t)) "
+                             "from gun where gun.t is not null")
+                  .arg(musteri);
+    k.degerler = {iso_tarih(tarih.baslangic), iso_tarih(tarih.bitis)};
+    if (musterino)
+        k.degerler << *musterino;
+    return k;
 }

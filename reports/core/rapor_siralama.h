@@ -21,3 +21,6 @@ QString hareket_siralama_ifadesi(const QString& metin, const QString& tablo = {}
 // veritabani_hatasi when the range can't be read.
 void islem_sirasina_yonlendir(kayit_kaynagi& s, const QString& tablo, const std::optional<tarih_araligi>& tarih,
                               std::optional<qint64> musterino = std::nullopt);
+// The statement that reads that range: one row, the first and the last
+// number (both NULL when the range holds no movement).
+kayit_kaynagi islem_sirasi_araligi_sorgusu(const tarih_araligi& tarih, std::optional<qint64> musterino);
