@@ -125,6 +125,13 @@ void program_ortami_kur(const QString& klasor, QStringList* mesajlar)
     program_bitirici_ayarla([](int kod) { std::fprintf(stderr, "program_bitir(%d) was called\n", kod); });
 }
 
+// The machine's load average over the last minute (/proc/loadavg).
+QString yuk_ortalamasi()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().split(' ').value(0)) : QStringLiteral("?");
+}
+
 // Generates the book into the open database, or says which book is reused.
 bool kitabi_hazirla(tezgah& t, bool yeniden, double acilis_sn)
 {
@@ -355,7 +362,15 @@ const std::vector<grup>& grup_sirasi()
 void sonuclari_yaz(tezgah& t)
 {
     std::printf("\n");
-    QString md;
+    // The book and how busy the machine was, then the tables.
+    QString md = QStringLiteral("%1 customers, %2 movements, %3 MB (largest customer %4 movements); %5 timed runs "
+                                "per line; load average %6 at the start, %7 at the end.\n\n")
+                     .arg(t.musteri_adedi)
+                     .arg(t.hareket_adedi)
+                     .arg(double(QFileInfo(t.vt_yolu).size()) / 1048576.0, 0, 'f', 0)
+                     .arg(t.buyuk_adet)
+                     .arg(t.sec.tekrar)
+                     .arg(t.yuk_baslangic, yuk_ortalamasi());
     tablo_yaz(t.sonuc, t.sec.markdown.isEmpty() ? nullptr : &md);
     if (!t.sec.markdown.isEmpty()) {
         md += t.ek_markdown;
@@ -437,6 +452,7 @@ int main(int argc, char* argv[])
         return 1;
     t.ham.ac(t.vt_yolu);
     kitabi_tani(t);
+    t.yuk_baslangic = yuk_ortalamasi();
 
     for (const auto& [ad, olc] : grup_sirasi())
         if (t.calisir(ad))

@@ -137,7 +137,8 @@ void tablo_yaz(const std::vector<olcum_satiri>& satirlar, QString* md)
         std::printf(bicim, qPrintable(s.ad), qPrintable(p), qPrintable(c), qPrintable(h), qPrintable(o), qPrintable(hd),
                     qPrintable(durum + (s.not_.isEmpty() ? QString() : QStringLiteral(" (") + s.not_ + u')')));
         if (md)
-            *md += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n").arg(s.ad, p, c, h, o, hd, durum);
+            *md += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n")
+                       .arg(s.ad, p, c, h, o, hd, durum + (s.not_.isEmpty() ? QString() : QStringLiteral(" (") + s.not_ + u')'));
         if (s.oran_hedefi > 0 && (!en || s.oran() > en->oran()))
             en = &s;
     }

@@ -56,6 +56,7 @@ struct tezgah {
     QString disa_aktarma_yolu;  // where the save dialog puts an export
     std::vector<olcum_satiri> sonuc;
     QString ek_markdown; // the sections after the table
+    QString yuk_baslangic; // the load average when the timing began
 
     // The book.
     std::int64_t musteri_adedi = 0, hareket_adedi = 0;

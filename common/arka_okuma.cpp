@@ -66,6 +66,10 @@ struct arka_okuma::is {
         }
         sqlite3_extended_result_codes(v, 1);
         sqlite3_busy_timeout(v, 5000);
+        // The program connection's cache: a count over a join looks up the
+        // other table's pages again and again (without it, the read is only
+        // slower).
+        sqlite3_exec(v, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
         turkce_siralama_kaydet(v);
         // sqlite3_interrupt() reaches only a statement already running; a
         // stop asked before (while the file opens) is seen here.
