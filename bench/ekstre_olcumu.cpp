@@ -40,12 +40,6 @@ frm_musteriekstresi* ekstre_ac(const tezgah& t, bool tarihli)
     e->DTPicker2->setDate(ekstre_son);
     return e;
 }
-
-void raporla_tikla(frm_musteriekstresi* e)
-{
-    e->button_raporla->click();
-    e->TDBGrid1->viewport()->repaint();
-}
 } // namespace
 
 void ekstre_olc(tezgah& t)
@@ -72,7 +66,7 @@ void ekstre_olc(tezgah& t)
         t.kapat_hepsini();
         ekstre = ekstre_ac(t, true);
     };
-    r.tikla = [&] { raporla_tikla(ekstre); };
+    r.tikla = [&] { dugme_tikla(ekstre->button_raporla, ekstre->TDBGrid1); };
     r.tamam = [&] { return ekstre->Data1->sayim_hazir() && ekstre->toplamlar_hazir(); };
     r.ham_ilk_sayfa = [&] {
         t.ham.adim(aralik.sql(), aralik.degerler);
@@ -87,7 +81,7 @@ void ekstre_olc(tezgah& t)
     // many bytes, a megabyte of the page at a time, so that the bench holds
     // no copy of the page.
     ekstre->Check1->setChecked(false);
-    raporla_tikla(ekstre);
+    dugme_tikla(ekstre->button_raporla, ekstre->TDBGrid1);
     {
         const int onceki = int(t.mesajlar.size());
         QByteArray parca;

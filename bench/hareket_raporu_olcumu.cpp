@@ -16,21 +16,6 @@
 #include <QScrollBar>
 #include <QTableView>
 
-namespace {
-frm_musteri_hareket_raporu* rapor_ac()
-{
-    frm_musteri_hareket_raporu* r = frm_musteri_hareket_raporu::ornek();
-    goster(r);
-    return r;
-}
-
-void raporla_tikla(frm_musteri_hareket_raporu* r)
-{
-    r->button_raporla->click();
-    r->TDBGrid1->viewport()->repaint();
-}
-} // namespace
-
 void hareket_raporu_olc(tezgah& t)
 {
     frm_musteri_hareket_raporu* rapor = nullptr;
@@ -44,9 +29,9 @@ void hareket_raporu_olc(tezgah& t)
     r.ad = QStringLiteral("movement report, all movements");
     r.yeni_pencere = [&] {
         t.kapat_hepsini();
-        rapor = rapor_ac();
+        rapor = pencere_ac<frm_musteri_hareket_raporu>();
     };
-    r.tikla = [&] { raporla_tikla(rapor); };
+    r.tikla = [&] { dugme_tikla(rapor->button_raporla, rapor->TDBGrid1); };
     r.tamam = [&] { return rapor->Data1->sayim_hazir() && rapor->toplamlar_hazir(); };
     r.ham_ilk_sayfa = [&] { t.ham.adim(ilk_sayfa_sql(rapor_kaynagi), ilk_sayfa_degerleri(rapor_kaynagi)); };
     r.ham_sayim = [&] { t.ham.sayi(sayim_sql(rapor_kaynagi), rapor_kaynagi.sayim_degerleri()); };
@@ -124,7 +109,7 @@ void hareket_raporu_olc(tezgah& t)
     // Scrolling: the last row in one Ctrl+End, a jump to the middle with the
     // scroll bar, each from a freshly run report (nothing of it in memory).
     auto rapor_hazir = [&](int siralanan_sutun) {
-        raporla_tikla(rapor);
+        dugme_tikla(rapor->button_raporla, rapor->TDBGrid1);
         bekle(r.tamam);
         if (siralanan_sutun >= 0) {
             rapor->sort_direction.clear();

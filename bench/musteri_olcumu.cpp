@@ -18,13 +18,6 @@
 
 namespace {
 int satir_bul(sorgu_modeli* m, qint64 no) { return m->satir_bul(QStringLiteral("musterino"), no); }
-
-frm_prgpanel* panel_ac()
-{
-    frm_prgpanel* p = frm_prgpanel::ornek();
-    goster(p);
-    return p;
-}
 } // namespace
 
 // Well under a millisecond on both sides (the program's side checks the
@@ -44,7 +37,7 @@ void veritabani_acilisi_olc(tezgah& t)
 // queries: measured against one frame (16 ms).
 void musteri_paneli_olc(tezgah& t)
 {
-    frm_prgpanel* panel = panel_ac();
+    frm_prgpanel* panel = pencere_ac<frm_prgpanel>();
     // The list moves to the customer (as an arrow key moves it): the card,
     // the 50-row listing, the balance.
     auto panel_sec = [&](qint64 no, const QString& ad, double oran, double sinir) {
@@ -82,7 +75,7 @@ void musteri_paneli_olc(tezgah& t)
           [&] { panel->txt_aranan->clear(); }, 0, 16,
           [&] {
               t.vt_yeniden_ac();
-              panel = panel_ac();
+              panel = pencere_ac<frm_prgpanel>();
               panel->txt_aranan->clear();
           },
           [&] { t.ham_yeniden_ac(); })
@@ -99,7 +92,7 @@ void musteri_paneli_olc(tezgah& t)
 // first screen.
 void hareket_filtresi_olc(tezgah& t)
 {
-    frm_prgpanel* panel = panel_ac();
+    frm_prgpanel* panel = pencere_ac<frm_prgpanel>();
     panel->TDBGrid1->setCurrentIndex(panel->Data1->index(satir_bul(panel->Data1, t.buyuk), 0));
     const QString metin = QStringLiteral("aylık");
     hareket_kriterleri hk;
@@ -122,10 +115,7 @@ void hareket_filtresi_olc(tezgah& t)
         diyalog->Check6->click();
         diyalog->txt_aciklama->setText(metin);
     };
-    const auto bul = [&] {
-        diyalog->ZemkoXPButton1->click();
-        panel->TDBGrid2->viewport()->repaint();
-    };
+    const auto bul = [&] { dugme_tikla(diyalog->ZemkoXPButton1, panel->TDBGrid2); };
     const QString ad = QStringLiteral("movement filter of the largest customer, note \"%1\": Bul").arg(metin);
     t.olc(ad + QStringLiteral(", first screen"), bul, [&] { t.ham.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k)); }, hazirla,
           0, 100);

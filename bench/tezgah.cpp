@@ -3,6 +3,7 @@
 #include "common/ui/pencere.h"
 #include "common/veritabani.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -122,6 +123,12 @@ void ham_ilk_ekran(ham_vt& h, const kayit_kaynagi& k)
 {
     if (h.adim(ilk_sayfa_sql(k), ilk_sayfa_degerleri(k)) >= ilk_ekran_satiri)
         h.sayi(sayim_sql(k), k.sayim_degerleri());
+}
+
+void dugme_tikla(QAbstractButton* dugme, QTableView* izgara)
+{
+    dugme->click();
+    izgara->viewport()->repaint();
 }
 
 void baslik_tikla(QTableView* izgara, int sutun)

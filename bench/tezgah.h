@@ -9,6 +9,7 @@
 
 #include "common/kayit_kaynagi.h"
 #include "common/sorgu_modeli.h"
+#include "common/ui/pencere.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QMdiArea;
 class QTableView;
 class QWidget;
@@ -105,6 +107,17 @@ QString sayim_sql(const kayit_kaynagi& k);
 // reads them: the same statement text the program runs for the source.
 void ham_ilk_ekran(ham_vt& h, const kayit_kaynagi& k);
 
+// A window's single instance, made (and loaded) when it is not there, shown.
+template <class P>
+P* pencere_ac()
+{
+    P* p = P::ornek();
+    goster(p);
+    return p;
+}
+
+// A click on a button, until the grid has painted its rows.
+void dugme_tikla(QAbstractButton* dugme, QTableView* izgara);
 // A click on a grid's column header, until the grid has painted its rows.
 void baslik_tikla(QTableView* izgara, int sutun);
 // A key pressed on a widget.

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
+#include <malloc.h>
 #include <mutex>
 #include <sqlite3.h>
 #include <thread>
@@ -93,6 +94,9 @@ struct arka_okuma::is {
             db = nullptr;
         }
         sqlite3_close(v);
+        // The cache's pages were this thread's own: they go back to the
+        // system with it, not kept for a thread that will not come again.
+        malloc_trim(0);
     }
 };
 
