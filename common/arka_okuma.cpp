@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
+#include <chrono>
 #include <malloc.h>
 #include <mutex>
 #include <sqlite3.h>
@@ -66,7 +67,17 @@ struct arka_okuma::is {
             return;
         }
         sqlite3_extended_result_codes(v, 1);
-        sqlite3_busy_timeout(v, 5000);
+        // While the program writes, the read waits for it, as the program's
+        // connection would (5 s), but not once it is stopped.
+        sqlite3_busy_handler(
+            v,
+            [](void* d, int kez) {
+                if (static_cast<is*>(d)->durduruldu.load() || kez >= 2500)
+                    return 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return 1;
+            },
+            this);
         // The program connection's cache: a count over a join looks up the
         // other table's pages again and again (without it, the read is only
         // slower).
