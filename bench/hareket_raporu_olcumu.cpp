@@ -23,7 +23,7 @@ void hareket_raporu_olc(tezgah& t)
     const kayit_kaynagi toplam = hareket_raporu_toplam_kaynagi({});
 
     // "Raporla" without criteria: the first page, the count, the totals.
-    // The issue of the targets: 100 ms with 1,000,000 movements, 500 ms
+    // Target for the first screen: 100 ms with 1,000,000 movements, 500 ms
     // with 5,000,000.
     rapor_tiklamasi r;
     r.ad = QStringLiteral("movement report, all movements");
