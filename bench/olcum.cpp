@@ -20,6 +20,13 @@ double sure_ms(const std::function<void()>& is)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+double medyan(std::vector<double> l)
+{
+    std::sort(l.begin(), l.end());
+    const std::size_t n = l.size();
+    return n == 0 ? 0.0 : n % 2 ? l[n / 2] : (l[n / 2 - 1] + l[n / 2]) / 2;
+}
+
 double durum_mb(const char* alan)
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -48,10 +55,7 @@ sureler olc_sureler(int tekrar, const std::function<void()>& is, const std::func
         else
             l.push_back(ms);
     }
-    std::sort(l.begin(), l.end());
-    const std::size_t n = l.size();
-    if (n)
-        s.medyan_ms = n % 2 ? l[n / 2] : (l[n / 2 - 1] + l[n / 2]) / 2;
+    s.medyan_ms = medyan(std::move(l));
     return s;
 }
 
@@ -81,6 +85,25 @@ double en_uzun_durma_ms(const std::function<void()>& baslat, const std::function
     if (toplam_ms)
         *toplam_ms = double(simdi) / 1e6;
     return double(en_uzun) / 1e6;
+}
+
+arka_sureler olc_arka(int tekrar, const std::function<void()>& baslat, const std::function<bool()>& bitti,
+                      const std::function<void()>& hazirla)
+{
+    std::vector<double> toplamlar, durmalar;
+    for (int i = 0; i <= tekrar; ++i) {
+        if (hazirla)
+            hazirla();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        double toplam = 0;
+        const double durma = en_uzun_durma_ms(baslat, bitti, &toplam);
+        if (i == 0)
+            continue;
+        toplamlar.push_back(toplam);
+        durmalar.push_back(durma);
+    }
+    return {medyan(std::move(toplamlar)), medyan(std::move(durmalar))};
 }
 
 double rss_mb() { return durum_mb("VmRSS:"); }
@@ -114,7 +137,8 @@ void tablo_yaz(const std::vector<olcum_satiri>& satirlar, QString* md)
         std::printf(bicim, qPrintable(s.ad), qPrintable(p), qPrintable(c), qPrintable(h), qPrintable(o), qPrintable(hd),
                     qPrintable(durum + (s.not_.isEmpty() ? QString() : QStringLiteral(" (") + s.not_ + u')')));
         if (md)
-            *md += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n").arg(s.ad, p, c, h, o, hd, durum);
+            *md += QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 |\n")
+                       .arg(s.ad, p, c, h, o, hd, durum + (s.not_.isEmpty() ? QString() : QStringLiteral(" (") + s.not_ + u')'));
         if (s.oran_hedefi > 0 && (!en || s.oran() > en->oran()))
             en = &s;
     }

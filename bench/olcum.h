@@ -38,6 +38,16 @@ sureler olc_sureler(int tekrar, const std::function<void()>& is, const std::func
 double en_uzun_durma_ms(const std::function<void()>& baslat, const std::function<bool()>& bitti,
                         double* toplam_ms = nullptr);
 
+// Runs of a click whose work goes on between turns of the event loop: each
+// run `hazirla` (untimed), then `baslat`, then the loop turns until `bitti`.
+// The medians over `tekrar` runs (after one untimed first run) of the whole
+// time and of the longest stall.
+struct arka_sureler {
+    double toplam_ms = 0, durma_ms = 0;
+};
+arka_sureler olc_arka(int tekrar, const std::function<void()>& baslat, const std::function<bool()>& bitti,
+                      const std::function<void()>& hazirla = {});
+
 // The process's resident memory now and at its peak, in MB (/proc/self/status).
 double rss_mb();
 double tepe_rss_mb();

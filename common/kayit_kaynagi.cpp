@@ -151,14 +151,31 @@ kayit_kaynagi& kayit_kaynagi::onek_ara(const QString& alan, const QString& metin
 {
     // The key's range holds the text's Turkish variants too ("C" takes in
     // "Ç"): the field's own prefix condition keeps the search literal.
+    // The key of a text is made letter by letter, so the key of every text
+    // that begins with `metin` begins with the key of `metin`: the field's
+    // own condition implies the key's, which a count can leave out.
     const QString anahtar = QString::fromUtf8(turkce_anahtar(metin.toUtf8()));
     onek_alani = alan;
-    kosul(QStringLiteral("%1 >= ? and %1 < ?").arg(turkce_anahtar_ifadesi(alan)), onek_degerleri(anahtar));
+    // It leads to the key index whatever the order (a header sort by the
+    // same field reads that index too).
+    yonlendir(QStringLiteral("%1 >= ? and %1 < ?").arg(turkce_anahtar_ifadesi(alan)), onek_degerleri(anahtar), true);
     return kosul(onek_kosulu(alan), onek_degerleri(metin));
+}
+
+kayit_kaynagi& kayit_kaynagi::yonlendir(const QString& parca, const QVariantList& d, bool kalici)
+{
+    sira_kosulu = int(kosullar.size());
+    sira_kosulu_kalici = kalici;
+    return kosul(parca, d);
 }
 
 kayit_kaynagi& kayit_kaynagi::sirala(const QString& alan, const QString& yon)
 {
+    if (!sira_kosulu_kalici && sira_kosulu >= 0 && sira_kosulu < kosullar.size()) {
+        degerler = sayim_degerleri();
+        kosullar.removeAt(sira_kosulu);
+        sira_kosulu = -1;
+    }
     siralama = alan + u' ' + yon;
     return *this;
 }
@@ -218,6 +235,31 @@ QString kayit_kaynagi::kosullu_secim() const
     if (!kosullar.isEmpty())
         s += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
     return s;
+}
+
+QString kayit_kaynagi::sayim_secimi() const
+{
+    QStringList k = kosullar;
+    if (sira_kosulu >= 0 && sira_kosulu < k.size())
+        k.removeAt(sira_kosulu);
+    QString s = secim;
+    if (!k.isEmpty())
+        s += QStringLiteral(" where ") + k.join(QStringLiteral(" and "));
+    return s;
+}
+
+QVariantList kayit_kaynagi::sayim_degerleri() const
+{
+    if (sira_kosulu < 0 || sira_kosulu >= kosullar.size())
+        return degerler;
+    // The condition's values: as many as its "?" places, after those of the
+    // conditions before it.
+    qsizetype once = 0;
+    for (int i = 0; i < sira_kosulu; ++i)
+        once += kosullar[i].count(u'?');
+    QVariantList d = degerler;
+    d.remove(once, kosullar[sira_kosulu].count(u'?'));
+    return d;
 }
 
 QString kayit_kaynagi::sql() const

@@ -40,6 +40,10 @@ struct kayit_kaynagi {
     QString siralama;       // "hareketno desc" (code text only); empty: none
     int sinir = 0;          // LIMIT; 0: none
     QString onek_alani;     // the field of a prefix search (onek_ara); empty: none
+    // A condition of `kosullar` that the others imply and that only leads
+    // SQLite to read the rows in the order's way (yonlendir); -1: none.
+    int sira_kosulu = -1;
+    bool sira_kosulu_kalici = true; // it stays with a new order
 
     kayit_kaynagi& kosul(const QString& parca, const QVariantList& d = {});
     // "alan>=? and alan<=?" with the range's ISO dates.
@@ -49,8 +53,12 @@ struct kayit_kaynagi {
     // finds them, so that without an order of its own the search comes in
     // Turkish alphabetical order of the field.
     kayit_kaynagi& onek_ara(const QString& alan, const QString& metin);
+    // A condition that the others imply and that only leads SQLite to read
+    // the rows in the order's way (an index of the order, the table's own
+    // order): a count leaves it out; unless `kalici`, a new order drops it.
+    kayit_kaynagi& yonlendir(const QString& parca, const QVariantList& d, bool kalici);
     // Replaces the order with `alan` in direction `yon` ("ASC" / "DESC");
-    // the conditions stay.
+    // the conditions stay, but for one that led to the old order alone.
     kayit_kaynagi& sirala(const QString& alan, const QString& yon);
     // The statement: ORDER BY only when the source names an order (an
     // aggregate over the same conditions stays without one).
@@ -65,6 +73,11 @@ struct kayit_kaynagi {
     QList<siralama_terimi> siralama_terimleri(bool* tam = nullptr) const;
     // The select and the conditions, without order and limit.
     QString kosullu_secim() const;
+    // The same rows as a statement to count them by: without the condition
+    // that only leads to the order's index (it costs more than it narrows),
+    // with its values.
+    QString sayim_secimi() const;
+    QVariantList sayim_degerleri() const;
 };
 
 // The ORDER BY list of terms.

@@ -119,10 +119,12 @@ satir_okuyucu::satir_okuyucu(const kayit_kaynagi& kaynak)
     if (kaynak.bos_mu())
         basarisiz_ol(SQLITE_MISUSE, QStringLiteral("no record source"));
     else
-        hazirla(kaynak.sql(), kaynak.degerler);
+        hazirla(vt_tutamaci(), kaynak.sql(), kaynak.degerler);
 }
 
-satir_okuyucu::satir_okuyucu(const QString& sql, const QVariantList& degerler) { hazirla(sql, degerler); }
+satir_okuyucu::satir_okuyucu(const QString& sql, const QVariantList& degerler) { hazirla(vt_tutamaci(), sql, degerler); }
+
+satir_okuyucu::satir_okuyucu(sqlite3* db, const QString& sql, const QVariantList& degerler) { hazirla(db, sql, degerler); }
 
 satir_okuyucu::~satir_okuyucu() { sqlite3_finalize(st_); }
 
@@ -133,9 +135,9 @@ void satir_okuyucu::basarisiz_ol(int kod, const QString& metin)
     motor_metni_ = metin;
 }
 
-void satir_okuyucu::hazirla(const QString& sql, const QVariantList& degerler)
+void satir_okuyucu::hazirla(sqlite3* db, const QString& sql, const QVariantList& degerler)
 {
-    db_ = vt_tutamaci();
+    db_ = db;
     if (!db_) {
         basarisiz_ol(SQLITE_CANTOPEN, QStringLiteral("no database connection"));
         return;

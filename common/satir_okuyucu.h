@@ -79,6 +79,8 @@ public:
     // On the program's connection (veritabani.h); without one, the read fails.
     explicit satir_okuyucu(const kayit_kaynagi& kaynak);
     explicit satir_okuyucu(const QString& sql, const QVariantList& degerler = {});
+    // On another connection to the book (a worker thread's own).
+    satir_okuyucu(sqlite3* db, const QString& sql, const QVariantList& degerler);
     ~satir_okuyucu();
     satir_okuyucu(const satir_okuyucu&) = delete;
     satir_okuyucu& operator=(const satir_okuyucu&) = delete;
@@ -123,7 +125,7 @@ public:
     sqlite3_stmt* deyim() const { return st_; }
 
 private:
-    void hazirla(const QString& sql, const QVariantList& degerler);
+    void hazirla(sqlite3* db, const QString& sql, const QVariantList& degerler);
     void basarisiz_ol(int kod, const QString& metin);
 
     sqlite3* db_ = nullptr;

@@ -15,18 +15,6 @@ namespace {
 // How far from a page in memory a jump is still made page by page.
 constexpr int yurume_siniri = 8;
 
-// This connection's writes and the file's data version: while neither has
-// moved, a count made before still holds.
-std::pair<qint64, unsigned> degisiklik_durumu()
-{
-    sqlite3* db = vt_tutamaci();
-    if (!db)
-        return {-1, 0};
-    unsigned surum = 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &surum);
-    return {qint64(sqlite3_total_changes64(db)), surum};
-}
-
 QString kac_sutun_adi(int i) { return QStringLiteral("_s%1").arg(i); }
 } // namespace
 
@@ -119,6 +107,8 @@ sorgu_modeli::sorgu_modeli(QObject* ust) : QAbstractTableModel(ust)
         if (rowCount() > 0 && columnCount() > 0)
             Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
     });
+    buyume_.setInterval(0);
+    connect(&buyume_, &QTimer::timeout, this, &sorgu_modeli::buyume_adimi);
 }
 
 // ------------------------------------------------------------------ SQL
@@ -244,7 +234,7 @@ bool sorgu_modeli::anahtarla_oku(const QVariantList& anahtar, bool ters, int ade
 
 int sorgu_modeli::sayfa_uzunlugu(int no) const
 {
-    return std::clamp(satir_sayisi_ - no * sayfa_boyu, 0, int(sayfa_boyu));
+    return std::clamp(toplam_satir() - no * sayfa_boyu, 0, int(sayfa_boyu));
 }
 
 QVariantList sorgu_modeli::anahtar_degerleri(const hucre_deposu& hucreler, int satir) const
@@ -313,7 +303,7 @@ bool sorgu_modeli::sayfa_oku(int no, okunan& o) const
     }
     // Far from every known page: counted from the nearer end.
     const qint64 bastan = qint64(no) * sayfa_boyu;
-    const qint64 sondan = qint64(satir_sayisi_) - bastan - adet;
+    const qint64 sondan = qint64(toplam_satir()) - bastan - adet;
     if (bastan <= sondan)
         return oku(sorgu({}, {}, 0, false, adet, bastan), o);
     if (!oku(sorgu({}, {}, 0, true, adet, sondan), o))
@@ -433,30 +423,52 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
     }
 
     // A full first page needs the count; a new order of the same rows,
-    // unchanged since they were counted, keeps it.
+    // unchanged since they were counted (or still being counted), keeps it.
+    // A count over its budget goes on in the background.
     int satir_sayisi = ilk.satir;
-    const auto [yazilan, surum] = degisiklik_durumu();
-    const QString sayilan = kaynak.kosullu_secim();
+    const auto durum = degisiklik_durumu();
+    const QString sayilan = kaynak.sayim_secimi();
+    const QVariantList sayilan_degerler = kaynak.sayim_degerleri();
+    std::unique_ptr<arka_okuma> sayici;
+    bool sayim_suruyor = false;
     if (kaynak.sinir <= 0 && ilk.satir >= sayfa_boyu) {
-        if (yazilan >= 0 && sayim_.secim == sayilan && sayim_.degerler == kaynak.degerler && sayim_.yazilan == yazilan
-            && sayim_.surum == surum) {
+        const bool ayni = durum.first >= 0 && sayim_.secim == sayilan && sayim_.degerler == sayilan_degerler
+                          && sayim_.durum == durum;
+        if (ayni && sayici_) {
+            sayim_suruyor = true;
+        } else if (ayni) {
             satir_sayisi = sayim_.satir;
         } else {
-            satir_okuyucu r(QStringLiteral("select count(*) from (") + sayilan + u')', kaynak.degerler);
-            if (r.sonraki())
-                satir_sayisi = int(std::min<qint64>(r.tamsayi(0), std::numeric_limits<int>::max()));
-            r.sonraki();
-            r.denetle();
+            sayici = std::make_unique<arka_okuma>();
+            if (sayici->baslat(QStringLiteral("select count(*) from (") + sayilan + u')', sayilan_degerler)) {
+                satir_sayisi = int(std::clamp<qint64>(sayici->satir().value(0).toLongLong(), ilk.satir,
+                                                      std::numeric_limits<int>::max()));
+                sayici.reset();
+            } else {
+                sayim_suruyor = true;
+            }
         }
     }
 
     beginResetModel();
     merdiven_.stop();
+    buyume_.stop();
     plan_ = std::move(yeni);
     anahtar_sutunu_ = plan_.anahtarli ? int(plan_.terimler.size()) : 0;
     sutun_sayisi_ = int(adlar.size());
     satir_sayisi_ = satir_sayisi;
-    sayim_ = {sayilan, kaynak.degerler, yazilan, surum, satir_sayisi};
+    sayilan_satir_ = sayim_suruyor ? -1 : satir_sayisi;
+    sayim_ = {sayilan, sayilan_degerler, durum, satir_sayisi};
+    if (sayici) {
+        sayici_ = std::move(sayici);
+        connect(sayici_.get(), &arka_okuma::hazir, this, &sorgu_modeli::sayim_geldi);
+        connect(sayici_.get(), &arka_okuma::basarisiz, this, [this](const QString& mesaj) {
+            sayici_.release()->deleteLater();
+            hata_bildir(mesaj);
+        });
+    } else if (!sayim_suruyor) {
+        sayici_.reset();
+    }
     kayit_sirasi_.clear();
     for (int i = anahtar_sutunu_; i < adlar.size(); ++i)
         if (!kayit_sirasi_.contains(adlar[i]))
@@ -476,12 +488,70 @@ void sorgu_modeli::kaynak_ayarla(const kayit_kaynagi& kaynak)
         sayfa_koy(no, std::move(p));
     }
     endResetModel();
-    // A result far larger than a few jumps' walk gets its page ends noted
-    // in the background.
+    if (!sayici_)
+        merdiveni_baslat();
+}
+
+// A result far larger than a few jumps' walk gets its page ends noted in the
+// background.
+void sorgu_modeli::merdiveni_baslat()
+{
     if (plan_.anahtarli && satir_sayisi_ > 4 * yurume_siniri * sayfa_boyu) {
         merdiven_konumu_ = sayfa_boyu;
         merdiven_anahtari_ = son_anahtar_.value(0);
         merdiven_.start();
+    }
+}
+
+// The count made in the background: the rows grow (or shrink) to it.
+void sorgu_modeli::sayim_geldi()
+{
+    const int n = int(std::clamp<qint64>(sayici_->satir().value(0).toLongLong(), 0, std::numeric_limits<int>::max()));
+    // It arrives from the reader's own signal: the reader goes afterwards.
+    sayici_.release()->deleteLater();
+    sayim_.satir = n;
+    sayim_.durum = degisiklik_durumu();
+    sayilan_satir_ = n;
+    if (n < satir_sayisi_) {
+        beginRemoveRows({}, n, satir_sayisi_ - 1);
+        satir_sayisi_ = n;
+        endRemoveRows();
+    }
+    buyume_parcasi_ = 20'000;
+    buyume_adimi();
+    if (satir_sayisi_ < n)
+        buyume_.start();
+}
+
+// One turn of the rows' growth: as many rows as the grid takes in about
+// 8 ms, judged by the turn before.
+void sorgu_modeli::buyume_adimi()
+{
+    const int hedef = toplam_satir();
+    if (satir_sayisi_ < hedef) {
+        const int adet = std::min(buyume_parcasi_, hedef - satir_sayisi_);
+        QElapsedTimer t;
+        t.start();
+        beginInsertRows({}, satir_sayisi_, satir_sayisi_ + adet - 1);
+        satir_sayisi_ += adet;
+        endInsertRows();
+        const qint64 ns = std::max<qint64>(t.nsecsElapsed(), 1);
+        buyume_parcasi_ = int(std::clamp<qint64>(qint64(adet) * 8'000'000 / ns, 10'000, 2'000'000));
+    }
+    if (satir_sayisi_ < hedef)
+        return;
+    buyume_.stop();
+    merdiveni_baslat();
+    Q_EMIT sayim_bitti();
+}
+
+void sorgu_modeli::sayim_bekle()
+{
+    if (sayici_)
+        sayici_->bekle();
+    if (buyume_.isActive()) {
+        buyume_parcasi_ = std::numeric_limits<int>::max();
+        buyume_adimi();
     }
 }
 
@@ -498,8 +568,11 @@ void sorgu_modeli::clear()
 {
     beginResetModel();
     merdiven_.stop();
+    buyume_.stop();
+    sayici_.reset();
     plan_ = {};
     anahtar_sutunu_ = sutun_sayisi_ = satir_sayisi_ = 0;
+    sayilan_satir_ = -1;
     sayim_ = {};
     kayit_sirasi_.clear();
     sayfalar_.clear();
@@ -546,8 +619,9 @@ QVariant sorgu_modeli::deger(int satir, const QString& alan) const
     return s->hucreler.deger(qsizetype(i) * sutun_sayisi_ + it.value());
 }
 
-int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan) const
+int sorgu_modeli::satir_bul(const QString& alan, const QVariant& aranan)
 {
+    sayim_bekle();
     if (satir_sayisi_ == 0)
         return -1;
     if (!plan_.anahtarli) {

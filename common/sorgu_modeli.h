@@ -10,12 +10,18 @@
 // also walks the order's values in the background, a slice of about 8 ms
 // at a time between turns of the event loop, and notes where every page
 // ends; once that walk is done, a jump anywhere reads its page directly.
+// The row count of a large result is made in the background (arka_okuma.h):
+// the first page shows at once with as many rows as it holds, and when the
+// count arrives the rows grow to it over a few turns of the event loop (the
+// grid's own bookkeeping of millions of new rows would stall the window if
+// done at once), the scroll bar with them; the walk starts then.
 // Money columns (INTEGER ten-thousandths) and ISO dates are shown in the
 // regional formats.
 //
 // A source is read in full order (kayit_kaynagi::siralama_terimleri): its
 // named order, or without one its search field's and its unique key. A
 // source with a LIMIT (the panel's 50-row listing) is read at once.
+#include "common/arka_okuma.h"
 #include "common/kayit_kaynagi.h"
 #include "common/satir_okuyucu.h"
 
@@ -25,6 +31,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QVariant>
+#include <memory>
 
 struct sqlite3_stmt;
 
@@ -36,9 +43,10 @@ public:
 
     explicit sorgu_modeli(QObject* ust = nullptr);
 
-    // Runs the source: its first page and, when that is full, its row count.
-    // Throws veritabani_hatasi when the database refuses it (the model then
-    // keeps its previous rows).
+    // Runs the source: its first page and, when that is full, its row count
+    // (which a large result sends after, sayim_bitti). Throws
+    // veritabani_hatasi when the database refuses it (the model then keeps
+    // its previous rows).
     void kaynak_ayarla(const kayit_kaynagi& kaynak);
     // Runs the current source again (keeps it when it is empty).
     void yenile();
@@ -63,13 +71,19 @@ public:
     // source's table, such as "musterino"), found by counting the rows
     // before it; -1 without one. Throws veritabani_hatasi when the database
     // refuses the search (a source read page by page from the start reports
-    // a page it can't read by okuma_hatasi instead).
-    int satir_bul(const QString& alan, const QVariant& aranan) const;
+    // a page it can't read by okuma_hatasi instead). A count still being
+    // made is waited for first.
+    int satir_bul(const QString& alan, const QVariant& aranan);
     // Rows held in memory now.
     int bellekteki_satir_sayisi() const;
     // Whether the background walk has noted where every page ends (or the
     // result is small enough not to need it).
     bool sayfa_sinirlari_hazir() const { return !merdiven_.isActive(); }
+    // Whether the row count is final (else the rows are those of the first
+    // page until the count arrives).
+    bool sayim_hazir() const { return !sayici_ && !buyume_.isActive(); }
+    // Waits for a count being made in the background.
+    void sayim_bekle();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -80,6 +94,8 @@ Q_SIGNALS:
     // A page could not be read (the Turkish message); its rows show empty.
     // Sent once per source until it is set or refreshed again.
     void okuma_hatasi(const QString& mesaj);
+    // The count made in the background has arrived (rowCount() holds it).
+    void sayim_bitti();
 
 private:
     // Rows of cells packed into one buffer, one after another: for each cell
@@ -159,6 +175,11 @@ private:
     // Sends okuma_hatasi once: that rows could not be read, and why.
     void hata_bildir(const QString& ayrinti) const;
     void merdiven_adimi();
+    void merdiveni_baslat();
+    void sayim_geldi();
+    void buyume_adimi();
+    // The rows of the result: its count when known, else the rows shown.
+    int toplam_satir() const { return sayilan_satir_ >= 0 ? sayilan_satir_ : satir_sayisi_; }
 
     struct sutun {
         QString alan, baslik;
@@ -170,17 +191,21 @@ private:
     const QList<siralama_terimi>& terimler_ = plan_.terimler;
     int anahtar_sutunu_ = 0;    // the order's values lead every row
     int sutun_sayisi_ = 0;      // columns of a row, the order's values included
-    int satir_sayisi_ = 0;
+    int satir_sayisi_ = 0;      // the rows the grid knows (rowCount)
+    int sayilan_satir_ = -1;    // the count of the result once it is known
+    int buyume_parcasi_ = 0;    // rows added in one turn while the rows grow
     QHash<QString, int> kayit_sirasi_;
     // The row count and what it was counted for, reused by a new order of
     // the same rows while nothing has been written since.
     struct sayim {
         QString secim;
         QVariantList degerler;
-        qint64 yazilan = -1; // this connection's changes (sqlite3_total_changes64)
-        unsigned surum = 0;  // the file's data version (every connection's commits)
+        std::pair<qint64, unsigned> durum{-1, 0}; // degisiklik_durumu()
         int satir = 0;
     } sayim_;
+    // The count being made in the background; null when the count is known.
+    std::unique_ptr<arka_okuma> sayici_;
+    QTimer buyume_;
 
     mutable QHash<int, sayfa> sayfalar_;
     mutable QSet<int> okunamayan_; // pages whose read failed

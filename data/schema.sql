@@ -78,10 +78,14 @@ CREATE INDEX ix_hareketler_musteri    ON hareketler(musterino);
 CREATE INDEX ix_hareketler_tarihsaat  ON hareketler(musterino, tarihsaat);
 CREATE INDEX ix_hareketler_belgeno_tr    ON hareketler(musterino, replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(belgeno,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
 CREATE INDEX ix_hareketler_odemesekli_tr ON hareketler(musterino, replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(upper(replace(odemesekli,'i','İ')),'ı','I'),'İ','I~'),'ç','C~'),'Ç','C~'),'ğ','G~'),'Ğ','G~'),'ö','O~'),'Ö','O~'),'ş','S~'),'Ş','S~'),'ü','U~'),'Ü','U~'));
-CREATE INDEX ix_hareketler_tarih      ON hareketler(musterino, tarih);
+-- A date range of one customer: the rows in their date order, and its sums
+-- and count from the index alone.
+CREATE INDEX ix_hareketler_tarih      ON hareketler(musterino, tarih, hareketno, borc, alacak);
 -- Reports over all customers: every order and header sort of the movement
 -- report reads its first rows from an index.
-CREATE INDEX ix_hareketler_tum_tarih  ON hareketler(tarih);
+-- A date range over all customers: the rows in their date order, and its
+-- count (with the customer) and sums from the index alone.
+CREATE INDEX ix_hareketler_tum_tarih  ON hareketler(tarih, hareketno, musterino, borc, alacak);
 CREATE INDEX ix_hareketler_tum_saat   ON hareketler(saat);
 CREATE INDEX ix_hareketler_tum_borc   ON hareketler(borc);
 CREATE INDEX ix_hareketler_tum_alacak ON hareketler(alacak);

@@ -1,7 +1,9 @@
 #include "reports/frm_musteri_hareket_raporu.h"
 
 #include "platform/ui/rapor_motoru.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/rapor_penceresi.h"
+#include "common/arka_okuma.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
@@ -95,6 +97,7 @@ void frm_musteri_hareket_raporu::arayuzu_kur()
     dikey->addLayout(alt);
 
     CrystalReport1 = new rapor_motoru(this);
+    toplam_okuyucu_ = new arka_okuma(this);
 }
 
 // The four criterion boxes with their inputs, and "Raporla".
@@ -207,6 +210,8 @@ void frm_musteri_hareket_raporu::olaylari_bagla()
                       [this](const QString& ad) { print_file(ad); });
     });
     connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_musteri_hareket_raporu::print_report);
+    connect(toplam_okuyucu_, &arka_okuma::hazir, this, &frm_musteri_hareket_raporu::toplamlari_goster);
+    connect(toplam_okuyucu_, &arka_okuma::basarisiz, this, &frm_musteri_hareket_raporu::toplam_hatasi);
 }
 
 void frm_musteri_hareket_raporu::yukle()
@@ -240,33 +245,61 @@ void frm_musteri_hareket_raporu::raporla()
 {
     const hareket_raporu_kriterleri k = kriterler();
     try {
-        Data1->kaynak_ayarla(hareket_raporu_kaynagi(k));
+        kayit_kaynagi kaynak = hareket_raporu_kaynagi(k);
+        islem_sirasina_yonlendir(kaynak, QStringLiteral("hareketler."), k.tarih);
+        Data1->kaynak_ayarla(kaynak);
     } catch (const veritabani_hatasi& e) {
         hata_goster(QStringLiteral("Hareket raporu hazırlanamadı.\n") + e.aciklama());
         return;
     }
     satira_git(TDBGrid1, 0);
-    const bool toplamlar = musteri_hareket_alt_toplam(k);
     bicimli_yaz(txt_sorgu, [k] { return hareket_raporu_kriter_metni(k); });
     txt_sorgu->setCursorPosition(0);
-    // A report without its totals is not put out.
-    panel_yazdir->setVisible(toplamlar && Data1->rowCount() > 0);
+    musteri_hareket_alt_toplam(k);
 }
 
 bool frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k)
 {
+    // No figure of an earlier run stays beside these rows.
+    toplamlar_hazir_ = false;
+    lbl_alt_toplamtutar->clear();
+    lbl_alt_odenentutar->clear();
+    cikti_panelini_guncelle();
+    const kayit_kaynagi t = hareket_raporu_toplam_kaynagi(k);
     try {
-        const hareket_raporu_toplamlari t = hareket_raporu_toplamlari_oku(k);
-        bicimli_yaz(lbl_alt_toplamtutar, [t] { return t.borc.bicimle_tl(); });
-        bicimli_yaz(lbl_alt_odenentutar, [t] { return t.alacak.bicimle_tl(); });
+        // The sums of rows too many to count at once go straight to the
+        // background.
+        if (toplam_okuyucu_->baslat(t.sql(), t.degerler, !Data1->sayim_hazir()))
+            toplamlari_goster();
     } catch (const veritabani_hatasi& e) {
-        // No figure of an earlier run stays beside these rows.
-        lbl_alt_toplamtutar->clear();
-        lbl_alt_odenentutar->clear();
-        hata_goster(QStringLiteral("Hareket toplamları hesaplanamadı.\n") + e.aciklama());
+        toplam_hatasi(e.aciklama());
         return false;
     }
     return true;
+}
+
+void frm_musteri_hareket_raporu::toplamlari_goster()
+{
+    const hareket_raporu_toplamlari t = hareket_raporu_toplamlari_satirdan(toplam_okuyucu_->satir());
+    bicimli_yaz(lbl_alt_toplamtutar, [t] { return t.borc.bicimle_tl(); });
+    bicimli_yaz(lbl_alt_odenentutar, [t] { return t.alacak.bicimle_tl(); });
+    toplamlar_hazir_ = true;
+    cikti_panelini_guncelle();
+}
+
+void frm_musteri_hareket_raporu::toplam_hatasi(const QString& aciklama)
+{
+    lbl_alt_toplamtutar->clear();
+    lbl_alt_odenentutar->clear();
+    toplamlar_hazir_ = false;
+    cikti_panelini_guncelle();
+    hata_goster(QStringLiteral("Hareket toplamları hesaplanamadı.\n") + aciklama);
+}
+
+// A report without its totals is not put out.
+void frm_musteri_hareket_raporu::cikti_panelini_guncelle()
+{
+    panel_yazdir->setVisible(toplamlar_hazir_ && Data1->rowCount() > 0);
 }
 
 void frm_musteri_hareket_raporu::print_file(const QString& d_filename)

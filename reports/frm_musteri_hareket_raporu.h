@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class arka_okuma;
 class rapor_motoru;
 class sorgu_modeli;
 
@@ -56,11 +57,16 @@ public:
     // not "Sıralama" is ticked).
     hareket_raporu_kriterleri kriterler() const;
     // "Raporla": the rows, the totals, the criteria line, the output panel
-    // (shown when there are rows and their totals could be read).
+    // (shown when there are rows and their totals could be read). Over a
+    // large book the first screen shows at once; the rows' count and the
+    // totals follow without holding the window.
     void raporla();
-    // The debit and credit totals of the criteria into the two labels; false
-    // (after a message, the labels empty) when the database refuses a sum.
+    // The debit and credit totals of the criteria into the two labels (empty
+    // until they arrive); false (after a message, the labels empty) when the
+    // database refuses the sum.
     bool musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k);
+    // Whether the totals of the last run are in the labels.
+    bool toplamlar_hazir() const { return toplamlar_hazir_; }
     void print_file(const QString& d_filename);
     void print_report();
     // The report's page pieces (the rows are added by the page writer).
@@ -75,4 +81,10 @@ private:
     QWidget* izgara_kur();
     void sekme_sirasi_kur();
     void olaylari_bagla();
+    void toplamlari_goster();
+    void toplam_hatasi(const QString& aciklama);
+    void cikti_panelini_guncelle();
+
+    arka_okuma* toplam_okuyucu_ = nullptr;
+    bool toplamlar_hazir_ = false;
 };

@@ -3,8 +3,10 @@
 #include "movements/core/islem_turu.h"
 
 #include "platform/ui/rapor_motoru.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/frm_musteribul.h"
 #include "reports/rapor_penceresi.h"
+#include "common/arka_okuma.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
@@ -103,6 +105,7 @@ void frm_musteriekstresi::arayuzu_kur()
 
     dis->addLayout(alt_bolumu_kur());
     CrystalReport1 = new rapor_motoru(this);
+    toplam_okuyucu_ = new arka_okuma(this);
 }
 
 // The picked customer: three boxes that only show, "MÜŞTERİ BUL" and the
@@ -285,6 +288,8 @@ void frm_musteriekstresi::olaylari_bagla()
         connect(c, &QCheckBox::clicked, this, [this, c] { criteria_toggle(c, true); });
     }
     connect(button_raporla, &QPushButton::clicked, this, &frm_musteriekstresi::raporla);
+    connect(toplam_okuyucu_, &arka_okuma::hazir, this, &frm_musteriekstresi::toplamlari_goster);
+    connect(toplam_okuyucu_, &arka_okuma::basarisiz, this, &frm_musteriekstresi::toplam_hatasi);
     connect(ZemkoXPButton4, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::word); });
     connect(ZemkoXPButton6, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::excel); });
     connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_musteriekstresi::print_report);
@@ -340,6 +345,8 @@ void frm_musteriekstresi::musterino_ayarla(const QString& musterino)
         return;
     lbl_musterino->setText(musterino);
     button_raporla->setEnabled(true);
+    // The sums of the previous customer are no longer wanted.
+    toplam_okuyucu_->durdur();
     panel_yazdir->hide();
     button_raporla->setFocus();
     Q_EMIT musterino_degisti();
@@ -375,40 +382,68 @@ void frm_musteriekstresi::raporla()
         return;
     const ekstre_kriterleri k = kriterler();
     try {
-        Data1->kaynak_ayarla(ekstre_kaynagi(k));
+        kayit_kaynagi kaynak = ekstre_kaynagi(k);
+        islem_sirasina_yonlendir(kaynak, {}, k.tarih, k.musterino);
+        Data1->kaynak_ayarla(kaynak);
     } catch (const veritabani_hatasi& e) {
         uyari_goster(QStringLiteral("Hatalı sorgulama : ") + e.aciklama());
         return;
     }
     satira_git(TDBGrid1, 0);
-    const bool toplamlar = musteri_hareket_alt_toplam(k);
     bicimli_yaz(txt_sorgu, [k] { return ekstre_kriter_metni(k); });
     txt_sorgu->setCursorPosition(0);
-    // A statement without its totals is not put out.
-    panel_yazdir->setVisible(toplamlar && Data1->rowCount() >= 1);
+    musteri_hareket_alt_toplam(k);
 }
 
 bool frm_musteriekstresi::musteri_hareket_alt_toplam(const ekstre_kriterleri& k)
 {
-    ekstre_toplamlari t;
+    // No figure of an earlier run stays beside these rows.
+    toplamlari_bosalt();
+    const kayit_kaynagi t = ekstre_toplam_kaynagi(k);
     try {
-        t = ekstre_toplamlari_oku(k);
+        // The sums of rows too many to count at once go straight to the
+        // background.
+        if (toplam_okuyucu_->baslat(t.sql(), t.degerler, !Data1->sayim_hazir()))
+            toplamlari_goster();
     } catch (const veritabani_hatasi& e) {
-        // No figure stays beside the rows of this run: not a previous
-        // run's, not a zero.
-        for (QLabel* l : {lbl_devreden_bakiye, lbl_devreden_bakiye_durumu, lbl_alt_toplamborc, lbl_alt_toplamalacak,
-                          lbl_alt_bakiye, lbl_alt_bakiyedurum})
-            l->clear();
-        hata_goster(QStringLiteral("Hesap toplamları okunamadı: ") + e.aciklama());
+        toplam_hatasi(e.aciklama());
         return false;
     }
+    return true;
+}
+
+void frm_musteriekstresi::toplamlari_goster()
+{
+    const ekstre_toplamlari t = ekstre_toplamlari_satirdan(toplam_okuyucu_->satir());
     bicimli_yaz(lbl_devreden_bakiye, [t] { return t.devreden.mutlak().bicimle_tl(); });
     lbl_devreden_bakiye_durumu->setText(t.devreden.durum());
     bicimli_yaz(lbl_alt_toplamborc, [t] { return t.borc_secili.bicimle_tl(); });
     bicimli_yaz(lbl_alt_toplamalacak, [t] { return t.alacak_secili.bicimle_tl(); });
     bicimli_yaz(lbl_alt_bakiye, [t] { return t.mevcut.mutlak().bicimle_tl(); });
     lbl_alt_bakiyedurum->setText(t.mevcut.durum());
-    return true;
+    toplamlar_hazir_ = true;
+    cikti_panelini_guncelle();
+}
+
+void frm_musteriekstresi::toplam_hatasi(const QString& aciklama)
+{
+    toplamlari_bosalt();
+    hata_goster(QStringLiteral("Hesap toplamları okunamadı: ") + aciklama);
+}
+
+void frm_musteriekstresi::toplamlari_bosalt()
+{
+    for (QLabel* l : {lbl_devreden_bakiye, lbl_devreden_bakiye_durumu, lbl_alt_toplamborc, lbl_alt_toplamalacak,
+                      lbl_alt_bakiye, lbl_alt_bakiyedurum})
+        l->clear();
+    toplamlar_hazir_ = false;
+    cikti_panelini_guncelle();
+}
+
+// A statement without its totals is not put out.
+void frm_musteriekstresi::cikti_panelini_guncelle()
+{
+    panel_yazdir->setVisible(toplamlar_hazir_ && Data1->rowCount() >= 1);
 }
 
 rapor_sayfasi frm_musteriekstresi::sayfa() const

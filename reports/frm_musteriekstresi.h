@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class arka_okuma;
 class rapor_motoru;
 class sorgu_modeli;
 
@@ -80,10 +81,14 @@ public:
     // The criteria of the boxes as they stand.
     ekstre_kriterleri kriterler() const;
     // "Raporla": lists the movements, fills the totals and the criteria line.
+    // For a very large account the first screen shows at once; the rows'
+    // count and the totals follow without holding the window.
     void raporla();
-    // Fills the six total and balance labels; false (after a message) when
-    // the database refuses a sum.
+    // Fills the six total and balance labels (empty until the sums arrive);
+    // false (after a message) when the database refuses a sum.
     bool musteri_hareket_alt_toplam(const ekstre_kriterleri& k);
+    // Whether the totals of the last run are in the labels.
+    bool toplamlar_hazir() const { return toplamlar_hazir_; }
 
     // The statement's HTML page (standard layout) and its writer.
     rapor_sayfasi sayfa() const;
@@ -111,4 +116,11 @@ private:
 
     void criteria_toggle(QCheckBox* kutu, bool odakla);
     QList<QWidget*> girdiler(QCheckBox* kutu) const;
+    void toplamlari_goster();
+    void toplam_hatasi(const QString& aciklama);
+    void toplamlari_bosalt();
+    void cikti_panelini_guncelle();
+
+    arka_okuma* toplam_okuyucu_ = nullptr;
+    bool toplamlar_hazir_ = false;
 };

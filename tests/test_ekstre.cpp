@@ -5,6 +5,7 @@
 #include "reports/frm_musteribul.h"
 #include "reports/frm_musteriekstresi.h"
 #include "reports/rapor_penceresi.h"
+#include "common/arka_okuma.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
@@ -69,6 +70,21 @@ class test_ekstre : public QObject {
         frm_musteriekstresi* e = frm_musteriekstresi::ornek();
         e->button_islem_filtre->click();
         return frm_musteribul::ornek();
+    }
+
+    // "Raporla" and, when the sums come from the background, first nothing
+    // in the six labels and no output panel, then the sums; false when they
+    // do not come or a figure showed before them.
+    bool raporla(frm_musteriekstresi* e)
+    {
+        e->button_raporla->click();
+        if (e->toplamlar_hazir())
+            return true;
+        for (QLabel* l : {e->lbl_alt_toplamborc, e->lbl_alt_toplamalacak, e->lbl_devreden_bakiye, e->lbl_alt_bakiye,
+                          e->lbl_devreden_bakiye_durumu, e->lbl_alt_bakiyedurum})
+            if (!l->text().isEmpty())
+                return false;
+        return e->panel_yazdir->isHidden() && bekle([&] { return e->toplamlar_hazir() || !t->mesajlar.isEmpty(); });
     }
 
     // Picks a customer through the finder (by code).
@@ -198,6 +214,7 @@ private Q_SLOTS:
 
     void toplamlar_data()
     {
+        QTest::addColumn<bool>("arkada"); // the sums read in the background, as over a large account
         QTest::addColumn<QString>("kriter");
         QTest::addColumn<QString>("deger");
         QTest::addColumn<QStringList>("belgeler");
@@ -207,38 +224,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mevcut");
         QTest::addColumn<QString>("kriter_metni");
         const QString tum = QStringLiteral("1.100,00 TL (A)");
-        QTest::newRow("kriter yok") << "" << "" << QStringList{"12", "123", "O'NE", "B4"} << "1.200,00 TL" << "2.300,00 TL"
+        QTest::newRow("kriter yok") << false << "" << "" << QStringList{"12", "123", "O'NE", "B4"} << "1.200,00 TL" << "2.300,00 TL"
                                     << "0,00 TL (B)" << tum << "RAPOR KRİTERLERİ: Müşterinin tüm hesap hareketleri,";
-        QTest::newRow("mart") << "tarih" << "01.03.2024-31.03.2024" << QStringList{"123", "O'NE"} << "200,00 TL"
+        QTest::newRow("mart") << false << "tarih" << "01.03.2024-31.03.2024" << QStringList{"123", "O'NE"} << "200,00 TL"
                               << "300,00 TL" << "1.000,00 TL (A)" << tum
                               << "RAPOR KRİTERLERİ:  Tarih Aralığı 01.03.2024 - 31.03.2024, ";
-        QTest::newRow("ters aralık") << "tarih" << "31.03.2024-01.03.2024" << QStringList{} << "0,00 TL" << "0,00 TL"
+        QTest::newRow("ters aralık") << false << "tarih" << "31.03.2024-01.03.2024" << QStringList{} << "0,00 TL" << "0,00 TL"
                                      << tum << tum << "RAPOR KRİTERLERİ:  Tarih Aralığı 31.03.2024 - 01.03.2024, ";
-        QTest::newRow("belge 12 tam") << "belgeno" << "12" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
+        QTest::newRow("belge 12 tam") << false << "belgeno" << "12" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
                                       << "2.100,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Belge No=12, ";
-        QTest::newRow("belge kesmeli") << "belgeno" << "O'NE" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
+        QTest::newRow("belge kesmeli") << false << "belgeno" << "O'NE" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
                                        << "1.300,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Belge No=O'NE, ";
-        QTest::newRow("teslim alan önek") << "teslimalan" << "AL" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
+        QTest::newRow("teslim alan önek") << false << "teslimalan" << "AL" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
                                           << "2.100,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Teslim Alan=AL, ";
         // Letter case does not count, by the Turkish rules (i/İ, ı/I).
-        QTest::newRow("belge küçük harfle") << "belgeno" << "o'ne" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
+        QTest::newRow("belge küçük harfle") << false << "belgeno" << "o'ne" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
                                             << "1.300,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Belge No=o'ne, ";
-        QTest::newRow("teslim alan i ile") << "teslimalan" << "ali" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
+        QTest::newRow("teslim alan i ile") << false << "teslimalan" << "ali" << QStringList{"12"} << "1.000,00 TL" << "0,00 TL"
                                            << "2.100,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Teslim Alan=ali, ";
-        QTest::newRow("teslim alan ı ile değil") << "teslimalan" << "alı" << QStringList{} << "0,00 TL" << "0,00 TL"
+        QTest::newRow("teslim alan ı ile değil") << false << "teslimalan" << "alı" << QStringList{} << "0,00 TL" << "0,00 TL"
                                                  << tum << tum << "RAPOR KRİTERLERİ: Teslim Alan=alı, ";
-        QTest::newRow("açıklama büyük harfle") << "aciklama" << "NOT" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
+        QTest::newRow("açıklama büyük harfle") << false << "aciklama" << "NOT" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL"
                                                << "1.300,00 TL (A)" << tum << "RAPOR KRİTERLERİ: Açıklama=NOT, ";
-        QTest::newRow("ödeme çek") << "odemesekli" << "Çek" << QStringList{"B4"} << "0,00 TL" << "2.000,00 TL"
+        QTest::newRow("ödeme çek") << false << "odemesekli" << "Çek" << QStringList{"B4"} << "0,00 TL" << "2.000,00 TL"
                                    << "900,00 TL (B)" << tum << "RAPOR KRİTERLERİ: Ödeme Şekli=Çek, ";
-        QTest::newRow("tip ve belge") << "islemtipi+belgeno" << "TAHSİLAT" << QStringList{"123"} << "0,00 TL"
+        QTest::newRow("tip ve belge") << false << "islemtipi+belgeno" << "TAHSİLAT" << QStringList{"123"} << "0,00 TL"
                                       << "300,00 TL" << "800,00 TL (A)" << tum
                                       << "RAPOR KRİTERLERİ: Belge No=123, İşlem Tipi=TAHSİLAT, ";
-        QTest::newRow("boş açıklama") << "aciklama" << "" << QStringList{"12", "123", "B4"} << "1.000,00 TL"
+        QTest::newRow("mart, in the background")
+            << true << "tarih" << "01.03.2024-31.03.2024" << QStringList{"123", "O'NE"} << "200,00 TL" << "300,00 TL"
+            << "1.000,00 TL (A)" << tum << "RAPOR KRİTERLERİ:  Tarih Aralığı 01.03.2024 - 31.03.2024, ";
+        QTest::newRow("belge küçük harfle, in the background")
+            << true << "belgeno" << "o'ne" << QStringList{"O'NE"} << "200,00 TL" << "0,00 TL" << "1.300,00 TL (A)" << tum
+            << "RAPOR KRİTERLERİ: Belge No=o'ne, ";
+        QTest::newRow("boş açıklama") << false << "aciklama" << "" << QStringList{"12", "123", "B4"} << "1.000,00 TL"
                                       << "2.300,00 TL" << "200,00 TL (B)" << tum << "RAPOR KRİTERLERİ: Açıklama=, ";
     }
     void toplamlar()
     {
+        QFETCH(bool, arkada);
         QFETCH(QString, kriter);
         QFETCH(QString, deger);
         QFETCH(QStringList, belgeler);
@@ -289,7 +313,9 @@ private Q_SLOTS:
             e->txt_belgeno->setText(QStringLiteral("123"));
             QVERIFY(e->cm_islemtipi->isEnabled());
         }
-        e->button_raporla->click();
+        if (arkada)
+            arka_okuma::sure_siniri_ayarla(-1);
+        QVERIFY(raporla(e));
         QVERIFY(t->mesajlar.isEmpty());
 
         QStringList gorulen;
@@ -408,16 +434,25 @@ private Q_SLOTS:
     // Sums too large to add up (two sales of 922.337.203.685.477 TL): the
     // failure is said in Turkish and no figure is shown, neither a zero nor
     // the previous customer's.
+    void toplam_tasmasi_data()
+    {
+        QTest::addColumn<bool>("arkada");
+        QTest::newRow("at once") << false;
+        QTest::newRow("in the background") << true;
+    }
     void toplam_tasmasi()
     {
+        QFETCH(bool, arkada);
+        if (arkada)
+            arka_okuma::sure_siniri_ayarla(-1);
         t->hareket_ekle(m1, QStringLiteral("SATIŞ"), 10000, QVariant());
         frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
-        e->button_raporla->click();
+        QVERIFY(raporla(e));
         QCOMPARE(e->lbl_alt_bakiye->text(), QStringLiteral("1,00 TL"));
         for (int i = 0; i < 2; ++i)
             t->hareket_ekle(m2, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
         e = musteri_sec(QStringLiteral("M00002"));
-        e->button_raporla->click();
+        QVERIFY(raporla(e));
         QCOMPARE(t->mesajlar.size(), 1);
         QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY2(t->mesajlar[0].metin.startsWith(QStringLiteral("Hesap toplamları okunamadı: Tutarların toplamı "
@@ -430,6 +465,24 @@ private Q_SLOTS:
         QCOMPARE(e->Data1->rowCount(), 2);
         QVERIFY(e->panel_yazdir->isHidden());
         goruntu_kaydet(e, QStringLiteral("frm_musteriekstresi_toplamsiz"));
+    }
+
+    // Another customer picked while the sums of the first are still on their
+    // way: they never show beside the other customer.
+    void baska_musteri_secilince()
+    {
+        t->hareket_ekle(m1, QStringLiteral("SATIŞ"), 10000, QVariant());
+        t->hareket_ekle(m2, QStringLiteral("SATIŞ"), 20000, QVariant());
+        arka_okuma::sure_siniri_ayarla(-1);
+        frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
+        e->button_raporla->click();
+        QVERIFY(!e->toplamlar_hazir());
+        e = musteri_sec(QStringLiteral("M00002"));
+        QCoreApplication::processEvents();
+        QVERIFY(!e->toplamlar_hazir());
+        QCOMPARE(e->lbl_alt_toplamborc->text(), QString());
+        QVERIFY(raporla(e));
+        QCOMPARE(e->lbl_alt_toplamborc->text(), QStringLiteral("2,00 TL"));
     }
 
     // The statement's page, byte for byte, through the "Ms Word" button; the
@@ -586,9 +639,12 @@ private Q_SLOTS:
         e->show();
         // What is wrong with the plans of `sorgular`, empty when nothing is:
         // every read of the movements seeks them through an index by
-        // `kosul`, at least `en_az` of them; with `siralamasiz`, nothing is
-        // sorted apart.
-        const auto plan_hatasi = [](const QStringList& sorgular, const QString& kosul, int en_az, bool siralamasiz) {
+        // one of `kosullar` (or is the whole account's sum through the
+        // balance index), at least `en_az` of them; with `siralamasiz`,
+        // nothing is sorted apart.
+        const auto plan_hatasi = [](const QStringList& sorgular, const QStringList& kosullar, int en_az,
+                                    bool siralamasiz) {
+            const QString hesap_toplami = QStringLiteral("USING COVERING INDEX ix_hareketler_bakiye (musterino=?)");
             int okumalar = 0;
             for (const QString& s : sorgular) {
                 for (const QString& adim : sorgu_plani(s)) {
@@ -597,7 +653,10 @@ private Q_SLOTS:
                     if (!adim.contains(QLatin1String("hareketler")))
                         continue;
                     ++okumalar;
-                    if (!adim.startsWith(QLatin1String("SEARCH hareketler USING ")) || !adim.endsWith(kosul))
+                    if (adim.endsWith(hesap_toplami))
+                        continue;
+                    if (!adim.startsWith(QLatin1String("SEARCH hareketler USING "))
+                        || std::none_of(kosullar.cbegin(), kosullar.cend(), [&](const QString& k) { return adim.endsWith(k); }))
                         return s + u'\n' + adim;
                 }
             }
@@ -605,7 +664,7 @@ private Q_SLOTS:
         };
         // The listing, the selected sums and the whole account's sums.
         const QStringList tumu = calisan_sorgular([&] { e->button_raporla->click(); });
-        const QString h1 = plan_hatasi(tumu, QStringLiteral("(musterino=?)"), 3, true);
+        const QString h1 = plan_hatasi(tumu, {QStringLiteral("(musterino=?)")}, 3, true);
         QVERIFY2(h1.isEmpty(), qPrintable(h1));
         QVERIFY(e->Data1->rowCount() < 100000);
         QVERIFY(t->mesajlar.isEmpty());
@@ -613,13 +672,19 @@ private Q_SLOTS:
         isaretle(e->Check1);
         e->DTPicker1->setDate(QDate(2021, 1, 1));
         e->DTPicker2->setDate(QDate(2021, 12, 31));
-        // The listing and the selected sums seek the range; the year's rows
-        // are put in the statement's order.
+        // The selected sums seek the date range; the listing reads the
+        // numbers of the range's first and last movements (a few seeks a
+        // day) and then the rows between them in their order, nothing
+        // sorted apart.
         QStringList aralikli;
         for (const QString& s : calisan_sorgular([&] { e->button_raporla->click(); }))
-            if (s.contains(QLatin1String("tarih>=")))
+            if (s.contains(QLatin1String("tarih>=")) || s.contains(QLatin1String("tarih >=")))
                 aralikli << s;
-        const QString h2 = plan_hatasi(aralikli, QStringLiteral("(musterino=? AND tarih>? AND tarih<?)"), 2, false);
+        const QString h2 =
+            plan_hatasi(aralikli,
+                        {QStringLiteral("(musterino=? AND tarih>? AND tarih<?)"), QStringLiteral("(musterino=? AND tarih=?)"),
+                         QStringLiteral("(musterino=? AND rowid>? AND rowid<?)")},
+                        3, true);
         QVERIFY2(h2.isEmpty(), qPrintable(h2));
         const para b = para::veritabanindan(t->deger(QStringLiteral("select sum(borc) from hareketler where musterino=?"), {m1}));
         const para a = para::veritabanindan(t->deger(QStringLiteral("select sum(alacak) from hareketler where musterino=?"), {m1}));

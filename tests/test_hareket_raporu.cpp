@@ -1,10 +1,13 @@
 // The movement report over all customers: its criteria, orders, totals and
 // header-sort translation, and its window with the page and the print.
 #include "platform/ui/rapor_motoru.h"
+#include "reports/core/ekstre.h"
 #include "reports/core/hareket_raporu.h"
+#include "reports/core/rapor_siralama.h"
 #include "reports/frm_musteri_hareket_raporu.h"
 #include "reports/rapor_penceresi.h"
 #include "shell/acicilar.h"
+#include "common/arka_okuma.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/veritabani.h"
@@ -63,6 +66,20 @@ QString cp1254_oku(const QString& yol)
         return {};
     QStringDecoder d("windows-1254");
     return d.decode(f.readAll());
+}
+
+// "Raporla" and, when the totals come from the background, first nothing in
+// their labels and no output panel, then the totals; false when they do not
+// come or a figure showed before them.
+bool raporla(frm_musteri_hareket_raporu* p, const test_ortami& o)
+{
+    p->button_raporla->click();
+    if (p->toplamlar_hazir())
+        return true;
+    if (!p->lbl_alt_toplamtutar->text().isEmpty() || !p->lbl_alt_odenentutar->text().isEmpty()
+        || p->panel_yazdir->isVisible())
+        return false;
+    return bekle([&] { return p->toplamlar_hazir() || !o.mesajlar.isEmpty(); });
 }
 
 void baslik_tikla(QTableView* g, int sutun)
@@ -163,6 +180,71 @@ private Q_SLOTS:
         QCOMPARE(t.borc.bicimle_tl(), borc);
         QCOMPARE(t.alacak.bicimle_tl(), alacak);
         QCOMPARE(hareket_raporu_kriter_metni(k), metin);
+    }
+
+    // A date range in the order of the movements' numbers reads the numbers
+    // of the range's first and last movements and then only the rows between
+    // them, in their order, nothing sorted apart: the same rows, the same
+    // count, over the report and over one customer's statement, also when
+    // later numbers carry earlier dates. Another order, or a range without
+    // movements, adds nothing; a header sort drops the condition.
+    void islem_sirasina_yonlendirme_data()
+    {
+        QTest::addColumn<QDate>("bas");
+        QTest::addColumn<QDate>("son");
+        QTest::addColumn<int>("sira");
+        QTest::addColumn<qint64>("musterino"); // 0: the report over all customers
+        QTest::addColumn<QString>("hareketler");
+        QTest::addColumn<bool>("yonlenir");
+        QTest::newRow("report, March") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 0 << qint64(0) << "2,3,4,7" << true;
+        QTest::newRow("report, one day") << QDate(2024, 3, 10) << QDate(2024, 3, 10) << 0 << qint64(0) << "7" << true;
+        QTest::newRow("statement, March") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 0 << qint64(1) << "2,7" << true;
+        QTest::newRow("report, by date") << QDate(2024, 3, 1) << QDate(2024, 3, 31) << 2 << qint64(0) << "2,7,3,4" << false;
+        QTest::newRow("report, no movements") << QDate(2025, 1, 1) << QDate(2025, 12, 31) << 0 << qint64(0) << "" << false;
+    }
+    void islem_sirasina_yonlendirme()
+    {
+        QFETCH(QDate, bas);
+        QFETCH(QDate, son);
+        QFETCH(int, sira);
+        QFETCH(qint64, musterino);
+        QFETCH(QString, hareketler);
+        QFETCH(bool, yonlenir);
+        // Entered last: a movement of March 10th, then one of May.
+        ortam->hareket_ekle(1, QStringLiteral("SATIŞ"), 10000, QVariant(), QStringLiteral("2024-03-10"));
+        ortam->hareket_ekle(2, QStringLiteral("SATIŞ"), 10000, QVariant(), QStringLiteral("2024-05-01"));
+        kayit_kaynagi duz;
+        if (musterino) {
+            ekstre_kriterleri e;
+            e.musterino = musterino;
+            e.tarih = tarih_araligi{bas, son};
+            e.siralama = hareket_raporu_siralamalari().at(sira);
+            duz = ekstre_kaynagi(e);
+        } else {
+            K k;
+            k.tarih = tarih_araligi{bas, son};
+            k.siralama = hareket_raporu_siralamalari().at(sira);
+            duz = hareket_raporu_kaynagi(k);
+        }
+        kayit_kaynagi yonlu = duz;
+        islem_sirasina_yonlendir(yonlu, musterino ? QString() : QStringLiteral("hareketler."), tarih_araligi{bas, son},
+                                 musterino ? std::optional<qint64>(musterino) : std::nullopt);
+        QCOMPARE(yonlu.kosullar.size() > duz.kosullar.size(), yonlenir);
+        QCOMPARE(sutun(yonlu, QStringLiteral("hareketno")), hareketler);
+        QCOMPARE(sutun(duz, QStringLiteral("hareketno")), hareketler);
+        sorgu_modeli m;
+        m.kaynak_ayarla(yonlu);
+        QCOMPARE(m.rowCount(), hareketler.isEmpty() ? 0 : int(hareketler.count(u',')) + 1);
+        QCOMPARE(yonlu.sayim_secimi(), duz.sayim_secimi());
+        if (yonlenir) {
+            // The first page as the grid reads it.
+            const QStringList plan = sorgu_plani(yonlu.sql() + QStringLiteral(" limit ?"));
+            QVERIFY2(!plan.join(u';').contains(QLatin1String("TEMP B-TREE")), qPrintable(plan.join(u';')));
+        }
+        kayit_kaynagi sirali = yonlu;
+        sirali.sirala(QStringLiteral("borc"), QStringLiteral("DESC"));
+        QCOMPARE(sirali.kosullar, duz.kosullar);
+        QCOMPARE(sirali.degerler, duz.degerler);
     }
 
     // Totals too large to add up are a failure, never "0,00 TL".
@@ -275,11 +357,22 @@ private Q_SLOTS:
 
     // Runs through the window: criteria in the boxes' order, whatever the
     // order of ticking; the order list counts also unticked.
+    // The totals read at once, and read in the background (as over a large
+    // book): the same figures.
+    void pencerede_raporlama_data()
+    {
+        QTest::addColumn<bool>("arkada");
+        QTest::newRow("at once") << false;
+        QTest::newRow("in the background") << true;
+    }
     void pencerede_raporlama()
     {
+        QFETCH(bool, arkada);
+        if (arkada)
+            arka_okuma::sure_siniri_ayarla(-1);
         frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
         goster(p);
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(izgara(p->Data1, QStringLiteral("hareketno")), QStringLiteral("1,2,3,4,5"));
         QCOMPARE(p->txt_sorgu->text(), QStringLiteral("RAPOR KRİTERLERİ: Tüm hesap hareketleri,"));
         QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("147,00 TL"));
@@ -293,7 +386,7 @@ private Q_SLOTS:
         p->Check7->click();
         p->cm_islemtipi->setCurrentText(QStringLiteral("TAHSİLAT"));
         p->cm_siralama->setCurrentText(QStringLiteral("Belge Numarasına Göre"));
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(izgara(p->Data1, QStringLiteral("hareketno")), QStringLiteral("2"));
         QCOMPARE(p->txt_sorgu->text(),
                  QStringLiteral("RAPOR KRİTERLERİ: İşlem Tipi=TAHSİLAT, Ödeme Şekli=Havale/Eft, "));
@@ -302,7 +395,7 @@ private Q_SLOTS:
 
         p->Check7->click();
         p->Check3->click();
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(izgara(p->Data1, QStringLiteral("belgeno")), QStringLiteral("A1,A2,B3,C2,D9"));
 
         // Nothing found: empty grid, zero totals, the panel hidden, the
@@ -310,7 +403,7 @@ private Q_SLOTS:
         p->Check1->click();
         p->DTPicker1->setDate(QDate(2025, 1, 1));
         p->DTPicker2->setDate(QDate(2025, 1, 31));
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(p->Data1->rowCount(), 0);
         QCOMPARE(p->lbl_alt_toplamtutar->text(), QStringLiteral("0,00 TL"));
         QVERIFY(!p->panel_yazdir->isVisible());
@@ -320,15 +413,19 @@ private Q_SLOTS:
     // Totals too large to add up, in the window: said in Turkish, no figure
     // stays (not the previous run's), and the rows are not put out without
     // their totals.
+    void pencerede_toplam_tasmasi_data() { pencerede_raporlama_data(); }
     void pencerede_toplam_tasmasi()
     {
+        QFETCH(bool, arkada);
+        if (arkada)
+            arka_okuma::sure_siniri_ayarla(-1);
         frm_musteri_hareket_raporu* p = frm_musteri_hareket_raporu::ornek();
         goster(p);
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QVERIFY(p->panel_yazdir->isVisible());
         for (int i = 0; i < 2; ++i)
             ortam->hareket_ekle(1, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
-        p->button_raporla->click();
+        QVERIFY(raporla(p, *ortam));
         QCOMPARE(ortam->mesajlar.size(), 1);
         QCOMPARE(ortam->mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY2(ortam->mesajlar[0].metin.startsWith(QStringLiteral("Hareket toplamları hesaplanamadı.\n")),

@@ -4,9 +4,11 @@
 // one query in the same order; memory stays bounded; a page that can't be
 // read is reported; the large sorts read their first rows from an index.
 #include "customers/core/hareket_listesi.h"
+#include "customers/core/musteri_karti.h"
 #include "customers/frm_prgpanel.h"
 #include "customers/liste_bolumu.h"
 #include "reports/core/hareket_raporu.h"
+#include "common/arka_okuma.h"
 #include "common/satir_okuyucu.h"
 #include "common/sorgu_modeli.h"
 #include "common/turkce_siralama.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QThread>
 #include <QTest>
 #include <algorithm>
 #include <numeric>
@@ -422,6 +425,189 @@ private Q_SLOTS:
             QCOMPARE(liste(), QString::fromUtf8(bulunan));
         }
         o.pencereleri_kapat();
+    }
+
+    // A search counts its matches without the key range that leads to the
+    // Turkish order: the count is still that of the letters typed ("C" not
+    // "Ç", "I" not "İ"), over more matches than one page.
+    void onek_aramasi_sayimi_data()
+    {
+        QTest::addColumn<QString>("aranan");
+        for (const char* a : {"C", "Ç", "I", "İ", "IŞ", "ÇE", "Z"})
+            QTest::newRow(a) << QString::fromUtf8(a);
+    }
+    void onek_aramasi_sayimi()
+    {
+        QFETCH(QString, aranan);
+        test_ortami o;
+        const QStringList adlar = {"CEM", "ÇELİK", "IŞIK", "İLKER", "ILGAZ", "CİHAN", "ÇAĞLA", "IŞIL", "İPEK", "ACAR"};
+        QStringList hepsi_;
+        {
+            vt_islemi islem;
+            for (int i = 0; i < 1500; ++i) {
+                hepsi_ << adlar[i % adlar.size()] + QString::number(i);
+                o.musteri_ekle(QStringLiteral("M%1").arg(i), hepsi_.last());
+            }
+            islem.tamamla();
+        }
+        const qsizetype beklenen = std::count_if(hepsi_.cbegin(), hepsi_.cend(), [&](const QString& a) {
+            return a.startsWith(aranan);
+        });
+        sorgu_modeli m;
+        m.kaynak_ayarla(musteri_arama_kaynagi(QStringLiteral("adisoyadi"), aranan));
+        QCOMPARE(m.rowCount(), int(beklenen));
+        for (int i = 0; i < m.rowCount(); ++i)
+            QVERIFY(m.deger(i, QStringLiteral("adisoyadi")).toString().startsWith(aranan));
+    }
+
+    // A count that takes longer than its time goes on in the background: the
+    // first page shows at once, the rows grow to their count when it
+    // arrives, and the page ends are walked after. A new order of the same
+    // rows keeps waiting for it; it is read again when the book was written
+    // meanwhile; a search for a row waits for it.
+    void arka_plan_sayimi()
+    {
+        test_ortami o;
+        const qint64 m = satislar(o, 1500);
+        // No time on the program's connection: the count is stopped there
+        // at its first steps and goes to the worker.
+        arka_okuma::sure_siniri_ayarla(0);
+        {
+            sorgu_modeli model;
+            QSignalSpy eklenen(&model, &QAbstractItemModel::rowsInserted);
+            QSignalSpy biten(&model, &sorgu_modeli::sayim_bitti);
+            model.kaynak_ayarla(hareket_raporu_kaynagi({}));
+            QVERIFY(!model.sayim_hazir());
+            QCOMPARE(model.rowCount(), sorgu_modeli::sayfa_boyu);
+            QCOMPARE(model.deger(0, QStringLiteral("hareketno")).toLongLong(), 1);
+            model.kaynak_ayarla(siralanmis(model.kaynak(), QStringLiteral("hareketno"), QStringLiteral("DESC")));
+            QVERIFY(!model.sayim_hazir());
+            QVERIFY(bekle([&] { return model.sayim_hazir(); }));
+            QCOMPARE(model.rowCount(), 1500);
+            QCOMPARE(biten.size(), 1);
+            QCOMPARE(eklenen.size(), 1);
+            QCOMPARE(eklenen[0][1].toInt(), sorgu_modeli::sayfa_boyu);
+            QCOMPARE(eklenen[0][2].toInt(), 1499);
+            QCOMPARE(model.deger(1499, QStringLiteral("hareketno")).toLongLong(), 1);
+            QVERIFY(bekle([&] { return model.sayfa_sinirlari_hazir(); }));
+            // The count is kept for a new order of the unchanged rows.
+            model.kaynak_ayarla(siralanmis(model.kaynak(), QStringLiteral("borc"), QStringLiteral("ASC")));
+            QVERIFY(model.sayim_hazir());
+            QCOMPARE(model.rowCount(), 1500);
+        }
+        {
+            // Written to after the count was made (as a rule: the worker
+            // has its row by the end of the pause) but before it arrived.
+            sorgu_modeli model;
+            model.kaynak_ayarla(hareket_raporu_kaynagi({}));
+            QVERIFY(!model.sayim_hazir());
+            QThread::msleep(200);
+            o.hareket_ekle(m, "SATIŞ", 10000, QVariant());
+            QVERIFY(bekle([&] { return model.sayim_hazir(); }));
+            QCOMPARE(model.rowCount(), 1501);
+        }
+        {
+            sorgu_modeli model;
+            model.kaynak_ayarla(hareket_raporu_kaynagi({}));
+            QCOMPARE(model.satir_bul(QStringLiteral("hareketno"), 1400), 1399);
+            QVERIFY(model.sayim_hazir());
+            QCOMPARE(model.rowCount(), 1501);
+        }
+    }
+
+    // Many rows grow over several turns of the event loop, each insert
+    // after the one before; a page read at the edge while they grow holds
+    // its rows beyond the edge too once they are there.
+    void buyuyen_satirlar()
+    {
+        test_ortami o;
+        const qint64 m = o.musteri_ekle("M00001", "ALİ");
+        o.sql(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60000) "
+                             "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, borc) "
+                             "select ?, '2024-03-05', '10:00:00', '', '', 'SATIŞ', i from n"),
+              {m});
+        arka_okuma::sure_siniri_ayarla(-1);
+        sorgu_modeli model;
+        QList<std::pair<int, int>> eklenen;
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int ilk, int son) { eklenen << std::pair{ilk, son}; });
+        QVariant kenardaki;
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex&, int, int son) {
+            // The last row of the page that holds the edge, read now.
+            if (kenardaki.isNull() && (son + 1) % sorgu_modeli::sayfa_boyu != 0)
+                kenardaki = model.deger(son, QStringLiteral("borc"));
+        });
+        model.kaynak_ayarla(hareket_raporu_kaynagi({}));
+        QVERIFY(bekle([&] { return model.sayim_hazir(); }));
+        QCOMPARE(model.rowCount(), 60000);
+        QVERIFY2(eklenen.size() >= 2, qPrintable(QString::number(eklenen.size())));
+        int sonraki = sorgu_modeli::sayfa_boyu;
+        for (const auto& [ilk, son] : eklenen) {
+            QCOMPARE(ilk, sonraki);
+            sonraki = son + 1;
+        }
+        QCOMPARE(sonraki, 60000);
+        QVERIFY(kenardaki.isValid());
+        const int kenar = eklenen[0].second;
+        const int sayfa_sonu = (kenar / sorgu_modeli::sayfa_boyu + 1) * sorgu_modeli::sayfa_boyu - 1;
+        QCOMPARE(model.deger(sayfa_sonu, QStringLiteral("borc")).toLongLong(), sayfa_sonu + 1);
+    }
+
+    // A count given up before it arrives: the model that was cleared or set
+    // to other rows, or that is gone, hears nothing of it.
+    void arka_plan_sayimi_birakilir()
+    {
+        test_ortami o;
+        satislar(o, 1500);
+        arka_okuma::sure_siniri_ayarla(-1);
+        sorgu_modeli model;
+        QSignalSpy biten(&model, &sorgu_modeli::sayim_bitti);
+        model.kaynak_ayarla(hareket_raporu_kaynagi({}));
+        QVERIFY(!model.sayim_hazir());
+        kayit_kaynagi az = hareket_raporu_kaynagi({});
+        az.kosul(QStringLiteral("hareketno <= ?"), {10});
+        model.kaynak_ayarla(az);
+        QVERIFY(model.sayim_hazir());
+        QCoreApplication::processEvents();
+        QCOMPARE(biten.size(), 0);
+        QCOMPARE(model.rowCount(), 10);
+        model.kaynak_ayarla(hareket_raporu_kaynagi({}));
+        model.clear();
+        QVERIFY(model.sayim_hazir());
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), 0);
+        {
+            sorgu_modeli gecici;
+            gecici.kaynak_ayarla(hareket_raporu_kaynagi({}));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(biten.size(), 0);
+    }
+
+    // A count that fails in the background is reported; the rows of the
+    // first page stay.
+    void arka_plan_sayimi_hatasi()
+    {
+        test_ortami o;
+        satislar(o, 1500);
+        // A function of the program's connection only: the worker's own
+        // connection refuses the count.
+        hata_islevi hic;
+        hic.kacinci = -1;
+        hata_islevi_kur("yalniz_burada", &hic);
+        arka_okuma::sure_siniri_ayarla(-1);
+        kayit_kaynagi k;
+        k.secim = QStringLiteral("select * from hareketler");
+        k.kosul(QStringLiteral("yalniz_burada(borc) is not null"));
+        k.sirala(QStringLiteral("hareketno"), QStringLiteral("ASC"));
+        sorgu_modeli model;
+        QSignalSpy hatalar(&model, &sorgu_modeli::okuma_hatasi);
+        model.kaynak_ayarla(k);
+        QVERIFY(bekle([&] { return model.sayim_hazir(); }));
+        QCOMPARE(hatalar.size(), 1);
+        QVERIFY2(hatalar[0][0].toString().contains(QStringLiteral("yalniz_burada")), qPrintable(hatalar[0][0].toString()));
+        QCOMPARE(model.rowCount(), sorgu_modeli::sayfa_boyu);
+        QCOMPARE(model.deger(5, QStringLiteral("hareketno")).toLongLong(), 6);
     }
 };
 

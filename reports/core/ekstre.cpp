@@ -28,13 +28,6 @@ void kosullari_ekle(kayit_kaynagi& s, const ekstre_kriterleri& k)
         kosul_ekle(s, turkce_esit_kosulu(QStringLiteral("aciklama"), *k.aciklama));
 }
 
-std::pair<para, para> toplamlar(const kayit_kaynagi& s)
-{
-    satir_okuyucu o(s);
-    if (!o.denetli_sonraki())
-        return {};
-    return {para::ham(o.tamsayi(0)), para::ham(o.tamsayi(1))};
-}
 } // namespace
 
 const QStringList& ekstre_siralamalari() { return hareket_siralamalari(); }
@@ -73,21 +66,40 @@ QString ekstre_kriter_metni(const ekstre_kriterleri& k)
     return QStringLiteral("RAPOR KRİTERLERİ: ") + m;
 }
 
-ekstre_toplamlari ekstre_toplamlari_oku(const ekstre_kriterleri& k)
+kayit_kaynagi ekstre_toplam_kaynagi(const ekstre_kriterleri& k)
 {
     kayit_kaynagi secili;
-    secili.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
+    secili.secim = QStringLiteral("select sum(borc) b, sum(alacak) a from hareketler");
     kosullari_ekle(secili, k);
-    kayit_kaynagi tum;
-    tum.secim = secili.secim;
-    tum.kosul(QStringLiteral("musterino=?"), {k.musterino});
+    // Two sums of one row each, side by side: each pass is made once.
+    kayit_kaynagi s;
+    s.secim = QStringLiteral("select s.b, s.a, t.b, t.a from (%1) s, (select sum(borc) b, sum(alacak) a from "
+                             "hareketler where musterino=?) t")
+                  .arg(secili.kosullu_secim());
+    s.degerler = secili.degerler;
+    s.degerler << k.musterino;
+    return s;
+}
 
+ekstre_toplamlari ekstre_toplamlari_satirdan(const QVariantList& satir)
+{
+    const auto tutar = [&](int i) { return para::ham(satir.value(i).toLongLong()); };
     ekstre_toplamlari t;
-    std::tie(t.borc_secili, t.alacak_secili) = toplamlar(secili);
-    std::tie(t.borc_tum, t.alacak_tum) = toplamlar(tum);
+    t.borc_secili = tutar(0);
+    t.alacak_secili = tutar(1);
+    t.borc_tum = tutar(2);
+    t.alacak_tum = tutar(3);
     t.devreden = bakiye_hesapla(t.borc_tum - t.borc_secili, t.alacak_tum - t.alacak_secili);
     t.mevcut = bakiye_hesapla(t.borc_secili + t.devreden.bakiye, t.alacak_secili);
     return t;
+}
+
+ekstre_toplamlari ekstre_toplamlari_oku(const ekstre_kriterleri& k)
+{
+    satir_okuyucu o(ekstre_toplam_kaynagi(k));
+    if (!o.denetli_sonraki())
+        return ekstre_toplamlari_satirdan({});
+    return ekstre_toplamlari_satirdan({o.deger(0), o.deger(1), o.deger(2), o.deger(3)});
 }
 
 const QStringList& musteri_bul_alanlari()

@@ -38,7 +38,7 @@ kayit_kaynagi ekstre_kaynagi(const ekstre_kriterleri& k);
 QString ekstre_kriter_metni(const ekstre_kriterleri& k);
 
 // Totals of a run: the sums over the listed movements (sel) and over all the
-// customer's movements (all), each one aggregate query; the balance carried
+// customer's movements (all), in one statement; the balance carried
 // forward from the movements the criteria leave out and the current balance,
 // both by the balance rule (rounded to two places, half to even).
 struct ekstre_toplamlari {
@@ -48,6 +48,9 @@ struct ekstre_toplamlari {
 };
 // Throws veritabani_hatasi when the database refuses a sum.
 ekstre_toplamlari ekstre_toplamlari_oku(const ekstre_kriterleri& k);
+// The same as one statement of one row (the four sums), and that row read.
+kayit_kaynagi ekstre_toplam_kaynagi(const ekstre_kriterleri& k);
+ekstre_toplamlari ekstre_toplamlari_satirdan(const QVariantList& satir);
 
 // The customer finder's list: every customer whose field (by the list text
 // "Müşteri Kodu", "Firma Adı" or "Adı,Soyadı") begins with the search text,

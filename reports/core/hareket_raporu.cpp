@@ -47,18 +47,25 @@ QString hareket_raporu_kriter_metni(const hareket_raporu_kriterleri& k)
     return QStringLiteral("RAPOR KRİTERLERİ: ") + metin;
 }
 
-hareket_raporu_toplamlari hareket_raporu_toplamlari_oku(const hareket_raporu_kriterleri& k)
+kayit_kaynagi hareket_raporu_toplam_kaynagi(const hareket_raporu_kriterleri& k)
 {
     kayit_kaynagi s;
     s.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
     kosullari_ekle(s, k);
-    satir_okuyucu o(s);
-    hareket_raporu_toplamlari t;
-    if (o.denetli_sonraki()) {
-        t.borc = para::ham(o.tamsayi(0));
-        t.alacak = para::ham(o.tamsayi(1));
-    }
-    return t;
+    return s;
+}
+
+hareket_raporu_toplamlari hareket_raporu_toplamlari_satirdan(const QVariantList& satir)
+{
+    return {para::ham(satir.value(0).toLongLong()), para::ham(satir.value(1).toLongLong())};
+}
+
+hareket_raporu_toplamlari hareket_raporu_toplamlari_oku(const hareket_raporu_kriterleri& k)
+{
+    satir_okuyucu o(hareket_raporu_toplam_kaynagi(k));
+    if (!o.denetli_sonraki())
+        return {};
+    return hareket_raporu_toplamlari_satirdan({o.deger(0), o.deger(1)});
 }
 
 const QHash<QString, QString>& hareket_raporu_siralama_cevirisi()

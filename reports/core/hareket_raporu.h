@@ -39,6 +39,9 @@ struct hareket_raporu_toplamlari {
     para borc, alacak;
 };
 hareket_raporu_toplamlari hareket_raporu_toplamlari_oku(const hareket_raporu_kriterleri& k);
+// The same as a statement of one row (the two sums), and that row read.
+kayit_kaynagi hareket_raporu_toplam_kaynagi(const hareket_raporu_kriterleri& k);
+hareket_raporu_toplamlari hareket_raporu_toplamlari_satirdan(const QVariantList& satir);
 
 // The header sort's translation: the grid's field names of the customer
 // columns become the customer table's fields, and `aciklama` (in both joined

@@ -1,5 +1,6 @@
 #include "cekirdek_ortami.h"
 
+#include "common/arka_okuma.h"
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <sqlite3.h>
 #include <memory>
+#include <limits>
 #include <stdexcept>
 
 #include <linux/capability.h>
@@ -53,6 +55,10 @@ cekirdek_ortami::cekirdek_ortami(bool vt_ac)
     surucu_koku_ayarla(klasor() + QStringLiteral("/kok"));
     bolgesel_dosya_yolu_ayarla(klasor() + QStringLiteral("/bolgesel.ini"));
     saat_sabitle({});
+    // Every count and sum is read at once on the program's connection,
+    // however loaded the machine: only the tests of the background read
+    // choose the worker.
+    arka_okuma::sure_siniri_ayarla(std::numeric_limits<int>::max());
     if (vt_ac) {
         if (auto hata = veritabani_ac())
             throw std::runtime_error(hata->toStdString());
