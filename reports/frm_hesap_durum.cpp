@@ -5,6 +5,7 @@
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -207,14 +208,16 @@ void frm_hesap_durum::bekleme_panelini_kur()
     picture_wait = new QFrame(govde());
     picture_wait->setObjectName(QStringLiteral("picture_wait"));
     picture_wait->setFrameShape(QFrame::StyledPanel);
-    picture_wait->setStyleSheet(QStringLiteral("QFrame#picture_wait { background: #FFFFFF; border: 2px solid #2F5D9E;"
-                                               " border-radius: 6px; }"));
+    picture_wait->setStyleSheet(
+        QStringLiteral("QFrame#picture_wait { background: %1; border: 2px solid %2; border-radius: 6px; }")
+            .arg(renk::panel_zemini.name(), renk::vurgu.name()));
     auto* bekle_y = new QVBoxLayout(picture_wait);
     bekle_y->setContentsMargins(18, 14, 18, 16);
     bekle_y->setSpacing(8);
     auto* bekle_metni = new QLabel(QStringLiteral("Lütfen Bekleyiniz.."), picture_wait);
     bekle_metni->setAlignment(Qt::AlignCenter);
-    bekle_metni->setStyleSheet(QStringLiteral("QLabel { color: #1C3F73; font-weight: bold; font-size: 10pt; }"));
+    bekle_metni->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: 10pt; }").arg(renk::baslik_yazisi.name()));
     ProgressBar1 = new QProgressBar(picture_wait);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);

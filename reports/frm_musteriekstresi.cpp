@@ -9,6 +9,7 @@
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 
 #include <QCheckBox>
@@ -32,25 +33,27 @@ QWidget* ekstre_toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** tuta
     auto* w = new QWidget(ust);
     w->setObjectName(QStringLiteral("toplam_kutusu"));
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("QWidget#toplam_kutusu { background: white; border: 1px solid #B8C4D6; border-radius: 4px; }"
-                                    "QLabel { border: none; background: transparent; }"));
+    w->setStyleSheet(QStringLiteral("QWidget#toplam_kutusu { background: %1; border: 1px solid %2; border-radius: 4px; }"
+                                    "QLabel { border: none; background: transparent; }")
+                         .arg(renk::panel_zemini.name(), renk::cerceve.name()));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(10, 5, 10, 6);
     v->setSpacing(2);
     auto* b = new QLabel(baslik, w);
-    b->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold; font-size: 8pt;"));
+    b->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 8pt;").arg(renk::baslik_yazisi.name()));
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     v->addWidget(b);
     auto* h = new QHBoxLayout;
     h->setSpacing(4);
     h->addStretch(1);
     *tutar = new QLabel(QStringLiteral("0,00"), w);
-    (*tutar)->setStyleSheet(QStringLiteral("color: #0000FF; font-weight: bold; font-size: 10pt;"));
+    (*tutar)->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 10pt;").arg(renk::deger_yazisi.name()));
     (*tutar)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     h->addWidget(*tutar);
     if (durum) {
         *durum = new QLabel(QStringLiteral("(A)"), w);
-        (*durum)->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 10pt;"));
+        (*durum)->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold; font-size: 10pt;").arg(renk::dikkat_yazisi.name()));
         h->addWidget(*durum);
     }
     v->addLayout(h);

@@ -10,6 +10,7 @@
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 
 #include <QApplication>
@@ -145,14 +146,17 @@ QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, cons
     d->setSpacing(0);
     auto* b = new QLabel(baslik, kutu);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    b->setStyleSheet(QStringLiteral("QLabel { background: #1C3F73; color: white; font-weight: bold;"
-                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"));
+    // The caption in the title strip's colours.
+    b->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold;"
+                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }")
+                         .arg(renk::baslik_seridi_alt.name(), renk::baslik_seridi_yazisi.name()));
     auto* v = new QLabel(bos, kutu);
     v->setObjectName(ad);
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     v->setMinimumWidth(190);
-    v->setStyleSheet(QStringLiteral("QLabel { background: white; color: #0000FF; font-weight: bold; font-size: 11pt;"
-                                    " padding: 3px 8px; border: 1px solid #B8C4D6; }"));
+    v->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold; font-size: 11pt;"
+                                    " padding: 3px 8px; border: 1px solid %3; }")
+                         .arg(renk::kutu_zemini.name(), renk::deger_yazisi.name(), renk::cerceve.name()));
     d->addWidget(b);
     d->addWidget(v);
     *deger = v;
@@ -165,8 +169,8 @@ QLineEdit* gosterge_kutusu(QWidget* ust, const QString& ad)
     k->setObjectName(ad);
     k->setReadOnly(true);
     QPalette p = k->palette();
-    p.setColor(QPalette::Base, renk::acik_camgobegi);
-    p.setColor(QPalette::Text, renk::mavi);
+    p.setColor(QPalette::Base, renk::gosterge_zemini);
+    p.setColor(QPalette::Text, renk::deger_yazisi);
     k->setPalette(p);
     return k;
 }
@@ -285,8 +289,9 @@ QLineEdit* kriterli_rapor_penceresi::kriter_satiri_kur(bool vurgulu)
     txt_sorgu = gosterge_kutusu(govde(), QStringLiteral("txt_sorgu"));
     txt_sorgu->setFocusPolicy(Qt::NoFocus);
     if (vurgulu)
-        txt_sorgu->setStyleSheet(QStringLiteral("QLineEdit { background: #C0FFFF; color: #0000FF; font-weight: bold;"
-                                                " border: 1px solid #B8C4D6; padding: 2px 4px; }"));
+        txt_sorgu->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; font-weight: bold;"
+                                                " border: 1px solid %3; padding: 2px 4px; }")
+                                     .arg(renk::gosterge_zemini.name(), renk::deger_yazisi.name(), renk::cerceve.name()));
     return txt_sorgu;
 }
 
