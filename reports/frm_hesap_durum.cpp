@@ -245,11 +245,9 @@ void frm_hesap_durum::olaylari_bagla()
 void frm_hesap_durum::yukle()
 {
     const varyant& v = varyant_of(tur_);
-    izgaraya_gore_genislet(this, TDBGrid1);
-    pencere_ortala(this);
+    rapor_yukle(u8(v.sablon), u8(v.yazdirma_basligi));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(100);
-    rapor_yukle(u8(v.sablon), u8(v.yazdirma_basligi));
     liste_doldur(cm_odemegunu, odeme_gunu_listesi(), odeme_gunu_tumu);
 }
 

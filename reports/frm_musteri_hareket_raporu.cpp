@@ -168,15 +168,13 @@ void frm_musteri_hareket_raporu::olaylari_bagla()
 
 void frm_musteri_hareket_raporu::yukle()
 {
-    izgaraya_gore_genislet(this, TDBGrid1);
-    pencere_ortala(this);
+    rapor_yukle(QStringLiteral("mhesrap.ksr"), QStringLiteral("Müşteri Hareket Raporu Yazdır"),
+                hareket_raporu_siralama_cevirisi());
     DTPicker1->setDate(bugun());
     DTPicker2->setDate(bugun());
     liste_doldur(cm_siralama, hareket_raporu_siralamalari(), hareket_raporu_siralamalari().first());
     liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
     liste_doldur(cm_odemesekli, odeme_sekilleri(), QStringLiteral("Nakit"));
-    rapor_yukle(QStringLiteral("mhesrap.ksr"), QStringLiteral("Müşteri Hareket Raporu Yazdır"),
-                hareket_raporu_siralama_cevirisi());
 }
 
 hareket_raporu_kriterleri frm_musteri_hareket_raporu::kriterler() const

@@ -295,8 +295,6 @@ void frm_musteriekstresi::criteria_toggle(QCheckBox* c, bool odakla)
 void frm_musteriekstresi::yukle()
 {
     liste_doldur(cm_siralama, ekstre_siralamalari(), ekstre_siralamalari().first());
-    izgaraya_gore_genislet(this, TDBGrid1);
-    pencere_ortala(this);
     rapor_yukle(QStringLiteral("med.ksr"), QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
     liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
     liste_doldur(cm_odemesekli, odeme_sekilleri(), QStringLiteral("Nakit"));

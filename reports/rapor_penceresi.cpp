@@ -196,6 +196,8 @@ void rapor_penceresi::print_report() { ::print_report(CrystalReport1, formuller(
 void rapor_penceresi::rapor_yukle(const QString& sablon, const QString& yazdirma_basligi,
                                   const QHash<QString, QString>& ceviri)
 {
+    izgaraya_gore_genislet(this, TDBGrid1);
+    pencere_ortala(this);
     baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction, ceviri);
     rapor_motoru_hazirla(CrystalReport1, sablon, Data1, yazdirma_basligi);
 }

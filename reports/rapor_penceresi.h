@@ -155,9 +155,10 @@ protected:
     // The formulas of "Yazdır", in index order.
     virtual QList<rapor_formulu> formuller() const = 0;
 
-    // The load step's part: the engine's template in Reports/ and its
-    // preview title, and the header sort with the report's translation of
-    // bound fields into sort expressions.
+    // The load step's shared part: the window as wide as its grid's columns
+    // and centred, the engine's template in Reports/ and its preview title,
+    // the header sort with the report's translation of bound fields into
+    // sort expressions.
     void rapor_yukle(const QString& sablon, const QString& yazdirma_basligi, const QHash<QString, QString>& ceviri = {});
 
     // The output panel, hidden, with its buttons named `adlar` (panel, Word,

@@ -62,31 +62,37 @@ public:
 
 QPalette tema_paleti()
 {
+    struct rol_rengi {
+        QPalette::ColorRole rol;
+        QColor etkin, kapali; // in the active and inactive groups; in the disabled group
+    };
+    static const rol_rengi renkler[] = {
+        {QPalette::Window, renk::pencere_zemini, renk::pencere_zemini},
+        {QPalette::WindowText, renk::yazi, renk::soluk_yazi},
+        {QPalette::Base, renk::kutu_zemini, renk::soluk_zemin},
+        {QPalette::AlternateBase, renk::alternatif_satir, renk::soluk_zemin},
+        {QPalette::ToolTipBase, renk::ipucu_zemini, renk::ipucu_zemini},
+        {QPalette::ToolTipText, renk::yazi, renk::yazi},
+        {QPalette::PlaceholderText, renk::soluk_yazi, renk::soluk_yazi},
+        {QPalette::Text, renk::yazi, renk::soluk_yazi},
+        {QPalette::Button, renk::dugme_zemini, renk::soluk_zemin},
+        {QPalette::ButtonText, renk::yazi, renk::soluk_yazi},
+        {QPalette::BrightText, renk::secim_yazisi, renk::secim_yazisi},
+        {QPalette::Light, renk::dugme_parlakligi, renk::dugme_parlakligi},
+        {QPalette::Midlight, renk::acik_kenar, renk::acik_kenar},
+        {QPalette::Mid, renk::cerceve, renk::cerceve},
+        {QPalette::Dark, renk::koyu_kenar, renk::koyu_kenar},
+        {QPalette::Shadow, renk::golge, renk::golge},
+        {QPalette::Highlight, renk::vurgu, renk::cerceve},
+        {QPalette::HighlightedText, renk::secim_yazisi, renk::secim_yazisi},
+        {QPalette::Link, renk::baglanti, renk::baglanti},
+        {QPalette::LinkVisited, renk::ziyaret_edilmis_baglanti, renk::ziyaret_edilmis_baglanti},
+        {QPalette::NoRole, Qt::transparent, Qt::transparent},
+    };
     QPalette p;
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool kapali = g == QPalette::Disabled;
-        p.setColor(g, QPalette::Window, renk::pencere_zemini);
-        p.setColor(g, QPalette::WindowText, kapali ? renk::soluk_yazi : renk::yazi);
-        p.setColor(g, QPalette::Base, kapali ? renk::soluk_zemin : renk::kutu_zemini);
-        p.setColor(g, QPalette::AlternateBase, kapali ? renk::soluk_zemin : renk::alternatif_satir);
-        p.setColor(g, QPalette::ToolTipBase, renk::ipucu_zemini);
-        p.setColor(g, QPalette::ToolTipText, renk::yazi);
-        p.setColor(g, QPalette::PlaceholderText, renk::soluk_yazi);
-        p.setColor(g, QPalette::Text, kapali ? renk::soluk_yazi : renk::yazi);
-        p.setColor(g, QPalette::Button, kapali ? renk::soluk_zemin : renk::dugme_zemini);
-        p.setColor(g, QPalette::ButtonText, kapali ? renk::soluk_yazi : renk::yazi);
-        p.setColor(g, QPalette::BrightText, renk::secim_yazisi);
-        p.setColor(g, QPalette::Light, renk::dugme_parlakligi);
-        p.setColor(g, QPalette::Midlight, renk::acik_kenar);
-        p.setColor(g, QPalette::Mid, renk::cerceve);
-        p.setColor(g, QPalette::Dark, renk::koyu_kenar);
-        p.setColor(g, QPalette::Shadow, renk::golge);
-        p.setColor(g, QPalette::Highlight, kapali ? renk::cerceve : renk::vurgu);
-        p.setColor(g, QPalette::HighlightedText, renk::secim_yazisi);
-        p.setColor(g, QPalette::Link, renk::baglanti);
-        p.setColor(g, QPalette::LinkVisited, renk::ziyaret_edilmis_baglanti);
-        p.setColor(g, QPalette::NoRole, Qt::transparent);
-    }
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const rol_rengi& r : renkler)
+            p.setColor(g, r.rol, g == QPalette::Disabled ? r.kapali : r.etkin);
     return p;
 }
 
