@@ -4,6 +4,7 @@
 #include "common/veritabani.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -28,7 +29,7 @@ namespace {
 QLabel* etiket(QWidget* ust, const QString& metin)
 {
     auto* l = new QLabel(metin, ust);
-    l->setStyleSheet(QStringLiteral("color: #44516A;"));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(renk::ikincil_yazi.name()));
     return l;
 }
 
@@ -36,7 +37,7 @@ QLabel* deger_etiketi(QWidget* ust, const QString& ad, const QString& ornek_meti
 {
     auto* l = new QLabel(ornek_metin, ust);
     l->setObjectName(ad);
-    l->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold;"));
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(renk::baslik_yazisi.name()));
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     // A long name or company takes more lines, never more width.
     l->setWordWrap(true);
@@ -77,9 +78,9 @@ void frm_musterisil::bilgi_kur(QVBoxLayout* dikey)
     lbl_info = new QLabel(sil_bilgisi, govde());
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
     lbl_info->setWordWrap(true);
-    lbl_info->setStyleSheet(QStringLiteral(
-        "QLabel { background: #FFF6D6; border: 1px solid #E3C766; border-radius: 4px; padding: 6px 8px;"
-        " color: #7A2E0E; }"));
+    lbl_info->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 4px; padding: 6px 8px; color: %3; }")
+            .arg(renk::not_zemini.name(), renk::not_cercevesi.name(), renk::not_yazisi.name()));
     dikey->addWidget(lbl_info);
 }
 
@@ -118,8 +119,9 @@ QWidget* frm_musterisil::guvenlik_kodu_kur(QWidget* ust)
 {
     auto* kod_cercevesi = new QFrame(ust);
     kod_cercevesi->setObjectName(QStringLiteral("kod_cercevesi"));
-    kod_cercevesi->setStyleSheet(QStringLiteral(
-        "QFrame#kod_cercevesi { background: #F7F9FC; border: 1px solid #B8C4D6; border-radius: 4px; }"));
+    kod_cercevesi->setStyleSheet(
+        QStringLiteral("QFrame#kod_cercevesi { background: %1; border: 1px solid %2; border-radius: 4px; }")
+            .arg(renk::acik_panel_zemini.name(), renk::cerceve.name()));
     auto* kod = new QVBoxLayout(kod_cercevesi);
     kod->setContentsMargins(10, 8, 10, 8);
     kod->setSpacing(5);
@@ -127,15 +129,16 @@ QWidget* frm_musterisil::guvenlik_kodu_kur(QWidget* ust)
     kod_satiri->addWidget(etiket(kod_cercevesi, QStringLiteral("Güvenlik Kodu:")));
     lbl_guvenlikkodu = new QLabel(kod_cercevesi);
     lbl_guvenlikkodu->setObjectName(QStringLiteral("lbl_guvenlikkodu"));
-    lbl_guvenlikkodu->setStyleSheet(QStringLiteral(
-        "QLabel { color: #C00000; font-family: 'DejaVu Sans Mono'; font-size: 15pt; font-weight: bold;"
-        " letter-spacing: 2px; }"));
+    lbl_guvenlikkodu->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; font-family: 'DejaVu Sans Mono'; font-size: 15pt; font-weight: bold;"
+                       " letter-spacing: 2px; }")
+            .arg(renk::dikkat_yazisi.name()));
     lbl_guvenlikkodu->setCursor(Qt::PointingHandCursor);
     kod_satiri->addWidget(lbl_guvenlikkodu);
     kod_satiri->addStretch(1);
     kod->addLayout(kod_satiri);
     auto* ipucu = new QLabel(QStringLiteral("Yukarıdaki 'Güvenlik Kodu' nu yazınız."), kod_cercevesi);
-    ipucu->setStyleSheet(QStringLiteral("color: #44516A; font-size: 8pt;"));
+    ipucu->setStyleSheet(QStringLiteral("color: %1; font-size: 8pt;").arg(renk::ikincil_yazi.name()));
     kod->addWidget(ipucu);
     txt_guvenlikkodu = new QLineEdit(kod_cercevesi);
     txt_guvenlikkodu->setObjectName(QStringLiteral("txt_guvenlikkodu"));
@@ -149,15 +152,15 @@ void frm_musterisil::bekleme_paneli_kur()
 {
     panel_sil = new QFrame(govde());
     panel_sil->setObjectName(QStringLiteral("panel_sil"));
-    panel_sil->setStyleSheet(QStringLiteral(
-        "QFrame#panel_sil { background: #EEF1F6; border: 1px solid #7A8BA6; border-radius: 4px; }"));
+    panel_sil->setStyleSheet(QStringLiteral("QFrame#panel_sil { background: %1; border: 1px solid %2; border-radius: 4px; }")
+                                 .arg(renk::pencere_zemini.name(), renk::koyu_cerceve.name()));
     auto* bekle = new QVBoxLayout(panel_sil);
     bekle->setContentsMargins(24, 12, 24, 12);
     bekle->setSpacing(6);
     bekle->addStretch(1);
     auto* b1 = new QLabel(QStringLiteral("Lütfen Bekleyiniz."), panel_sil);
     b1->setAlignment(Qt::AlignCenter);
-    b1->setStyleSheet(QStringLiteral("font-weight: bold; color: #1C3F73; font-size: 11pt;"));
+    b1->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; font-size: 11pt;").arg(renk::baslik_yazisi.name()));
     auto* b2 = new QLabel(QStringLiteral("Müşteri Hesabı Siliniyor..."), panel_sil);
     b2->setAlignment(Qt::AlignCenter);
     ProgressBar1 = new QProgressBar(panel_sil);
@@ -196,7 +199,7 @@ void frm_musterisil::dugmeleri_kur(QVBoxLayout* dikey)
 void frm_musterisil::olaylari_bagla()
 {
     lbl_guvenlikkodu->installEventFilter(this);
-    odak_rengi(txt_guvenlikkodu, renk::beyaz, false);
+    odak_rengi(txt_guvenlikkodu, renk::kutu_zemini, false);
     enter_ile(txt_guvenlikkodu, [this] { onayla(); });
 
     Timer1 = new saat_zamanlayicisi(this);

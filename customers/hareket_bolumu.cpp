@@ -9,6 +9,7 @@
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/pencere.h"
+#include "common/ui/tema.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,7 +30,7 @@ const QString bakiye_hatasi_metni = QStringLiteral("Müşterinin bakiyesi hesapl
 QLabel* kucuk_baslik(const QString& yazi, QWidget* ust)
 {
     auto* l = new QLabel(yazi, ust);
-    l->setStyleSheet(QStringLiteral("color: #4A5870; font-weight: bold; font-size: 8pt;"));
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 8pt;").arg(renk::kucuk_baslik_yazisi.name()));
     return l;
 }
 } // namespace
@@ -95,8 +96,9 @@ void hareket_bolumu::serit_kur(baslik_seridi* serit)
     lbl_filtre = new QLabel(QStringLiteral("Filtrelenmiş liste"), serit);
     lbl_filtre->setObjectName(QStringLiteral("lbl_filtre"));
     lbl_filtre->setToolTip(QStringLiteral("Yalnızca 'Hareket Bul' ölçütlerine uyan hareketler gösteriliyor."));
-    lbl_filtre->setStyleSheet(QStringLiteral("QLabel { background: #FFD54F; color: #3A2A00; font-weight: bold;"
-                                             " border-radius: 3px; padding: 1px 8px; }"));
+    lbl_filtre->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold;"
+                                             " border-radius: 3px; padding: 1px 8px; }")
+                                  .arg(renk::filtre_isareti_zemini.name(), renk::filtre_isareti_yazisi.name()));
     lbl_filtre->hide();
     sy->insertWidget(1, lbl_filtre);
 }
@@ -106,8 +108,8 @@ QWidget* hareket_bolumu::bakiye_seridi_kur()
 {
     auto* alt = new QFrame(this);
     alt->setObjectName(QStringLiteral("bakiye_seridi"));
-    alt->setStyleSheet(QStringLiteral(
-        "QFrame#bakiye_seridi { background: white; border: 1px solid #C9D2E0; border-radius: 4px; }"));
+    alt->setStyleSheet(QStringLiteral("QFrame#bakiye_seridi { background: %1; border: 1px solid %2; border-radius: 4px; }")
+                           .arg(renk::panel_zemini.name(), renk::acik_cerceve.name()));
     auto* ay = new QGridLayout(alt);
     ay->setContentsMargins(12, 4, 12, 6);
     ay->setHorizontalSpacing(10);
@@ -125,7 +127,7 @@ QWidget* hareket_bolumu::bakiye_seridi_kur()
     lbl_alt_bakiyedurum->setObjectName(QStringLiteral("lbl_alt_bakiyedurum"));
     for (QLabel* l : {lbl_alt_hesapdurumu, lbl_alt_bakiye, lbl_alt_bakiyedurum}) {
         l->setFont(deger_yazisi);
-        l->setStyleSheet(QStringLiteral("color: #C00000; border: none; background: transparent;"));
+        l->setStyleSheet(QStringLiteral("color: %1; border: none; background: transparent;").arg(renk::dikkat_yazisi.name()));
     }
     auto* b1 = kucuk_baslik(QStringLiteral("HESAP DURUMU"), alt);
     auto* b2 = kucuk_baslik(QStringLiteral("HESAP BAKİYESİ"), alt);
@@ -146,7 +148,9 @@ void hareket_bolumu::sirala_paneli_kur()
 {
     auto* p = new QFrame(this);
     p->setObjectName(QStringLiteral("panel_sirala"));
-    p->setStyleSheet(QStringLiteral("QFrame#panel_sirala { background: #EEF1F6; border: 2px solid #1C3F73; }"));
+    // Framed in its title strip's colour.
+    p->setStyleSheet(QStringLiteral("QFrame#panel_sirala { background: %1; border: 2px solid %2; }")
+                         .arg(renk::pencere_zemini.name(), renk::baslik_seridi_alt.name()));
     p->setFrameShape(QFrame::NoFrame);
     panel_sirala = p;
     auto* y = new QVBoxLayout(p);

@@ -4,6 +4,7 @@
 #include "common/ui/guvenli_adim.h"
 #include "common/ui/kutular.h"
 #include "common/ui/pencere.h"
+#include "common/ui/tema.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -69,7 +70,8 @@ QWidget* kart_bolumu::baslik_kur()
 {
     auto* serit = new QFrame(this);
     serit->setObjectName(QStringLiteral("ust_serit"));
-    serit->setStyleSheet(QStringLiteral("QFrame#ust_serit { background: white; border-bottom: 1px solid #C9D2E0; }"));
+    serit->setStyleSheet(QStringLiteral("QFrame#ust_serit { background: %1; border-bottom: 1px solid %2; }")
+                             .arg(renk::panel_zemini.name(), renk::acik_cerceve.name()));
     auto* sy = new QHBoxLayout(serit);
     sy->setContentsMargins(10, 4, 6, 4);
     lbl_ust_musteri_info = new QLabel(QStringLiteral("Müşteri Bilgileri"), serit);
@@ -78,7 +80,7 @@ QWidget* kart_bolumu::baslik_kur()
     bf.setPointSize(12);
     bf.setBold(true);
     lbl_ust_musteri_info->setFont(bf);
-    lbl_ust_musteri_info->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    lbl_ust_musteri_info->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(renk::deger_yazisi.name()));
     sy->addWidget(lbl_ust_musteri_info, 1);
     ZemkoXPButton1 = panel_dugmesi(QStringLiteral("ZemkoXPButton1"), QStringLiteral("Müşteri &Hesabını Sıfırla"), serit);
     ZemkoXPButton1->setMinimumHeight(26);
@@ -104,7 +106,7 @@ void kart_bolumu::kutulari_kur(QGridLayout* form)
         k->setMaxLength(a.sinir);
         k->setFont(kutu_yazisi);
         mavi_yazi(k);
-        odak_rengi(k, renk::beyaz, true, [this] { return duzenleme_; });
+        odak_rengi(k, renk::kutu_zemini, true, [this] { return duzenleme_; });
         enter_ilerlet(k);
         buyuk_harf_kutusu(k);
         txt_bilgi[a.indeks] = k;
@@ -157,8 +159,9 @@ QLayout* kart_bolumu::islem_dugmelerini_kur()
     auto* islemler = new QHBoxLayout;
     islemler->setContentsMargins(10, 4, 8, 8);
     islemler->setSpacing(8);
-    const QString islem_stili = QStringLiteral("QPushButton { font-weight: bold; color: #1C3F73; }"
-                                               "QPushButton:disabled { color: #9AA3AF; }");
+    const QString islem_stili = QStringLiteral("QPushButton { font-weight: bold; color: %1; }"
+                                               "QPushButton:disabled { color: %2; }")
+                                    .arg(renk::baslik_yazisi.name(), renk::kapali_dugme_yazisi.name());
     button_islem_alis = panel_dugmesi(QStringLiteral("button_islem_alis"), QStringLiteral("A&LIŞ"), this);
     button_islem_satis = panel_dugmesi(QStringLiteral("button_islem_satis"), QStringLiteral("&SATIŞ"), this);
     button_islem_odeme = panel_dugmesi(QStringLiteral("button_islem_odeme"), QStringLiteral("Ö&DEME"), this);
@@ -210,7 +213,7 @@ void kart_bolumu::duzenlemeye_ac(bool ac)
     // The flag is set before the boxes change and cleared after.
     if (ac)
         duzenleme_ = true;
-    const QColor zemin = ac ? renk::beyaz : renk::acik_gri;
+    const QColor zemin = ac ? renk::kutu_zemini : renk::salt_okunur_zemin;
     for (QLineEdit* k : txt_bilgi) {
         arka_plan(k, zemin);
         k->setReadOnly(!ac);

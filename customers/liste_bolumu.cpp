@@ -7,6 +7,7 @@
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/pencere.h"
+#include "common/ui/tema.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,12 +62,12 @@ QWidget* liste_bolumu::arama_kur()
     cm_aramakriter = new QComboBox(Frame1);
     cm_aramakriter->setObjectName(QStringLiteral("cm_aramakriter"));
     cm_aramakriter->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                                      .arg(renk::acik_camgobegi.name(), renk::mavi.name()));
+                                      .arg(renk::gosterge_zemini.name(), renk::deger_yazisi.name()));
     txt_aranan = new QLineEdit(Frame1);
     txt_aranan->setObjectName(QStringLiteral("txt_aranan"));
     txt_aranan->setMaxLength(50);
     mavi_yazi(txt_aranan);
-    odak_rengi(txt_aranan, renk::acik_camgobegi, false);
+    odak_rengi(txt_aranan, renk::gosterge_zemini, false);
     l1->setBuddy(cm_aramakriter);
     l2->setBuddy(txt_aranan);
     f->addWidget(l1, 0, 0);

@@ -1,14 +1,14 @@
 #include "customers/panel_araclari.h"
 
-#include "common/ui/pencere.h"
+#include "common/ui/tema.h"
 
 #include <QPushButton>
 
 void mavi_yazi(QWidget* w)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Text, renk::mavi);
-    p.setColor(QPalette::ButtonText, renk::mavi);
+    p.setColor(QPalette::Text, renk::deger_yazisi);
+    p.setColor(QPalette::ButtonText, renk::deger_yazisi);
     w->setPalette(p);
 }
 

@@ -8,6 +8,7 @@
 #include "common/veritabani.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -52,7 +53,7 @@ QFrame* gri_cizgi(QWidget* ust)
     c->setFrameShape(QFrame::HLine);
     c->setFrameShadow(QFrame::Plain);
     c->setFixedHeight(1);
-    c->setStyleSheet(QStringLiteral("color: #A0A8B4; background: #A0A8B4;"));
+    c->setStyleSheet(QStringLiteral("color: %1; background: %1;").arg(renk::ayirici_cizgi.name()));
     return c;
 }
 
@@ -125,7 +126,7 @@ void frm_islem::musteri_satirlarini_kur(QVBoxLayout* dikey)
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
-        l->setStyleSheet(QStringLiteral("color: #1C3F73;"));
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(renk::baslik_yazisi.name()));
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // A long name or company takes more lines, never more width.
         l->setWordWrap(true);

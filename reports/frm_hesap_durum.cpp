@@ -1,12 +1,11 @@
 #include "reports/frm_hesap_durum.h"
 
-#include "platform/ui/rapor_motoru.h"
-#include "reports/rapor_penceresi.h"
 #include "common/sorgu_modeli.h"
 #include "common/veritabani.h"
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -93,14 +92,6 @@ QList<rapor_sutunu> sayfa_sutunlari(const varyant& v)
         sutun(QStringLiteral("9%"), {}, QStringLiteral("Bakiye Tipi"), QStringLiteral("bakiyetipi"));
     return l;
 }
-
-QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
-{
-    auto* b = new QPushButton(metin, ust);
-    b->setObjectName(ad);
-    b->setMinimumWidth(88);
-    return b;
-}
 } // namespace
 
 QString frm_hesap_durum::pencere_adi(hesap_durum_turu tur) { return u8(varyant_of(tur).pencere); }
@@ -113,7 +104,7 @@ frm_hesap_durum* frm_hesap_durum::ornek(hesap_durum_turu tur)
 bool frm_hesap_durum::yuklu(hesap_durum_turu tur) { return yuklu_pencere(pencere_adi(tur)) != nullptr; }
 
 frm_hesap_durum::frm_hesap_durum(hesap_durum_turu tur)
-    : alt_pencere(pencere_adi(tur), u8(varyant_of(tur).baslik)), tur_(tur)
+    : rapor_penceresi(pencere_adi(tur), u8(varyant_of(tur).baslik), false), tur_(tur)
 {
     duzeni_kur();
     olaylari_bagla();
@@ -137,8 +128,6 @@ void frm_hesap_durum::duzeni_kur()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(100);
-
-    CrystalReport1 = new rapor_motoru(this);
 }
 
 QLayout* frm_hesap_durum::ust_satiri_kur()
@@ -157,31 +146,28 @@ QLayout* frm_hesap_durum::ust_satiri_kur()
     cm_odemegunu->setObjectName(QStringLiteral("cm_odemegunu"));
     cm_odemegunu->setEditable(false);
     cm_odemegunu->setMinimumWidth(130);
-    button_raporla = dugme(kriter, QStringLiteral("button_raporla"), QStringLiteral("Raporla"));
+    button_raporla = new QPushButton(QStringLiteral("Raporla"), kriter);
+    button_raporla->setObjectName(QStringLiteral("button_raporla"));
+    button_raporla->setMinimumWidth(88);
     kriter_y->addWidget(Label2);
     kriter_y->addWidget(cm_odemegunu);
     kriter_y->addWidget(button_raporla);
     ust->addWidget(kriter);
     ust->addStretch(1);
 
-    auto* cikti = new QHBoxLayout;
-    cikti->setSpacing(6);
-    button_word = dugme(g, QStringLiteral("button_word"), QStringLiteral("Ms Word"));
-    button_excel = dugme(g, QStringLiteral("button_excel"), QStringLiteral("Ms Excel"));
-    button_yazdir = dugme(g, QStringLiteral("button_yazdir"), QStringLiteral("Yazdır"));
-    for (QPushButton* b : {button_word, button_excel, button_yazdir}) {
-        b->setVisible(false);
-        cikti->addWidget(b);
-    }
-    ust->addLayout(cikti);
-    ust->setAlignment(cikti, Qt::AlignBottom);
+    const cikti_dugmeleri c = cikti_paneli_kur(cikti_dizilisi::cercevesiz,
+                                               {QStringLiteral("cikti_dugmeleri"), QStringLiteral("button_word"),
+                                                QStringLiteral("button_excel"), QStringLiteral("button_yazdir")});
+    button_word = c.word;
+    button_excel = c.excel;
+    button_yazdir = c.yazdir;
+    ust->addWidget(c.panel, 0, Qt::AlignBottom);
     return ust;
 }
 
 QWidget* frm_hesap_durum::izgarayi_kur()
 {
     const varyant& v = varyant_of(tur_);
-    Data1 = new sorgu_modeli(this);
     Data1->sutun_ekle(QStringLiteral("musterikodu"), QStringLiteral("Müşteri Kodu"));
     Data1->sutun_ekle(QStringLiteral("adisoyadi"), QStringLiteral("Adı, Soyadı"));
     Data1->sutun_ekle(QStringLiteral("firmaadi"), QStringLiteral("Firma Adı"));
@@ -222,14 +208,16 @@ void frm_hesap_durum::bekleme_panelini_kur()
     picture_wait = new QFrame(govde());
     picture_wait->setObjectName(QStringLiteral("picture_wait"));
     picture_wait->setFrameShape(QFrame::StyledPanel);
-    picture_wait->setStyleSheet(QStringLiteral("QFrame#picture_wait { background: #FFFFFF; border: 2px solid #2F5D9E;"
-                                               " border-radius: 6px; }"));
+    picture_wait->setStyleSheet(
+        QStringLiteral("QFrame#picture_wait { background: %1; border: 2px solid %2; border-radius: 6px; }")
+            .arg(renk::panel_zemini.name(), renk::vurgu.name()));
     auto* bekle_y = new QVBoxLayout(picture_wait);
     bekle_y->setContentsMargins(18, 14, 18, 16);
     bekle_y->setSpacing(8);
     auto* bekle_metni = new QLabel(QStringLiteral("Lütfen Bekleyiniz.."), picture_wait);
     bekle_metni->setAlignment(Qt::AlignCenter);
-    bekle_metni->setStyleSheet(QStringLiteral("QLabel { color: #1C3F73; font-weight: bold; font-size: 10pt; }"));
+    bekle_metni->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; font-weight: bold; font-size: 10pt; }").arg(renk::baslik_yazisi.name()));
     ProgressBar1 = new QProgressBar(picture_wait);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
@@ -249,9 +237,6 @@ void frm_hesap_durum::olaylari_bagla()
         Timer1->stop();
         hesap_durum();
     });
-    connect(button_word, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::word); });
-    connect(button_excel, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::excel); });
-    connect(button_yazdir, &QPushButton::clicked, this, &frm_hesap_durum::print_report);
 
     setTabOrder(cm_odemegunu, button_raporla);
     setTabOrder(button_raporla, TDBGrid1);
@@ -260,12 +245,9 @@ void frm_hesap_durum::olaylari_bagla()
 void frm_hesap_durum::yukle()
 {
     const varyant& v = varyant_of(tur_);
-    izgaraya_gore_genislet(this, TDBGrid1);
-    pencere_ortala(this);
+    rapor_yukle(u8(v.sablon), u8(v.yazdirma_basligi));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(100);
-    baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction);
-    rapor_motoru_hazirla(CrystalReport1, u8(v.sablon), Data1, u8(v.yazdirma_basligi));
     liste_doldur(cm_odemegunu, odeme_gunu_listesi(), odeme_gunu_tumu);
 }
 
@@ -305,8 +287,7 @@ void frm_hesap_durum::hesap_durum()
     // A report whose rows or totals could not be read is not put out (no
     // page without rows or totals and a success message).
     if (!hesap_durum_toplam() || !listelendi)
-        for (QPushButton* b : {button_word, button_excel, button_yazdir})
-            b->setVisible(false);
+        cikti_panelini_goster(false);
 }
 
 bool frm_hesap_durum::hesap_durum_toplam()
@@ -329,25 +310,13 @@ bool frm_hesap_durum::hesap_durum_toplam()
     return true;
 }
 
-void frm_hesap_durum::show_buttons()
-{
-    button_excel->setVisible(true);
-    button_yazdir->setVisible(true);
-    button_word->setVisible(true);
-}
+void frm_hesap_durum::show_buttons() { cikti_panelini_goster(true); }
 
-void frm_hesap_durum::export_dialog(disa_aktarma_turu t)
-{
-    ::export_dialog(t, u8(varyant_of(tur_).dosya_adi), false, this,
-                    [this](const QString& ad) { print_file(ad); });
-}
+QString frm_hesap_durum::disa_aktarma_adi() const { return u8(varyant_of(tur_).dosya_adi); }
 
-void frm_hesap_durum::print_file(const QString& d_filename) { rapor_print_file(sayfa(), Data1, d_filename); }
-
-void frm_hesap_durum::print_report()
+QList<rapor_formulu> frm_hesap_durum::formuller() const
 {
-    // The overview's four formulas keep their indexes in the lists too: the
-    // creditor list leaves index 1 unset, the debtor list index 2.
+    // The creditor list leaves index 1 unset, the debtor list index 2.
     QList<rapor_formulu> f;
     f << rapor_formulu{QStringLiteral("f_firmainfo"), firma_satiri(), 0};
     if (lbl_alt_toplamborc)
@@ -355,7 +324,7 @@ void frm_hesap_durum::print_report()
     if (lbl_alt_toplamalacak)
         f << rapor_formulu{QStringLiteral("f_toplamalacak"), lbl_alt_toplamalacak->text(), 2};
     f << rapor_formulu{QStringLiteral("f_odemegunu"), cm_odemegunu->currentText(), 3};
-    ::print_report(CrystalReport1, f);
+    return f;
 }
 
 rapor_sayfasi frm_hesap_durum::sayfa() const

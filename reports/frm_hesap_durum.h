@@ -6,8 +6,7 @@
 // customers in a grid with their totals, to be saved as an HTML page or
 // printed.
 #include "reports/core/hesap_durum.h"
-#include "reports/core/rapor_cikti.h"
-#include "common/ui/pencere.h"
+#include "reports/rapor_penceresi.h"
 
 class QComboBox;
 class QFrame;
@@ -15,12 +14,9 @@ class QLabel;
 class QLayout;
 class QProgressBar;
 class QPushButton;
-class QTableView;
 class QTimer;
-class rapor_motoru;
-class sorgu_modeli;
 
-class frm_hesap_durum : public alt_pencere {
+class frm_hesap_durum : public rapor_penceresi {
     Q_OBJECT
 public:
     // The single instance of a variant (made and loaded on first use).
@@ -34,8 +30,7 @@ public:
     QLabel* Label2 = nullptr;             // "Ödeme Günü:"
     QComboBox* cm_odemegunu = nullptr;    // "TÜMÜ..." and the weekdays
     QPushButton* button_raporla = nullptr;
-    QTableView* TDBGrid1 = nullptr;
-    sorgu_modeli* Data1 = nullptr;        // the rows of hesapdurumlari through the variant's source
+    // Data1: the rows of hesapdurumlari through the variant's source.
     // The totals; a variant has only the labels it shows (the other is null).
     QLabel* lbl_alt_toplamborc = nullptr;
     QLabel* lbl_alt_toplamalacak = nullptr;
@@ -45,8 +40,6 @@ public:
     QFrame* picture_wait = nullptr;       // "Lütfen Bekleyiniz.." with ProgressBar1
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;             // 100 ms, one shot: the run
-    rapor_motoru* CrystalReport1 = nullptr;
-    QString sort_direction;               // header sort: "DESC" first, then alternating
 
     void yukle() override;
 
@@ -59,14 +52,16 @@ public:
     // The totals of the table into the variant's total labels; false (after
     // a message, the labels empty) when the database refuses a sum.
     bool hesap_durum_toplam();
+    // The output buttons come with the first run that lists rows and stay.
     void show_buttons();
-    // Writes the HTML page of the rows in the grid's order.
-    void print_file(const QString& d_filename);
-    // "Yazdır": the variant's formulas, then the report.
-    void print_report();
 
     // The variant's page pieces (the rows are added by the page writer).
-    rapor_sayfasi sayfa() const;
+    rapor_sayfasi sayfa() const override;
+
+protected:
+    QString disa_aktarma_adi() const override;
+    // The overview's four formulas keep their indexes in the lists too.
+    QList<rapor_formulu> formuller() const override;
 
 private:
     explicit frm_hesap_durum(hesap_durum_turu tur);
@@ -77,7 +72,6 @@ private:
     QLayout* toplamlari_kur();
     void bekleme_panelini_kur();
     void olaylari_bagla();
-    void export_dialog(disa_aktarma_turu t);
     // The totals table of the page, from the total labels.
     sayfa_parcalari toplam_tablosu() const;
 

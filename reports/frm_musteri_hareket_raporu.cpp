@@ -1,9 +1,6 @@
 #include "reports/frm_musteri_hareket_raporu.h"
 
-#include "platform/ui/rapor_motoru.h"
 #include "reports/core/rapor_siralama.h"
-#include "reports/rapor_penceresi.h"
-#include "common/arka_okuma.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
@@ -51,7 +48,7 @@ QPushButton* dugme(QWidget* ust, const QString& ad, const QString& metin)
 } // namespace
 
 frm_musteri_hareket_raporu::frm_musteri_hareket_raporu()
-    : alt_pencere(QStringLiteral("frm_musteri_hareket_raporu"), QStringLiteral("MÜŞTERİ HAREKET RAPORU"))
+    : kriterli_rapor_penceresi(QStringLiteral("frm_musteri_hareket_raporu"), QStringLiteral("MÜŞTERİ HAREKET RAPORU"))
 {
     // Any mouse button on the title strip drags this window.
     Picture4->surukleme_ayarla(baslik_seridi::surukleme::her_dugme);
@@ -74,17 +71,10 @@ void frm_musteri_hareket_raporu::arayuzu_kur()
     auto* ust = new QHBoxLayout;
     ust->setSpacing(12);
     ust->addWidget(kriter_bolumu_kur(), 1);
-    ust->addWidget(cikti_paneli_kur());
+    ust->addWidget(yazdir_paneli_kur(cikti_dizilisi::cerceve_iki_satir));
     dikey->addLayout(ust);
 
-    txt_sorgu = new QLineEdit(g);
-    txt_sorgu->setObjectName(QStringLiteral("txt_sorgu"));
-    txt_sorgu->setReadOnly(true);
-    txt_sorgu->setFocusPolicy(Qt::NoFocus);
-    // Light cyan (&H00FFFFC0) with blue text.
-    txt_sorgu->setStyleSheet(QStringLiteral("QLineEdit { background: #C0FFFF; color: #0000FF; font-weight: bold;"
-                                            " border: 1px solid #B8C4D6; padding: 2px 4px; }"));
-    dikey->addWidget(txt_sorgu);
+    dikey->addWidget(kriter_satiri_kur(true));
     dikey->addWidget(izgara_kur(), 1);
 
     auto* alt = new QHBoxLayout;
@@ -96,8 +86,8 @@ void frm_musteri_hareket_raporu::arayuzu_kur()
                                  QStringLiteral("lbl_alt_odenentutar"), QStringLiteral("0,00 TL")));
     dikey->addLayout(alt);
 
-    CrystalReport1 = new rapor_motoru(this);
-    toplam_okuyucu_ = new arka_okuma(this);
+    arka_toplamlar_kur({lbl_alt_toplamtutar, lbl_alt_odenentutar}, QStringLiteral("Hareket toplamları hesaplanamadı.\n"),
+                       [this](const QVariantList& satir) { toplamlari_yaz(satir); });
 }
 
 // The four criterion boxes with their inputs, and "Raporla".
@@ -143,36 +133,9 @@ QWidget* frm_musteri_hareket_raporu::kriter_bolumu_kur()
     return kriter;
 }
 
-// "RAPOR ÇIKTISI": the two export buttons and "Yazdır", hidden until a run
-// lists rows.
-QWidget* frm_musteri_hareket_raporu::cikti_paneli_kur()
-{
-    panel_yazdir = new QGroupBox(QStringLiteral("RAPOR ÇIKTISI"), govde());
-    panel_yazdir->setObjectName(QStringLiteral("panel_yazdir"));
-    auto* cikti = new QVBoxLayout(panel_yazdir);
-    cikti->setContentsMargins(10, 8, 10, 8);
-    cikti->setSpacing(4);
-    ZemkoXPButton4 = dugme(panel_yazdir, QStringLiteral("ZemkoXPButton4"), QStringLiteral("Ms Word"));
-    ZemkoXPButton6 = dugme(panel_yazdir, QStringLiteral("ZemkoXPButton6"), QStringLiteral("Ms Excel"));
-    ZemkoXPButton8 = dugme(panel_yazdir, QStringLiteral("ZemkoXPButton8"), QStringLiteral("Yazdır"));
-    auto* cikti_satiri = new QHBoxLayout;
-    cikti_satiri->setSpacing(6);
-    cikti_satiri->addWidget(ZemkoXPButton4);
-    cikti_satiri->addWidget(ZemkoXPButton6);
-    cikti->addLayout(cikti_satiri);
-    cikti->addWidget(ZemkoXPButton8);
-    // Its place is kept while hidden, so the criteria frame does not jump.
-    QSizePolicy sp = panel_yazdir->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    panel_yazdir->setSizePolicy(sp);
-    panel_yazdir->hide();
-    return panel_yazdir;
-}
-
 // The report's rows: the grid and its model with the bound fields.
 QWidget* frm_musteri_hareket_raporu::izgara_kur()
 {
-    Data1 = new sorgu_modeli(this);
     Data1->sutun_ekle(QStringLiteral("musteri_kodu"), QStringLiteral("Müşteri Kodu"));
     Data1->sutun_ekle(QStringLiteral("musteri_adisoyadi"), QStringLiteral("Adı, Soyadı"));
     Data1->sutun_ekle(QStringLiteral("musteri_firmaadi"), QStringLiteral("Firma Adı"));
@@ -201,31 +164,17 @@ void frm_musteri_hareket_raporu::olaylari_bagla()
     kriter_kutusu(Check8, {cm_siralama}, cm_siralama);
 
     connect(button_raporla, &QPushButton::clicked, this, &frm_musteri_hareket_raporu::raporla);
-    connect(ZemkoXPButton4, &QPushButton::clicked, this, [this] {
-        export_dialog(disa_aktarma_turu::word, QStringLiteral("Musteri_Hareket_Raporu_"), true, this,
-                      [this](const QString& ad) { print_file(ad); });
-    });
-    connect(ZemkoXPButton6, &QPushButton::clicked, this, [this] {
-        export_dialog(disa_aktarma_turu::excel, QStringLiteral("Musteri_Hareket_Raporu_"), true, this,
-                      [this](const QString& ad) { print_file(ad); });
-    });
-    connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_musteri_hareket_raporu::print_report);
-    connect(toplam_okuyucu_, &arka_okuma::hazir, this, &frm_musteri_hareket_raporu::toplamlari_goster);
-    connect(toplam_okuyucu_, &arka_okuma::basarisiz, this, &frm_musteri_hareket_raporu::toplam_hatasi);
 }
 
 void frm_musteri_hareket_raporu::yukle()
 {
-    izgaraya_gore_genislet(this, TDBGrid1);
-    pencere_ortala(this);
+    rapor_yukle(QStringLiteral("mhesrap.ksr"), QStringLiteral("Müşteri Hareket Raporu Yazdır"),
+                hareket_raporu_siralama_cevirisi());
     DTPicker1->setDate(bugun());
     DTPicker2->setDate(bugun());
     liste_doldur(cm_siralama, hareket_raporu_siralamalari(), hareket_raporu_siralamalari().first());
     liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
     liste_doldur(cm_odemesekli, odeme_sekilleri(), QStringLiteral("Nakit"));
-    baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction, hareket_raporu_siralama_cevirisi());
-    rapor_motoru_hazirla(CrystalReport1, QStringLiteral("mhesrap.ksr"), Data1,
-                         QStringLiteral("Müşteri Hareket Raporu Yazdır"));
 }
 
 hareket_raporu_kriterleri frm_musteri_hareket_raporu::kriterler() const
@@ -253,66 +202,30 @@ void frm_musteri_hareket_raporu::raporla()
         return;
     }
     satira_git(TDBGrid1, 0);
-    bicimli_yaz(txt_sorgu, [k] { return hareket_raporu_kriter_metni(k); });
-    txt_sorgu->setCursorPosition(0);
+    kriter_satirini_yaz([k] { return hareket_raporu_kriter_metni(k); });
     musteri_hareket_alt_toplam(k);
 }
 
 bool frm_musteri_hareket_raporu::musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k)
 {
-    // No figure of an earlier run stays beside these rows.
-    toplamlar_hazir_ = false;
-    lbl_alt_toplamtutar->clear();
-    lbl_alt_odenentutar->clear();
-    cikti_panelini_guncelle();
-    const kayit_kaynagi t = hareket_raporu_toplam_kaynagi(k);
-    try {
-        // The sums of rows too many to count at once go straight to the
-        // background.
-        if (toplam_okuyucu_->baslat(t.sql(), t.degerler, !Data1->sayim_hazir()))
-            toplamlari_goster();
-    } catch (const veritabani_hatasi& e) {
-        toplam_hatasi(e.aciklama());
-        return false;
-    }
-    return true;
+    return toplamlari_oku(hareket_raporu_toplam_kaynagi(k));
 }
 
-void frm_musteri_hareket_raporu::toplamlari_goster()
+void frm_musteri_hareket_raporu::toplamlari_yaz(const QVariantList& satir)
 {
-    const hareket_raporu_toplamlari t = hareket_raporu_toplamlari_satirdan(toplam_okuyucu_->satir());
+    const hareket_raporu_toplamlari t = hareket_raporu_toplamlari_satirdan(satir);
     bicimli_yaz(lbl_alt_toplamtutar, [t] { return t.borc.bicimle_tl(); });
     bicimli_yaz(lbl_alt_odenentutar, [t] { return t.alacak.bicimle_tl(); });
-    toplamlar_hazir_ = true;
-    cikti_panelini_guncelle();
 }
 
-void frm_musteri_hareket_raporu::toplam_hatasi(const QString& aciklama)
-{
-    lbl_alt_toplamtutar->clear();
-    lbl_alt_odenentutar->clear();
-    toplamlar_hazir_ = false;
-    cikti_panelini_guncelle();
-    hata_goster(QStringLiteral("Hareket toplamları hesaplanamadı.\n") + aciklama);
-}
+QString frm_musteri_hareket_raporu::disa_aktarma_adi() const { return QStringLiteral("Musteri_Hareket_Raporu_"); }
 
-// A report without its totals is not put out.
-void frm_musteri_hareket_raporu::cikti_panelini_guncelle()
+QList<rapor_formulu> frm_musteri_hareket_raporu::formuller() const
 {
-    panel_yazdir->setVisible(toplamlar_hazir_ && Data1->rowCount() > 0);
-}
-
-void frm_musteri_hareket_raporu::print_file(const QString& d_filename)
-{
-    rapor_print_file(sayfa(), Data1, d_filename);
-}
-
-void frm_musteri_hareket_raporu::print_report()
-{
-    ::print_report(CrystalReport1, {{QStringLiteral("f_firmainfo"), firma_satiri()},
-                                    {QStringLiteral("f_sorgu"), txt_sorgu->text()},
-                                    {QStringLiteral("f_toplamtutar"), lbl_alt_toplamtutar->text()},
-                                    {QStringLiteral("f_odenentutar"), lbl_alt_odenentutar->text()}});
+    return {{QStringLiteral("f_firmainfo"), firma_satiri()},
+            {QStringLiteral("f_sorgu"), txt_sorgu->text()},
+            {QStringLiteral("f_toplamtutar"), lbl_alt_toplamtutar->text()},
+            {QStringLiteral("f_odenentutar"), lbl_alt_odenentutar->text()}};
 }
 
 rapor_sayfasi frm_musteri_hareket_raporu::sayfa() const

@@ -4,22 +4,15 @@
 // a way of payment, in one of six orders, with the debit and credit totals;
 // saved as an HTML page or printed.
 #include "reports/core/hareket_raporu.h"
-#include "reports/core/rapor_cikti.h"
-#include "common/ui/pencere.h"
+#include "reports/rapor_penceresi.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableView;
-class arka_okuma;
-class rapor_motoru;
-class sorgu_modeli;
 
-class frm_musteri_hareket_raporu : public alt_pencere {
+class frm_musteri_hareket_raporu : public kriterli_rapor_penceresi {
     Q_OBJECT
 public:
     static frm_musteri_hareket_raporu* ornek()
@@ -39,17 +32,8 @@ public:
     QCheckBox* Check8 = nullptr; // "Sıralama"
     QComboBox* cm_siralama = nullptr;
     QPushButton* button_raporla = nullptr;
-    QLineEdit* txt_sorgu = nullptr; // the criteria line of the last run
-    QTableView* TDBGrid1 = nullptr;
-    sorgu_modeli* Data1 = nullptr;
     QLabel* lbl_alt_toplamtutar = nullptr; // "BORÇLARIN TOPLAMI"
     QLabel* lbl_alt_odenentutar = nullptr; // "ALACAKLARIN TOPLAMI"
-    QGroupBox* panel_yazdir = nullptr;     // "RAPOR ÇIKTISI"
-    QPushButton* ZemkoXPButton4 = nullptr; // "Ms Word"
-    QPushButton* ZemkoXPButton6 = nullptr; // "Ms Excel"
-    QPushButton* ZemkoXPButton8 = nullptr; // "Yazdır"
-    rapor_motoru* CrystalReport1 = nullptr;
-    QString sort_direction;
 
     void yukle() override;
 
@@ -65,26 +49,20 @@ public:
     // until they arrive); false (after a message, the labels empty) when the
     // database refuses the sum.
     bool musteri_hareket_alt_toplam(const hareket_raporu_kriterleri& k);
-    // Whether the totals of the last run are in the labels.
-    bool toplamlar_hazir() const { return toplamlar_hazir_; }
-    void print_file(const QString& d_filename);
-    void print_report();
     // The report's page pieces (the rows are added by the page writer).
-    rapor_sayfasi sayfa() const;
+    rapor_sayfasi sayfa() const override;
+
+protected:
+    QString disa_aktarma_adi() const override;
+    QList<rapor_formulu> formuller() const override;
 
 private:
     frm_musteri_hareket_raporu();
     // The constructor's steps.
     void arayuzu_kur();
     QWidget* kriter_bolumu_kur();
-    QWidget* cikti_paneli_kur();
     QWidget* izgara_kur();
     void sekme_sirasi_kur();
     void olaylari_bagla();
-    void toplamlari_goster();
-    void toplam_hatasi(const QString& aciklama);
-    void cikti_panelini_guncelle();
-
-    arka_okuma* toplam_okuyucu_ = nullptr;
-    bool toplamlar_hazir_ = false;
+    void toplamlari_yaz(const QVariantList& satir);
 };

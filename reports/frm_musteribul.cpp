@@ -7,6 +7,7 @@
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 
 #include <QComboBox>
@@ -41,9 +42,9 @@ frm_musteribul::frm_musteribul() : alt_pencere(QStringLiteral("frm_musteribul"),
     kalin.setBold(true);
     txt_aranan->setFont(kalin);
     QPalette p = txt_aranan->palette();
-    p.setColor(QPalette::Text, renk::mavi);
+    p.setColor(QPalette::Text, renk::deger_yazisi);
     txt_aranan->setPalette(p);
-    odak_rengi(txt_aranan, renk::beyaz, false);
+    odak_rengi(txt_aranan, renk::kutu_zemini, false);
     e1->setBuddy(cm_aramakriter);
     e2->setBuddy(txt_aranan);
     g->addWidget(e1, 0, 0);

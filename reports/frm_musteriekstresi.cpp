@@ -2,16 +2,14 @@
 
 #include "movements/core/islem_turu.h"
 
-#include "platform/ui/rapor_motoru.h"
 #include "reports/core/rapor_siralama.h"
 #include "reports/frm_musteribul.h"
-#include "reports/rapor_penceresi.h"
-#include "common/arka_okuma.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 
 #include <QCheckBox>
@@ -29,43 +27,33 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit* gosterge_kutusu(QWidget* ust, const QString& ad)
-{
-    auto* k = new QLineEdit(ust);
-    k->setObjectName(ad);
-    k->setReadOnly(true);
-    QPalette p = k->palette();
-    p.setColor(QPalette::Base, renk::acik_camgobegi);
-    p.setColor(QPalette::Text, renk::mavi);
-    k->setPalette(p);
-    return k;
-}
-
 // One of the four totals: a caption over an amount and, for the balances, a side.
-QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** tutar, QLabel** durum)
+QWidget* ekstre_toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** tutar, QLabel** durum)
 {
     auto* w = new QWidget(ust);
     w->setObjectName(QStringLiteral("toplam_kutusu"));
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("QWidget#toplam_kutusu { background: white; border: 1px solid #B8C4D6; border-radius: 4px; }"
-                                    "QLabel { border: none; background: transparent; }"));
+    w->setStyleSheet(QStringLiteral("QWidget#toplam_kutusu { background: %1; border: 1px solid %2; border-radius: 4px; }"
+                                    "QLabel { border: none; background: transparent; }")
+                         .arg(renk::panel_zemini.name(), renk::cerceve.name()));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(10, 5, 10, 6);
     v->setSpacing(2);
     auto* b = new QLabel(baslik, w);
-    b->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold; font-size: 8pt;"));
+    b->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 8pt;").arg(renk::baslik_yazisi.name()));
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     v->addWidget(b);
     auto* h = new QHBoxLayout;
     h->setSpacing(4);
     h->addStretch(1);
     *tutar = new QLabel(QStringLiteral("0,00"), w);
-    (*tutar)->setStyleSheet(QStringLiteral("color: #0000FF; font-weight: bold; font-size: 10pt;"));
+    (*tutar)->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 10pt;").arg(renk::deger_yazisi.name()));
     (*tutar)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     h->addWidget(*tutar);
     if (durum) {
         *durum = new QLabel(QStringLiteral("(A)"), w);
-        (*durum)->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 10pt;"));
+        (*durum)->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold; font-size: 10pt;").arg(renk::dikkat_yazisi.name()));
         h->addWidget(*durum);
     }
     v->addLayout(h);
@@ -75,7 +63,7 @@ QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** tutar, QLab
 } // namespace
 
 frm_musteriekstresi::frm_musteriekstresi()
-    : alt_pencere(QStringLiteral("frm_musteriekstresi"), QStringLiteral("MÜŞTERİ HESAP EKSTRESİ"))
+    : kriterli_rapor_penceresi(QStringLiteral("frm_musteriekstresi"), QStringLiteral("MÜŞTERİ HESAP EKSTRESİ"))
 {
     arayuzu_kur();
     sekme_sirasi_kur();
@@ -98,14 +86,14 @@ void frm_musteriekstresi::arayuzu_kur()
     dis->addLayout(ust);
 
     // The criteria line of the last run, then the rows.
-    txt_sorgu = gosterge_kutusu(govde(), QStringLiteral("txt_sorgu"));
-    txt_sorgu->setFocusPolicy(Qt::NoFocus);
-    dis->addWidget(txt_sorgu);
+    dis->addWidget(kriter_satiri_kur(false));
     dis->addWidget(izgara_kur(), 1);
 
     dis->addLayout(alt_bolumu_kur());
-    CrystalReport1 = new rapor_motoru(this);
-    toplam_okuyucu_ = new arka_okuma(this);
+    arka_toplamlar_kur({lbl_devreden_bakiye, lbl_devreden_bakiye_durumu, lbl_alt_toplamborc, lbl_alt_toplamalacak,
+                        lbl_alt_bakiye, lbl_alt_bakiyedurum},
+                       QStringLiteral("Hesap toplamları okunamadı: "),
+                       [this](const QVariantList& satir) { toplamlari_yaz(satir); });
 }
 
 // The picked customer: three boxes that only show, "MÜŞTERİ BUL" and the
@@ -220,7 +208,6 @@ QWidget* frm_musteriekstresi::kriter_bolumu_kur()
 // The statement's rows: the grid and its model with the bound fields.
 QWidget* frm_musteriekstresi::izgara_kur()
 {
-    Data1 = new sorgu_modeli(this);
     TDBGrid1 = hareket_izgarasi(govde(), Data1, {});
     return TDBGrid1;
 }
@@ -231,10 +218,10 @@ QHBoxLayout* frm_musteriekstresi::alt_bolumu_kur()
 {
     auto* alt = new QHBoxLayout;
     alt->setSpacing(8);
-    alt->addWidget(toplam_kutusu(govde(), QStringLiteral("DEVREDEN BAKİYE"), &lbl_devreden_bakiye, &lbl_devreden_bakiye_durumu));
-    alt->addWidget(toplam_kutusu(govde(), QStringLiteral("TOPLAM BORÇ"), &lbl_alt_toplamborc, nullptr));
-    alt->addWidget(toplam_kutusu(govde(), QStringLiteral("TOPLAM ALACAK"), &lbl_alt_toplamalacak, nullptr));
-    alt->addWidget(toplam_kutusu(govde(), QStringLiteral("MEVCUT BAKİYE"), &lbl_alt_bakiye, &lbl_alt_bakiyedurum));
+    alt->addWidget(ekstre_toplam_kutusu(govde(), QStringLiteral("DEVREDEN BAKİYE"), &lbl_devreden_bakiye, &lbl_devreden_bakiye_durumu));
+    alt->addWidget(ekstre_toplam_kutusu(govde(), QStringLiteral("TOPLAM BORÇ"), &lbl_alt_toplamborc, nullptr));
+    alt->addWidget(ekstre_toplam_kutusu(govde(), QStringLiteral("TOPLAM ALACAK"), &lbl_alt_toplamalacak, nullptr));
+    alt->addWidget(ekstre_toplam_kutusu(govde(), QStringLiteral("MEVCUT BAKİYE"), &lbl_alt_bakiye, &lbl_alt_bakiyedurum));
     lbl_devreden_bakiye->setObjectName(QStringLiteral("lbl_devreden_bakiye"));
     lbl_devreden_bakiye_durumu->setObjectName(QStringLiteral("lbl_devreden_bakiye_durumu"));
     lbl_alt_toplamborc->setObjectName(QStringLiteral("lbl_alt_toplamborc"));
@@ -243,22 +230,7 @@ QHBoxLayout* frm_musteriekstresi::alt_bolumu_kur()
     lbl_alt_bakiyedurum->setObjectName(QStringLiteral("lbl_alt_bakiyedurum"));
     alt->addStretch(1);
 
-    panel_yazdir = new QGroupBox(QStringLiteral("RAPOR ÇIKTISI"), govde());
-    panel_yazdir->setObjectName(QStringLiteral("panel_yazdir"));
-    auto* py = new QHBoxLayout(panel_yazdir);
-    py->setContentsMargins(8, 4, 8, 6);
-    ZemkoXPButton4 = new QPushButton(QStringLiteral("Ms Word"), panel_yazdir);
-    ZemkoXPButton6 = new QPushButton(QStringLiteral("Ms Excel"), panel_yazdir);
-    ZemkoXPButton8 = new QPushButton(QStringLiteral("Yazdır"), panel_yazdir);
-    ZemkoXPButton4->setObjectName(QStringLiteral("ZemkoXPButton4"));
-    ZemkoXPButton6->setObjectName(QStringLiteral("ZemkoXPButton6"));
-    ZemkoXPButton8->setObjectName(QStringLiteral("ZemkoXPButton8"));
-    for (QPushButton* b : {ZemkoXPButton4, ZemkoXPButton6, ZemkoXPButton8}) {
-        b->setMinimumSize(84, 28);
-        py->addWidget(b);
-    }
-    panel_yazdir->hide();
-    alt->addWidget(panel_yazdir);
+    alt->addWidget(yazdir_paneli_kur(cikti_dizilisi::cerceve_tek_satir));
     return alt;
 }
 
@@ -288,12 +260,6 @@ void frm_musteriekstresi::olaylari_bagla()
         connect(c, &QCheckBox::clicked, this, [this, c] { criteria_toggle(c, true); });
     }
     connect(button_raporla, &QPushButton::clicked, this, &frm_musteriekstresi::raporla);
-    connect(toplam_okuyucu_, &arka_okuma::hazir, this, &frm_musteriekstresi::toplamlari_goster);
-    connect(toplam_okuyucu_, &arka_okuma::basarisiz, this, &frm_musteriekstresi::toplam_hatasi);
-    connect(ZemkoXPButton4, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::word); });
-    connect(ZemkoXPButton6, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::excel); });
-    connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_musteriekstresi::print_report);
-    baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction);
 }
 
 QList<QWidget*> frm_musteriekstresi::girdiler(QCheckBox* c) const
@@ -329,9 +295,7 @@ void frm_musteriekstresi::criteria_toggle(QCheckBox* c, bool odakla)
 void frm_musteriekstresi::yukle()
 {
     liste_doldur(cm_siralama, ekstre_siralamalari(), ekstre_siralamalari().first());
-    izgaraya_gore_genislet(this, TDBGrid1);
-    pencere_ortala(this);
-    rapor_motoru_hazirla(CrystalReport1, QStringLiteral("med.ksr"), Data1, QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
+    rapor_yukle(QStringLiteral("med.ksr"), QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
     liste_doldur(cm_islemtipi, islem_tipleri(), QStringLiteral("ALIŞ"));
     liste_doldur(cm_odemesekli, odeme_sekilleri(), QStringLiteral("Nakit"));
     DTPicker1->setDate(bugun());
@@ -346,8 +310,8 @@ void frm_musteriekstresi::musterino_ayarla(const QString& musterino)
     lbl_musterino->setText(musterino);
     button_raporla->setEnabled(true);
     // The sums of the previous customer are no longer wanted.
-    toplam_okuyucu_->durdur();
-    panel_yazdir->hide();
+    toplamlari_durdur();
+    cikti_panelini_goster(false);
     button_raporla->setFocus();
     Q_EMIT musterino_degisti();
 }
@@ -390,60 +354,24 @@ void frm_musteriekstresi::raporla()
         return;
     }
     satira_git(TDBGrid1, 0);
-    bicimli_yaz(txt_sorgu, [k] { return ekstre_kriter_metni(k); });
-    txt_sorgu->setCursorPosition(0);
+    kriter_satirini_yaz([k] { return ekstre_kriter_metni(k); });
     musteri_hareket_alt_toplam(k);
 }
 
 bool frm_musteriekstresi::musteri_hareket_alt_toplam(const ekstre_kriterleri& k)
 {
-    // No figure of an earlier run stays beside these rows.
-    toplamlari_bosalt();
-    const kayit_kaynagi t = ekstre_toplam_kaynagi(k);
-    try {
-        // The sums of rows too many to count at once go straight to the
-        // background.
-        if (toplam_okuyucu_->baslat(t.sql(), t.degerler, !Data1->sayim_hazir()))
-            toplamlari_goster();
-    } catch (const veritabani_hatasi& e) {
-        toplam_hatasi(e.aciklama());
-        return false;
-    }
-    return true;
+    return toplamlari_oku(ekstre_toplam_kaynagi(k));
 }
 
-void frm_musteriekstresi::toplamlari_goster()
+void frm_musteriekstresi::toplamlari_yaz(const QVariantList& satir)
 {
-    const ekstre_toplamlari t = ekstre_toplamlari_satirdan(toplam_okuyucu_->satir());
+    const ekstre_toplamlari t = ekstre_toplamlari_satirdan(satir);
     bicimli_yaz(lbl_devreden_bakiye, [t] { return t.devreden.mutlak().bicimle_tl(); });
     lbl_devreden_bakiye_durumu->setText(t.devreden.durum());
     bicimli_yaz(lbl_alt_toplamborc, [t] { return t.borc_secili.bicimle_tl(); });
     bicimli_yaz(lbl_alt_toplamalacak, [t] { return t.alacak_secili.bicimle_tl(); });
     bicimli_yaz(lbl_alt_bakiye, [t] { return t.mevcut.mutlak().bicimle_tl(); });
     lbl_alt_bakiyedurum->setText(t.mevcut.durum());
-    toplamlar_hazir_ = true;
-    cikti_panelini_guncelle();
-}
-
-void frm_musteriekstresi::toplam_hatasi(const QString& aciklama)
-{
-    toplamlari_bosalt();
-    hata_goster(QStringLiteral("Hesap toplamları okunamadı: ") + aciklama);
-}
-
-void frm_musteriekstresi::toplamlari_bosalt()
-{
-    for (QLabel* l : {lbl_devreden_bakiye, lbl_devreden_bakiye_durumu, lbl_alt_toplamborc, lbl_alt_toplamalacak,
-                      lbl_alt_bakiye, lbl_alt_bakiyedurum})
-        l->clear();
-    toplamlar_hazir_ = false;
-    cikti_panelini_guncelle();
-}
-
-// A statement without its totals is not put out.
-void frm_musteriekstresi::cikti_panelini_guncelle()
-{
-    panel_yazdir->setVisible(toplamlar_hazir_ && Data1->rowCount() >= 1);
 }
 
 rapor_sayfasi frm_musteriekstresi::sayfa() const
@@ -531,27 +459,22 @@ rapor_sayfasi frm_musteriekstresi::sayfa() const
     return p;
 }
 
-void frm_musteriekstresi::print_file(const QString& d_filename) { rapor_print_file(sayfa(), Data1, d_filename); }
-
-void frm_musteriekstresi::export_dialog(disa_aktarma_turu tur)
+QString frm_musteriekstresi::disa_aktarma_adi() const
 {
-    ::export_dialog(tur, QStringLiteral("Musteri_Ekstre_") + txt_musterikodu->text() + u'_', true, this,
-                    [this](const QString& f) { print_file(f); });
+    return QStringLiteral("Musteri_Ekstre_") + txt_musterikodu->text() + u'_';
 }
 
-void frm_musteriekstresi::print_report()
+QList<rapor_formulu> frm_musteriekstresi::formuller() const
 {
-    ::print_report(CrystalReport1,
-                   {{QStringLiteral("f_firmainfo"), firma_satiri()},
-                    {QStringLiteral("f_musterikodu"), txt_musterikodu->text()},
-                    {QStringLiteral("f_firmaadi"), txt_firmaadi->text()},
-                    {QStringLiteral("f_adisoyadi"), txt_adisoyadi->text()},
-                    {QStringLiteral("f_sorgumetni"), txt_sorgu->text()},
-                    {QStringLiteral("f_toplamborc"), lbl_alt_toplamborc->text()},
-                    {QStringLiteral("f_toplamalacak"), lbl_alt_toplamalacak->text()},
-                    {QStringLiteral("f_bakiye"), lbl_alt_bakiye->text() + u' ' + lbl_alt_bakiyedurum->text()},
-                    {QStringLiteral("f_devredenbakiye"),
-                     lbl_devreden_bakiye->text() + u' ' + lbl_devreden_bakiye_durumu->text()}});
+    return {{QStringLiteral("f_firmainfo"), firma_satiri()},
+            {QStringLiteral("f_musterikodu"), txt_musterikodu->text()},
+            {QStringLiteral("f_firmaadi"), txt_firmaadi->text()},
+            {QStringLiteral("f_adisoyadi"), txt_adisoyadi->text()},
+            {QStringLiteral("f_sorgumetni"), txt_sorgu->text()},
+            {QStringLiteral("f_toplamborc"), lbl_alt_toplamborc->text()},
+            {QStringLiteral("f_toplamalacak"), lbl_alt_toplamalacak->text()},
+            {QStringLiteral("f_bakiye"), lbl_alt_bakiye->text() + u' ' + lbl_alt_bakiyedurum->text()},
+            {QStringLiteral("f_devredenbakiye"), lbl_devreden_bakiye->text() + u' ' + lbl_devreden_bakiye_durumu->text()}};
 }
 
 bool frm_musteriekstresi::eventFilter(QObject* o, QEvent* e)
@@ -560,5 +483,5 @@ bool frm_musteriekstresi::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::FocusIn && (o == txt_musterikodu || o == txt_firmaadi || o == txt_adisoyadi)) {
         QTimer::singleShot(0, button_islem_filtre, [b = button_islem_filtre] { b->setFocus(); });
     }
-    return alt_pencere::eventFilter(o, e);
+    return kriterli_rapor_penceresi::eventFilter(o, e);
 }

@@ -5,8 +5,7 @@
 // the movements the criteria leave out and the customer's current balance.
 // The list can be re-sorted by its headers, saved as an HTML page and printed.
 #include "reports/core/ekstre.h"
-#include "reports/core/rapor_cikti.h"
-#include "common/ui/pencere.h"
+#include "reports/rapor_penceresi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,12 +14,8 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
-class arka_okuma;
-class rapor_motoru;
-class sorgu_modeli;
 
-class frm_musteriekstresi : public alt_pencere {
+class frm_musteriekstresi : public kriterli_rapor_penceresi {
     Q_OBJECT
 public:
     static frm_musteriekstresi* ornek()
@@ -55,11 +50,6 @@ public:
     QComboBox* cm_siralama = nullptr;
     QPushButton* button_raporla = nullptr;
 
-    QLineEdit* txt_sorgu = nullptr;
-    sorgu_modeli* Data1 = nullptr;
-    QTableView* TDBGrid1 = nullptr;
-    QString sort_direction;
-
     QLabel* lbl_alt_toplamborc = nullptr;
     QLabel* lbl_alt_toplamalacak = nullptr;
     QLabel* lbl_devreden_bakiye = nullptr;
@@ -67,11 +57,6 @@ public:
     QLabel* lbl_alt_bakiye = nullptr;
     QLabel* lbl_alt_bakiyedurum = nullptr;
 
-    QWidget* panel_yazdir = nullptr;
-    QPushButton* ZemkoXPButton4 = nullptr; // Ms Word
-    QPushButton* ZemkoXPButton6 = nullptr; // Ms Excel
-    QPushButton* ZemkoXPButton8 = nullptr; // Yazdır
-    rapor_motoru* CrystalReport1 = nullptr;
 
     void yukle() override;
 
@@ -87,14 +72,9 @@ public:
     // Fills the six total and balance labels (empty until the sums arrive);
     // false (after a message) when the database refuses a sum.
     bool musteri_hareket_alt_toplam(const ekstre_kriterleri& k);
-    // Whether the totals of the last run are in the labels.
-    bool toplamlar_hazir() const { return toplamlar_hazir_; }
 
-    // The statement's HTML page (standard layout) and its writer.
-    rapor_sayfasi sayfa() const;
-    void print_file(const QString& d_filename);
-    void print_report();
-    void export_dialog(disa_aktarma_turu tur);
+    // The statement's HTML page (standard layout).
+    rapor_sayfasi sayfa() const override;
 
 Q_SIGNALS:
     // After the reaction to a new customer number.
@@ -102,6 +82,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    QString disa_aktarma_adi() const override;
+    QList<rapor_formulu> formuller() const override;
 
 private:
     frm_musteriekstresi();
@@ -116,11 +98,5 @@ private:
 
     void criteria_toggle(QCheckBox* kutu, bool odakla);
     QList<QWidget*> girdiler(QCheckBox* kutu) const;
-    void toplamlari_goster();
-    void toplam_hatasi(const QString& aciklama);
-    void toplamlari_bosalt();
-    void cikti_panelini_guncelle();
-
-    arka_okuma* toplam_okuyucu_ = nullptr;
-    bool toplamlar_hazir_ = false;
+    void toplamlari_yaz(const QVariantList& satir);
 };

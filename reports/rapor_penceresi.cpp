@@ -2,18 +2,26 @@
 
 #include "platform/ui/adimli_is.h"
 #include "platform/ui/rapor_motoru.h"
+#include "common/arka_okuma.h"
 #include "common/ayarlar.h"
 #include "common/firma_kaydi.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
+#include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
+#include "common/veritabani.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -138,16 +146,207 @@ QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, cons
     d->setSpacing(0);
     auto* b = new QLabel(baslik, kutu);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    b->setStyleSheet(QStringLiteral("QLabel { background: #1C3F73; color: white; font-weight: bold;"
-                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }"));
+    // The caption in the title strip's colours.
+    b->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold;"
+                                    " padding: 3px 8px; border-top-left-radius: 3px; border-top-right-radius: 3px; }")
+                         .arg(renk::baslik_seridi_alt.name(), renk::baslik_seridi_yazisi.name()));
     auto* v = new QLabel(bos, kutu);
     v->setObjectName(ad);
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     v->setMinimumWidth(190);
-    v->setStyleSheet(QStringLiteral("QLabel { background: white; color: #0000FF; font-weight: bold; font-size: 11pt;"
-                                    " padding: 3px 8px; border: 1px solid #B8C4D6; }"));
+    v->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold; font-size: 11pt;"
+                                    " padding: 3px 8px; border: 1px solid %3; }")
+                         .arg(renk::kutu_zemini.name(), renk::deger_yazisi.name(), renk::cerceve.name()));
     d->addWidget(b);
     d->addWidget(v);
     *deger = v;
     return kutu;
+}
+
+QLineEdit* gosterge_kutusu(QWidget* ust, const QString& ad)
+{
+    auto* k = new QLineEdit(ust);
+    k->setObjectName(ad);
+    k->setReadOnly(true);
+    QPalette p = k->palette();
+    p.setColor(QPalette::Base, renk::gosterge_zemini);
+    p.setColor(QPalette::Text, renk::deger_yazisi);
+    k->setPalette(p);
+    return k;
+}
+
+// ---------------------------------------------------------------- the base window
+
+rapor_penceresi::rapor_penceresi(const QString& kayit_adi, const QString& baslik, bool tarihli_ad)
+    : alt_pencere(kayit_adi, baslik), tarihli_ad_(tarihli_ad)
+{
+    Data1 = new sorgu_modeli(this);
+    CrystalReport1 = new rapor_motoru(this);
+}
+
+void rapor_penceresi::export_dialog(disa_aktarma_turu tur)
+{
+    ::export_dialog(tur, disa_aktarma_adi(), tarihli_ad_, this, [this](const QString& ad) { print_file(ad); });
+}
+
+void rapor_penceresi::print_file(const QString& d_filename) { rapor_print_file(sayfa(), Data1, d_filename); }
+
+void rapor_penceresi::print_report() { ::print_report(CrystalReport1, formuller()); }
+
+void rapor_penceresi::rapor_yukle(const QString& sablon, const QString& yazdirma_basligi,
+                                  const QHash<QString, QString>& ceviri)
+{
+    izgaraya_gore_genislet(this, TDBGrid1);
+    pencere_ortala(this);
+    baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction, ceviri);
+    rapor_motoru_hazirla(CrystalReport1, sablon, Data1, yazdirma_basligi);
+}
+
+cikti_dugmeleri rapor_penceresi::cikti_paneli_kur(cikti_dizilisi d, const QStringList& adlar)
+{
+    cikti_dugmeleri c;
+    if (d == cikti_dizilisi::cercevesiz)
+        c.panel = new QWidget(govde());
+    else
+        c.panel = new QGroupBox(QStringLiteral("RAPOR ÇIKTISI"), govde());
+    c.panel->setObjectName(adlar.value(0));
+    const auto dugme = [&](int i, const QString& metin) {
+        auto* b = new QPushButton(metin, c.panel);
+        b->setObjectName(adlar.value(i));
+        return b;
+    };
+    c.word = dugme(1, QStringLiteral("Ms Word"));
+    c.excel = dugme(2, QStringLiteral("Ms Excel"));
+    c.yazdir = dugme(3, QStringLiteral("Yazdır"));
+    const QList<QPushButton*> dugmeler = {c.word, c.excel, c.yazdir};
+    switch (d) {
+    case cikti_dizilisi::cerceve_tek_satir: {
+        auto* satir = new QHBoxLayout(c.panel);
+        satir->setContentsMargins(8, 4, 8, 6);
+        for (QPushButton* b : dugmeler) {
+            b->setMinimumSize(84, 28);
+            satir->addWidget(b);
+        }
+        break;
+    }
+    case cikti_dizilisi::cerceve_iki_satir: {
+        auto* dikey = new QVBoxLayout(c.panel);
+        dikey->setContentsMargins(10, 8, 10, 8);
+        dikey->setSpacing(4);
+        auto* satir = new QHBoxLayout;
+        satir->setSpacing(6);
+        for (QPushButton* b : dugmeler)
+            b->setMinimumWidth(84);
+        satir->addWidget(c.word);
+        satir->addWidget(c.excel);
+        dikey->addLayout(satir);
+        dikey->addWidget(c.yazdir);
+        // Its place is kept while hidden, so the criteria beside it do not jump.
+        QSizePolicy sp = c.panel->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        c.panel->setSizePolicy(sp);
+        break;
+    }
+    case cikti_dizilisi::cercevesiz: {
+        auto* satir = new QHBoxLayout(c.panel);
+        satir->setContentsMargins(0, 0, 0, 0);
+        satir->setSpacing(6);
+        for (QPushButton* b : dugmeler) {
+            b->setMinimumWidth(88);
+            satir->addWidget(b);
+        }
+        break;
+    }
+    }
+    connect(c.word, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::word); });
+    connect(c.excel, &QPushButton::clicked, this, [this] { export_dialog(disa_aktarma_turu::excel); });
+    connect(c.yazdir, &QPushButton::clicked, this, &rapor_penceresi::print_report);
+    c.panel->hide();
+    cikti_paneli_ = c.panel;
+    return c;
+}
+
+void rapor_penceresi::cikti_panelini_goster(bool goster) { cikti_paneli_->setVisible(goster); }
+
+// -------------------------------------------------------- the movement listings
+
+QWidget* kriterli_rapor_penceresi::yazdir_paneli_kur(cikti_dizilisi d)
+{
+    const cikti_dugmeleri c = cikti_paneli_kur(d, {QStringLiteral("panel_yazdir"), QStringLiteral("ZemkoXPButton4"),
+                                                   QStringLiteral("ZemkoXPButton6"), QStringLiteral("ZemkoXPButton8")});
+    panel_yazdir = c.panel;
+    ZemkoXPButton4 = c.word;
+    ZemkoXPButton6 = c.excel;
+    ZemkoXPButton8 = c.yazdir;
+    return panel_yazdir;
+}
+
+void kriterli_rapor_penceresi::cikti_panelini_guncelle()
+{
+    cikti_panelini_goster(toplamlar_hazir_ && Data1->rowCount() > 0);
+}
+
+QLineEdit* kriterli_rapor_penceresi::kriter_satiri_kur(bool vurgulu)
+{
+    txt_sorgu = gosterge_kutusu(govde(), QStringLiteral("txt_sorgu"));
+    txt_sorgu->setFocusPolicy(Qt::NoFocus);
+    if (vurgulu)
+        txt_sorgu->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; font-weight: bold;"
+                                                " border: 1px solid %3; padding: 2px 4px; }")
+                                     .arg(renk::gosterge_zemini.name(), renk::deger_yazisi.name(), renk::cerceve.name()));
+    return txt_sorgu;
+}
+
+void kriterli_rapor_penceresi::kriter_satirini_yaz(std::function<QString()> metin)
+{
+    bicimli_yaz(txt_sorgu, std::move(metin));
+    txt_sorgu->setCursorPosition(0);
+}
+
+void kriterli_rapor_penceresi::arka_toplamlar_kur(QList<QLabel*> etiketler, QString hata_basligi,
+                                         std::function<void(const QVariantList&)> yaz)
+{
+    toplam_etiketleri_ = std::move(etiketler);
+    toplam_hata_basligi_ = std::move(hata_basligi);
+    toplamlari_yaz_ = std::move(yaz);
+    toplam_okuyucu_ = new arka_okuma(this);
+    connect(toplam_okuyucu_, &arka_okuma::hazir, this, &kriterli_rapor_penceresi::toplamlari_goster);
+    connect(toplam_okuyucu_, &arka_okuma::basarisiz, this, &kriterli_rapor_penceresi::toplam_hatasi);
+}
+
+bool kriterli_rapor_penceresi::toplamlari_oku(const kayit_kaynagi& toplam)
+{
+    // No figure of an earlier run stays beside these rows.
+    toplamlari_bosalt();
+    try {
+        if (toplam_okuyucu_->baslat(toplam.sql(), toplam.degerler, !Data1->sayim_hazir()))
+            toplamlari_goster();
+    } catch (const veritabani_hatasi& e) {
+        toplam_hatasi(e.aciklama());
+        return false;
+    }
+    return true;
+}
+
+void kriterli_rapor_penceresi::toplamlari_durdur() { toplam_okuyucu_->durdur(); }
+
+void kriterli_rapor_penceresi::toplamlari_bosalt()
+{
+    for (QLabel* l : toplam_etiketleri_)
+        l->clear();
+    toplamlar_hazir_ = false;
+    cikti_panelini_guncelle();
+}
+
+void kriterli_rapor_penceresi::toplamlari_goster()
+{
+    toplamlari_yaz_(toplam_okuyucu_->satir());
+    toplamlar_hazir_ = true;
+    cikti_panelini_guncelle();
+}
+
+void kriterli_rapor_penceresi::toplam_hatasi(const QString& aciklama)
+{
+    toplamlari_bosalt();
+    hata_goster(toplam_hata_basligi_ + aciklama);
 }

@@ -1,32 +1,17 @@
 #pragma once
-// The shared pieces of a report window: the header sort of its grid, the save
-// dialog of its "Ms Word" / "Ms Excel" buttons, the page writer behind them
-// (print_file) and the "Yazdır" button (print_report). The page itself and
-// the header sort's logic live in reports/core/rapor_cikti.h.
-//
-// A report window (an alt_pencere) typically holds:
-//     sorgu_modeli* Data1;          // the grid's model (its kaynak() is the query)
-//     QTableView* TDBGrid1;         // izgara_hazirla(TDBGrid1, Data1), sutun_genislikleri(...)
-//     QString sort_direction;       // empty at first
-//     rapor_motoru* CrystalReport1; // new rapor_motoru(this)
-// and wires them:
-//     // load:
-//     baslik_siralamasi_bagla(TDBGrid1, Data1, &sort_direction);      // + translation table if any
-//     rapor_motoru_hazirla(CrystalReport1, "med.ksr", Data1, "Müşteri Hesap Ekstresi Yazdır");
-//     // buttons:
-//     connect(word, clicked, [this] { export_dialog(disa_aktarma_turu::word, "Musteri_Ekstre_" + kod + "_", true,
-//                                                    this, [this](const QString& f) { print_file(f); }); });
-//     void frm_x::print_file(const QString& d_filename) {
-//         rapor_print_file(sayfa(), Data1, d_filename);   // sayfa(): the window's rapor_sayfasi
-//     }
-//     connect(yazdir, clicked, [this] {
-//         print_report(CrystalReport1, {{"f_firmainfo", firma_satiri()}, {"f_x", txt_x->text()}, ...});
-//     });
+// The report windows' shared part: the base rapor_penceresi of the
+// statement, the balance reports and the movement report (the grid and its
+// header sort, the report engine, the output buttons with export_dialog,
+// print_file and print_report), kriterli_rapor_penceresi of the two movement
+// listings (the criteria line, the totals that can arrive in the background,
+// the output panel's rule), and the free functions they are built of. The
+// page itself and the header sort's logic live in reports/core/rapor_cikti.h.
 //
 // Tests replace the save dialog with kayit_diyalogu_ayarla() (return a path,
 // or an empty text for "cancel") and the preview with
 // rapor_motoru::pdf_hedefi_ayarla().
 #include "reports/core/rapor_cikti.h"
+#include "common/ui/pencere.h"
 
 #include <QHash>
 #include <QList>
@@ -34,10 +19,14 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTableView;
 class QWidget;
+class arka_okuma;
 class rapor_motoru;
 class sorgu_modeli;
+struct kayit_kaynagi;
 
 // ---------------------------------------------------------------- header sort
 
@@ -114,3 +103,124 @@ QString firma_satiri();
 // A total of a report: its caption on a coloured bar and the amount (the
 // label `*deger`, named `ad`, reading `bos` at first) below it.
 QWidget* toplam_kutusu(QWidget* ust, const QString& baslik, QLabel** deger, const QString& ad, const QString& bos);
+
+// A box that only shows (named `ad`): light cyan with blue text.
+QLineEdit* gosterge_kutusu(QWidget* ust, const QString& ad);
+
+// ----------------------------------------------------------- the base window
+
+// How a window lays out its output buttons.
+enum class cikti_dizilisi {
+    cerceve_tek_satir, // in the frame "RAPOR ÇIKTISI", side by side
+    cerceve_iki_satir, // in the frame, the two exports above "Yazdır"; its place kept while hidden
+    cercevesiz,        // side by side, without a frame
+};
+
+// The output panel and its buttons, under the window's names for them.
+struct cikti_dugmeleri {
+    QWidget* panel = nullptr;
+    QPushButton* word = nullptr;   // "Ms Word"
+    QPushButton* excel = nullptr;  // "Ms Excel"
+    QPushButton* yazdir = nullptr; // "Yazdır"
+};
+
+// The base of every report window: the rows in the grid TDBGrid1 (model
+// Data1), re-sorted by a click on a column header, the report engine
+// CrystalReport1, and the output buttons "Ms Word", "Ms Excel" and "Yazdır".
+// A window gives its page, its formulas and its default export name.
+class rapor_penceresi : public alt_pencere {
+    Q_OBJECT
+public:
+    sorgu_modeli* Data1 = nullptr;          // the grid's model; its source is the report's query
+    QTableView* TDBGrid1 = nullptr;         // made by the window
+    QString sort_direction;                 // the header sort: "DESC" first, then alternating
+    rapor_motoru* CrystalReport1 = nullptr;
+
+    // The report's page pieces (the page writer adds the rows).
+    virtual rapor_sayfasi sayfa() const = 0;
+    // "Ms Word" / "Ms Excel": the save dialog with the report's default name;
+    // a confirmed name goes to print_file unchanged.
+    void export_dialog(disa_aktarma_turu tur);
+    // Writes the page with the rows in the grid's order (rapor_print_file).
+    void print_file(const QString& d_filename);
+    // "Yazdır": the report's formulas, then the report.
+    void print_report();
+
+protected:
+    // `tarihli_ad`: the default export name carries the date.
+    rapor_penceresi(const QString& kayit_adi, const QString& baslik, bool tarihli_ad = true);
+
+    // The default export name before its date and extension.
+    virtual QString disa_aktarma_adi() const = 0;
+    // The formulas of "Yazdır", in index order.
+    virtual QList<rapor_formulu> formuller() const = 0;
+
+    // The load step's shared part: the window as wide as its grid's columns
+    // and centred, the engine's template in Reports/ and its preview title,
+    // the header sort with the report's translation of bound fields into
+    // sort expressions.
+    void rapor_yukle(const QString& sablon, const QString& yazdirma_basligi, const QHash<QString, QString>& ceviri = {});
+
+    // The output panel, hidden, with its buttons named `adlar` (panel, Word,
+    // Excel, Yazdır) and connected to export_dialog and print_report.
+    cikti_dugmeleri cikti_paneli_kur(cikti_dizilisi d, const QStringList& adlar);
+    void cikti_panelini_goster(bool goster);
+
+private:
+    bool tarihli_ad_;
+    QWidget* cikti_paneli_ = nullptr;
+};
+
+// The movement listings (the statement, the movement report over all
+// customers): the criteria of the run in the line txt_sorgu, totals that can
+// arrive in the background, and the output panel "RAPOR ÇIKTISI"
+// (panel_yazdir) that shows only for a whole report: while the totals of the
+// run are in and the grid lists rows.
+class kriterli_rapor_penceresi : public rapor_penceresi {
+    Q_OBJECT
+public:
+    QLineEdit* txt_sorgu = nullptr;         // the criteria line of the last run
+    QWidget* panel_yazdir = nullptr;        // "RAPOR ÇIKTISI"
+    QPushButton* ZemkoXPButton4 = nullptr;  // "Ms Word"
+    QPushButton* ZemkoXPButton6 = nullptr;  // "Ms Excel"
+    QPushButton* ZemkoXPButton8 = nullptr;  // "Yazdır"
+
+    // Whether the totals of the last run are in the labels.
+    bool toplamlar_hazir() const { return toplamlar_hazir_; }
+
+protected:
+    using rapor_penceresi::rapor_penceresi;
+
+    // panel_yazdir with its three buttons, hidden.
+    QWidget* yazdir_paneli_kur(cikti_dizilisi d);
+    // The criteria line txt_sorgu, a box that only shows and takes no focus;
+    // `vurgulu`: bold, in a thin frame.
+    QLineEdit* kriter_satiri_kur(bool vurgulu);
+    // Shows the run's criteria from their beginning (made again when the
+    // regional formats change).
+    void kriter_satirini_yaz(std::function<QString()> metin);
+
+    // The totals: the `etiketler` stay empty until the row of sums comes
+    // and `yaz` fills them; a sum the database refuses leaves them empty and
+    // shows `hata_basligi` with its explanation.
+    void arka_toplamlar_kur(QList<QLabel*> etiketler, QString hata_basligi,
+                            std::function<void(const QVariantList&)> yaz);
+    // Starts the totals of a run (the sums of rows too many to count at once
+    // go straight to the background); false (after the message) when the
+    // database refuses them.
+    bool toplamlari_oku(const kayit_kaynagi& toplam);
+    // The totals of an earlier run are no longer wanted.
+    void toplamlari_durdur();
+
+private:
+    void cikti_panelini_guncelle();
+    void toplamlari_bosalt();
+    void toplamlari_goster();
+    void toplam_hatasi(const QString& aciklama);
+
+    arka_okuma* toplam_okuyucu_ = nullptr;
+    QList<QLabel*> toplam_etiketleri_;
+    QString toplam_hata_basligi_;
+    std::function<void(const QVariantList&)> toplamlari_yaz_;
+    bool toplamlar_hazir_ = false;
+};

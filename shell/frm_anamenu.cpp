@@ -6,6 +6,7 @@
 #include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
 #include "common/ui/program.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 #include "platform/ui/web.h"
@@ -35,12 +36,12 @@ QBrush arka_plan_resmi()
     QPixmap p(1600, 1000);
     QPainter r(&p);
     QLinearGradient g(0, 0, 0, p.height());
-    g.setColorAt(0, QColor(0x3A, 0x6C, 0xB0));
-    g.setColorAt(1, QColor(0x14, 0x2E, 0x57));
+    g.setColorAt(0, renk::masaustu_ust);
+    g.setColorAt(1, renk::masaustu_alt);
     r.fillRect(p.rect(), g);
     QFont f(QStringLiteral("DejaVu Sans"), 46, QFont::Bold);
     r.setFont(f);
-    r.setPen(QColor(255, 255, 255, 38));
+    r.setPen(renk::masaustu_yazisi);
     r.drawText(QRect(0, 0, 1240, 800), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Tarsolin"));
     return QBrush(p);
 }

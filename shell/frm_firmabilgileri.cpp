@@ -2,6 +2,7 @@
 
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 
@@ -75,7 +76,7 @@ QLayout* frm_firmabilgileri::alanlari_kur()
         k->setMaxLength(alanlar[size_t(i)].sinir);
         k->setFont(kutu_yazisi);
         QPalette p = k->palette();
-        p.setColor(QPalette::Text, renk::mavi);
+        p.setColor(QPalette::Text, renk::deger_yazisi);
         k->setPalette(p);
         metin_kutusu(k);
         if (buyuk_harfli(i))

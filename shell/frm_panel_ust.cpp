@@ -5,6 +5,7 @@
 #include "common/firma_kaydi.h"
 #include "common/saat.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 
 #include <QEvent>
@@ -37,7 +38,6 @@ QIcon simge(simge_turu tur)
     p.fill(Qt::transparent);
     QPainter r(&p);
     r.setRenderHint(QPainter::Antialiasing);
-    const QColor lacivert(0x1C, 0x3F, 0x73), mavi(0x3A, 0x6C, 0xB0), kirmizi(0xC0, 0x39, 0x2B), yesil(0x2E, 0x8B, 0x57);
     auto kisi = [&](QPointF merkez, double olcek, const QColor& renk) {
         r.setPen(Qt::NoPen);
         r.setBrush(renk);
@@ -48,8 +48,8 @@ QIcon simge(simge_turu tur)
         r.drawPath(g);
     };
     auto belge = [&](const QColor& renk) {
-        r.setPen(QPen(lacivert, 2.5));
-        r.setBrush(Qt::white);
+        r.setPen(QPen(renk::simge_cizgisi, 2.5));
+        r.setBrush(renk::simge_zemini);
         r.drawRoundedRect(QRectF(10, 5, 28, 38), 3, 3);
         r.setPen(QPen(renk, 3, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 4; ++i)
@@ -70,37 +70,37 @@ QIcon simge(simge_turu tur)
     };
     switch (tur) {
     case simge_turu::musteri:
-        kisi(QPointF(31, 24), 0.85, mavi);
-        kisi(QPointF(19, 27), 1.0, lacivert);
+        kisi(QPointF(31, 24), 0.85, renk::simge_dolgusu);
+        kisi(QPointF(19, 27), 1.0, renk::simge_cizgisi);
         break;
     case simge_turu::ekstre:
-        belge(mavi);
+        belge(renk::simge_dolgusu);
         break;
     case simge_turu::hareket:
-        r.setPen(QPen(lacivert, 2.5));
-        r.setBrush(Qt::white);
+        r.setPen(QPen(renk::simge_cizgisi, 2.5));
+        r.setBrush(renk::simge_zemini);
         r.drawRoundedRect(QRectF(5, 8, 38, 32), 3, 3);
-        r.setPen(QPen(mavi, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        r.setPen(QPen(renk::simge_dolgusu, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         r.drawPolyline(QPolygonF({QPointF(10, 33), QPointF(19, 22), QPointF(27, 28), QPointF(38, 14)}));
         break;
     case simge_turu::durum:
         r.setPen(Qt::NoPen);
-        r.setBrush(kirmizi);
+        r.setBrush(renk::simge_borc);
         r.drawRoundedRect(QRectF(8, 18, 9, 24), 2, 2);
-        r.setBrush(yesil);
+        r.setBrush(renk::simge_alacak);
         r.drawRoundedRect(QRectF(20, 8, 9, 34), 2, 2);
-        r.setBrush(mavi);
+        r.setBrush(renk::simge_dolgusu);
         r.drawRoundedRect(QRectF(32, 24, 9, 18), 2, 2);
-        r.setPen(QPen(lacivert, 2.5));
+        r.setPen(QPen(renk::simge_cizgisi, 2.5));
         r.drawLine(QPointF(4, 43), QPointF(45, 43));
         break;
     case simge_turu::borclu:
-        kisi(QPointF(18, 26), 1.0, lacivert);
-        ok(true, kirmizi);
+        kisi(QPointF(18, 26), 1.0, renk::simge_cizgisi);
+        ok(true, renk::simge_borc);
         break;
     case simge_turu::alacakli:
-        kisi(QPointF(18, 26), 1.0, lacivert);
-        ok(false, yesil);
+        kisi(QPointF(18, 26), 1.0, renk::simge_cizgisi);
+        ok(false, renk::simge_alacak);
         break;
     }
     return QIcon(p);
@@ -138,19 +138,31 @@ protected:
     }
 };
 
-const char* const panel_stili =
-    "QWidget#panel_fbar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1E3557, stop:1 #12243F); }"
-    "QWidget#panel_ust { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7F9FC, stop:1 #D5DEEB);"
-    "  border-bottom: 1px solid #8A9BB5; }"
-    "QLabel#lbl_firmainfo { color: white; font-family: Verdana, 'DejaVu Sans'; font-weight: bold; font-size: 10pt;"
-    "  background: transparent; }"
-    "QLabel#lbl_datetime { color: white; font-family: Verdana, 'DejaVu Sans'; font-size: 9pt; background: transparent; }"
-    "QWidget#panel_ust QToolButton { font-weight: bold; font-size: 8pt; color: #1C3F73; padding: 2px 2px;"
-    "  border: 1px solid #9AAAC2; border-radius: 5px;"
-    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.5 #EEF3FA, stop:1 #D3DFEF); }"
-    "QWidget#panel_ust QToolButton:hover { border-color: #2F5D9E;"
-    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.5 #E2ECF9, stop:1 #BCD0EC); }"
-    "QWidget#panel_ust QToolButton:pressed { background: #B5C9E6; }";
+QString panel_stili()
+{
+    const QString golge = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
+    const QString dugme_golgesi =
+        QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.5 %2, stop:1 %3)");
+    return QStringLiteral("QWidget#panel_fbar { background: ")
+        + golge.arg(renk::firma_seridi_ust.name(), renk::firma_seridi_alt.name()) + "; }"
+        + "QWidget#panel_ust { background: " + golge.arg(renk::ust_panel_ust.name(), renk::ust_panel_alt.name())
+        + "; border-bottom: 1px solid " + renk::koyu_kenar.name() + "; }"
+        + "QLabel#lbl_firmainfo { color: " + renk::firma_seridi_yazisi.name()
+        + "; font-family: Verdana, 'DejaVu Sans'; font-weight: bold; font-size: 10pt; background: transparent; }"
+        + "QLabel#lbl_datetime { color: " + renk::firma_seridi_yazisi.name()
+        + "; font-family: Verdana, 'DejaVu Sans'; font-size: 9pt; background: transparent; }"
+        + "QWidget#panel_ust QToolButton { font-weight: bold; font-size: 8pt; color: " + renk::baslik_yazisi.name()
+        + "; padding: 2px 2px; border: 1px solid " + renk::ust_panel_dugme_cercevesi.name()
+        + "; border-radius: 5px; background: "
+        + dugme_golgesi.arg(renk::dugme_parlakligi.name(), renk::ust_panel_dugme_ortasi.name(),
+                            renk::ust_panel_dugme_alti.name())
+        + "; }"
+        + "QWidget#panel_ust QToolButton:hover { border-color: " + renk::vurgu.name() + "; background: "
+        + dugme_golgesi.arg(renk::dugme_parlakligi.name(), renk::fare_ustunde_ust_panel_dugme_ortasi.name(),
+                            renk::fare_ustunde_ust_panel_dugme_alti.name())
+        + "; }"
+        + "QWidget#panel_ust QToolButton:pressed { background: " + renk::basili_ust_panel_dugmesi.name() + "; }";
+}
 } // namespace
 
 frm_panel_ust* frm_panel_ust::ornek()
@@ -174,7 +186,7 @@ void frm_panel_ust::kapanirken() { gosterilen_firma_adi_ayarla(QString()); }
 frm_panel_ust::frm_panel_ust() : alt_pencere(QStringLiteral("frm_panel_ust"), QString(), false)
 {
     Picture4->hide();
-    setStyleSheet(QLatin1String(panel_stili));
+    setStyleSheet(panel_stili());
 
     auto* y = new QVBoxLayout(govde());
     y->setContentsMargins(0, 0, 0, 0);

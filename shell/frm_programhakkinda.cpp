@@ -1,6 +1,7 @@
 #include "shell/frm_programhakkinda.h"
 
 #include "platform/ui/web.h"
+#include "common/ui/tema.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -22,23 +23,23 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, 0, width(), bant);
-        g.setColorAt(0, QColor(0x24, 0x4E, 0x8A));
-        g.setColorAt(1, QColor(0x0F, 0x26, 0x48));
+        g.setColorAt(0, renk::tanitim_seridi_ust);
+        g.setColorAt(1, renk::tanitim_seridi_alt);
         p.fillRect(QRect(0, 0, width(), bant), g);
-        p.fillRect(QRect(0, bant, width(), height() - bant), QColor(0xF4, 0xF7, 0xFB));
-        p.setPen(QColor(0xB8, 0xC4, 0xD6));
+        p.fillRect(QRect(0, bant, width(), height() - bant), renk::tanitim_zemini);
+        p.setPen(renk::cerceve);
         p.drawLine(0, bant, width(), bant);
 
-        p.setPen(Qt::white);
+        p.setPen(renk::tanitim_yazisi);
         QFont f(QStringLiteral("DejaVu Sans"), 24, QFont::Bold);
         p.setFont(f);
         p.drawText(QRect(0, 22, width(), 44), Qt::AlignCenter, QStringLiteral("Tarsolin"));
         QFont k(QStringLiteral("DejaVu Sans"), 9);
         p.setFont(k);
-        p.setPen(QColor(0xC8, 0xD6, 0xEE));
+        p.setPen(renk::tanitim_alt_yazisi);
         p.drawText(QRect(0, 66, width(), 20), Qt::AlignCenter, QStringLiteral("Cari Hesap Takip Programı"));
         // On the light area: dark enough to read.
-        p.setPen(QColor(0x4A, 0x58, 0x70));
+        p.setPen(renk::yapimci_yazisi);
         p.drawText(QRect(0, height() - 26, width(), 20), Qt::AlignCenter, QStringLiteral("© Dolvaren Yazılım"));
     }
 };
@@ -67,7 +68,7 @@ frm_programhakkinda::frm_programhakkinda()
     Label1 = new QLabel(QStringLiteral("Professional Version 4.1.3"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    Label1->setStyleSheet(QStringLiteral("color: %1;").arg(renk::tanitim_yazisi.name()));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     y->addWidget(Label1);
     y->addStretch(1);
@@ -81,7 +82,7 @@ frm_programhakkinda::frm_programhakkinda()
     Label11->setCursor(Qt::PointingHandCursor);
     Label11->setMouseTracking(true);
     Label11->installEventFilter(this);
-    link_rengi(Qt::black);
+    link_rengi(renk::destek_satiri);
     y->addWidget(Label11);
     y->addStretch(1);
 
@@ -103,7 +104,7 @@ bool frm_programhakkinda::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Label11) {
         if (e->type() == QEvent::MouseMove) {
-            link_rengi(renk::mavi);
+            link_rengi(renk::fare_ustunde_destek_satiri);
             return true; // the body below must not see it
         }
         if (e->type() == QEvent::MouseButtonRelease) {
@@ -115,7 +116,7 @@ bool frm_programhakkinda::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::MouseButtonPress)
             return true;
     } else if (o == Picture1 && e->type() == QEvent::MouseMove) {
-        link_rengi(Qt::black);
+        link_rengi(renk::destek_satiri);
     }
     return alt_pencere::eventFilter(o, e);
 }

@@ -3,6 +3,7 @@
 #include "common/sifre_kaydi.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "shell/core/kripto.h"
 
@@ -25,9 +26,9 @@ QLineEdit* sifre_kutusu(QWidget* ust, const char* ad)
     k->setFont(QFont(QStringLiteral("Verdana"), 10));
     k->setMinimumHeight(26);
     QPalette p = k->palette();
-    p.setColor(QPalette::Text, renk::mavi);
+    p.setColor(QPalette::Text, renk::deger_yazisi);
     k->setPalette(p);
-    odak_rengi(k, renk::beyaz);
+    odak_rengi(k, renk::kutu_zemini);
     k->setEnabled(false);
     return k;
 }
@@ -57,7 +58,7 @@ void frm_programsifrele::sifre_alanlarini_kur(QVBoxLayout* dis)
 {
     Check1 = new QCheckBox(QStringLiteral("Program açılışında şifre sor"), govde());
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setStyleSheet(QStringLiteral("font-weight: bold; color: #1C3F73;"));
+    Check1->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(renk::baslik_yazisi.name()));
     dis->addWidget(Check1);
 
     auto* izgara = new QGridLayout;
@@ -80,7 +81,8 @@ void frm_programsifrele::sifre_alanlarini_kur(QVBoxLayout* dis)
 
     lbl_info = new QLabel(QStringLiteral("NOT: Şifreleme büyük-küçük harfe duyarlıdır."), govde());
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
-    lbl_info->setStyleSheet(QStringLiteral("QLabel { color: #8A1C1C; font-size: 8pt; } QLabel:disabled { color: #A0A7B2; }"));
+    lbl_info->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 8pt; } QLabel:disabled { color: %2; }")
+                                .arg(renk::sifre_notu_yazisi.name(), renk::kapali_sifre_notu_yazisi.name()));
     dis->addWidget(lbl_info);
     lbl_sifre->setEnabled(false);
     lbl_sifretekrar->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "common/sifre_kaydi.h"
 #include "common/ui/kutular.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "shell/core/kripto.h"
 
@@ -21,7 +22,7 @@ bool frm_sifregiris::yuklu() { return yuklu_pencere(QStringLiteral("frm_sifregir
 
 frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"), QStringLiteral("GÜVENLİK"), false)
 {
-    govde()->setStyleSheet(QStringLiteral("QWidget#govde { background: white; }"));
+    govde()->setStyleSheet(QStringLiteral("QWidget#govde { background: %1; }").arg(renk::panel_zemini.name()));
     govde()->setAttribute(Qt::WA_StyledBackground);
 
     auto* dis = new QVBoxLayout(govde());
@@ -32,7 +33,7 @@ frm_sifregiris::frm_sifregiris() : alt_pencere(QStringLiteral("frm_sifregiris"),
     orta->setSpacing(8);
     lbl_sifre = new QLabel(QStringLiteral("Program Şifrenizi Giriniz"), govde());
     lbl_sifre->setObjectName(QStringLiteral("lbl_sifre"));
-    lbl_sifre->setStyleSheet(QStringLiteral("font-weight: bold; color: #1C3F73;"));
+    lbl_sifre->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(renk::baslik_yazisi.name()));
     orta->addWidget(lbl_sifre);
     orta->addLayout(sifre_satiri_kur());
     dis->addLayout(orta, 1);
@@ -53,9 +54,9 @@ QLayout* frm_sifregiris::sifre_satiri_kur()
     txt_sifre->setFont(QFont(QStringLiteral("Verdana"), 10));
     txt_sifre->setMinimumHeight(28);
     QPalette p = txt_sifre->palette();
-    p.setColor(QPalette::Text, renk::mavi);
+    p.setColor(QPalette::Text, renk::deger_yazisi);
     txt_sifre->setPalette(p);
-    odak_rengi(txt_sifre, renk::acik_camgobegi);
+    odak_rengi(txt_sifre, renk::gosterge_zemini);
     enter_ile(txt_sifre, [this] { sifre_kontrol(); });
     satir->addWidget(txt_sifre, 1);
     ZemkoXPButton3 = new QPushButton(QStringLiteral("Giriş"), govde());
@@ -72,15 +73,17 @@ QWidget* frm_sifregiris::alt_serit_kur()
     Picture2 = new QWidget(govde());
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAttribute(Qt::WA_StyledBackground);
-    Picture2->setStyleSheet(QStringLiteral(
-        "QWidget#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E4EAF3, stop:1 #C9D4E4);"
-        " border-top: 1px solid #A9B7CC; }"));
+    Picture2->setStyleSheet(
+        QStringLiteral("QWidget#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
+                       " border-top: 1px solid %3; }")
+            .arg(renk::sifre_seridi_ust.name(), renk::sifre_seridi_alt.name(), renk::sifre_seridi_cizgisi.name()));
     Picture2->setFixedHeight(22);
     auto* py = new QHBoxLayout(Picture2);
     py->setContentsMargins(8, 0, 8, 0);
     lbl_bar_info = new QLabel(QStringLiteral("DOLVAREN TARSOLIN"), Picture2);
     lbl_bar_info->setObjectName(QStringLiteral("lbl_bar_info"));
-    lbl_bar_info->setStyleSheet(QStringLiteral("color: #44556E; font-size: 7pt; font-weight: bold;"));
+    lbl_bar_info->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 7pt; font-weight: bold;").arg(renk::sifre_seridi_yazisi.name()));
     py->addWidget(lbl_bar_info);
     py->addStretch(1);
     return Picture2;

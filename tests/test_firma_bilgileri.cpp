@@ -95,7 +95,7 @@ private Q_SLOTS:
         QLineEdit* k = f->txt_bilgi[size_t(konum)];
         QCOMPARE(f->lbl_bilgi[size_t(konum)]->text(), etiket);
         QCOMPARE(k->maxLength(), sinir);
-        QCOMPARE(k->palette().color(QPalette::Text), renk::mavi);
+        QCOMPARE(k->palette().color(QPalette::Text), renk::deger_yazisi);
         k->setFocus();
         yaz(k, yazilan);
         QCOMPARE(k->text(), beklenen);

@@ -74,7 +74,7 @@ void durum_dogrula(frm_prgpanel* p, const QString& durum, const QString& musteri
     for (QLineEdit* k : p->kart->txt_bilgi) {
         QCOMPARE(k->isReadOnly(), gezinme);
         // An editable box that has the focus is yellow.
-        QCOMPARE(renk_of(k), gezinme ? renk::acik_gri : (k->hasFocus() ? renk::sari : renk::beyaz));
+        QCOMPARE(renk_of(k), gezinme ? renk::salt_okunur_zemin : (k->hasFocus() ? renk::odak_zemini : renk::kutu_zemini));
     }
     QCOMPARE(p->kart->duzenleniyor(), !gezinme);
     QCOMPARE(p->kart->button_yeni->isEnabled(), gezinme);
@@ -353,11 +353,11 @@ private Q_SLOTS:
         frm_prgpanel* p = panel_ac();
         // Browsing: a focused box stays grey.
         p->kart->txt_bilgi[3]->setFocus();
-        QCOMPARE(renk_of(p->kart->txt_bilgi[3]), renk::acik_gri);
+        QCOMPARE(renk_of(p->kart->txt_bilgi[3]), renk::salt_okunur_zemin);
 
         p->kart->button_yeni->click();
         goruntu_kaydet(p, QStringLiteral("panel_ekleme"));
-        QCOMPARE(renk_of(p->kart->txt_bilgi[2]), renk::sari);
+        QCOMPARE(renk_of(p->kart->txt_bilgi[2]), renk::odak_zemini);
         // Upper case while typing, the caret kept where it was.
         QLineEdit* adres = p->kart->txt_bilgi[6];
         adres->setFocus();

@@ -3,6 +3,7 @@
 #include "common/sorgu_modeli.h"
 #include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
+#include "common/ui/tema.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -18,8 +19,8 @@ void secim_rengi(QTableView* izgara, bool odakta)
 {
     QPalette p = izgara->palette();
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Highlight, odakta ? QColor(0x2F, 0x5D, 0x9E) : QColor(0xC5, 0xD5, 0xEC));
-        p.setColor(g, QPalette::HighlightedText, odakta ? QColor(Qt::white) : QColor(0x1A, 0x1F, 0x29));
+        p.setColor(g, QPalette::Highlight, odakta ? renk::vurgu : renk::soluk_secim_zemini);
+        p.setColor(g, QPalette::HighlightedText, odakta ? renk::secim_yazisi : renk::yazi);
     }
     izgara->setPalette(p);
 }
@@ -112,8 +113,9 @@ void izgara_hazirla(QTableView* izgara, sorgu_modeli* model)
     new siralama_gostergesi(izgara, model);
     // The grid with the focus shows it: a dark frame and its current row in
     // the strong colour; without the focus the row stays marked, lighter.
-    izgara->setStyleSheet(QStringLiteral("QTableView { gridline-color: #D0D7E2; border: 1px solid #B8C4D6; }"
-                                         "QTableView:focus { border: 1px solid #1F4E99; }"));
+    izgara->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; border: 1px solid %2; }"
+                                         "QTableView:focus { border: 1px solid %3; }")
+                              .arg(renk::izgara_cizgisi.name(), renk::cerceve.name(), renk::odak_cercevesi.name()));
     secim_rengi(izgara, false);
     izgara->installEventFilter(odak_izleyici::ornek());
     // A page that can't be read while the grid paints is reported once the

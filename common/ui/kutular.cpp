@@ -3,6 +3,7 @@
 #include "common/bolgesel.h"
 #include "common/metin.h"
 #include "common/ui/pencere.h"
+#include "common/ui/tema.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +27,7 @@ protected:
         auto* k = static_cast<QLineEdit*>(o);
         if (e->type() == QEvent::FocusIn) {
             if (!etkin_ || etkin_()) {
-                arka_plan(k, renk::sari);
+                arka_plan(k, renk::odak_zemini);
                 if (sec_) {
                     // After the click that brought the focus has placed the caret.
                     QPointer<QLineEdit> kp(k);
@@ -166,8 +167,8 @@ void arka_plan(QWidget* kutu, const QColor& r)
 {
     // A disabled box looks disabled whatever its colour: grey, with grey text.
     kutu->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }"
-                                       " QLineEdit:disabled { background-color: #E4E8EE; color: #8A94A3; }")
-                            .arg(r.name()));
+                                       " QLineEdit:disabled { background-color: %2; color: %3; }")
+                            .arg(r.name(), renk::soluk_zemin.name(), renk::soluk_yazi.name()));
     kutu->setProperty("arka_plan", r);
 }
 
@@ -227,7 +228,7 @@ tutar_kutusu::tutar_kutusu(QWidget* ust) : QLineEdit(ust)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setContextMenuPolicy(Qt::NoContextMenu);
     setMaxLength(50);
-    arka_plan(this, renk::beyaz);
+    arka_plan(this, renk::kutu_zemini);
     deger_ayarla(para());
 }
 
@@ -260,7 +261,7 @@ void tutar_kutusu::focusInEvent(QFocusEvent* e)
     if (auto d = deger())
         setText(d->duz_metin(3));
     QLineEdit::focusInEvent(e);
-    arka_plan(this, renk::sari);
+    arka_plan(this, renk::odak_zemini);
     QPointer<tutar_kutusu> kp(this);
     QTimer::singleShot(0, this, [kp] {
         if (kp && kp->hasFocus()) {
@@ -273,7 +274,7 @@ void tutar_kutusu::focusInEvent(QFocusEvent* e)
 void tutar_kutusu::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    arka_plan(this, renk::beyaz);
+    arka_plan(this, renk::kutu_zemini);
     if (text().trimmed().isEmpty())
         setText(QStringLiteral("0"));
     if (auto d = deger())

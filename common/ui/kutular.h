@@ -2,6 +2,7 @@
 // Text box behaviour shared by every window: focus colours, Enter moving on,
 // Turkish upper case while typing, and the amount box.
 #include "common/para.h"
+#include "common/ui/tema.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ void enter_ilerlet(QWidget* kutu);
 // Enter runs `islem` instead; the key is dropped.
 void enter_ile(QWidget* kutu, std::function<void()> islem);
 // The usual text box: odak_rengi + enter_ilerlet.
-void metin_kutusu(QLineEdit* kutu, const QColor& normal = QColor(0xFF, 0xFF, 0xFF));
+void metin_kutusu(QLineEdit* kutu, const QColor& normal = renk::kutu_zemini);
 // At most `n` characters, each counted whole: a character outside the Basic
 // Multilingual Plane (an emoji) is one character, never cut in half, so what
 // was typed reaches the window's checks as it was typed. What goes beyond the

@@ -1,5 +1,7 @@
 #include "common/ui/mesaj.h"
 
+#include "common/ui/tema.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +37,8 @@ QMessageBox::StandardButton mesaj_goster(const QString& metin, mesaj_simgesi sim
 void bilgi_paneli_kur(QWidget* panel, QLabel* yazi)
 {
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("QWidget#%1 { background: #EAF3FC; border: 1px solid #2F6DB5;"
-                                        " border-radius: 6px; }")
-                             .arg(panel->objectName()));
+    panel->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; border: 1px solid %3; border-radius: 6px; }")
+                             .arg(panel->objectName(), renk::bilgi_zemini.name(), renk::bilgi_cercevesi.name()));
     auto* y = new QHBoxLayout(panel);
     y->setContentsMargins(14, 6, 14, 6);
     y->setSpacing(10);
@@ -47,8 +48,9 @@ void bilgi_paneli_kur(QWidget* panel, QLabel* yazi)
     simge->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     y->addWidget(simge, 0, Qt::AlignVCenter);
     yazi->setParent(panel);
-    yazi->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold; font-size: 11pt; border: none;"
-                                       " background: transparent;"));
+    yazi->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 11pt; border: none;"
+                                       " background: transparent;")
+                            .arg(renk::bilgi_yazisi.name()));
     y->addWidget(yazi, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "common/ui/pencere.h"
 
+#include "common/ui/tema.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractSpinBox>
@@ -422,7 +424,7 @@ baslik_seridi::baslik_seridi(const QString& baslik, bool kapatma_dugmesi, QWidge
     QFont f = baslik_->font();
     f.setBold(true);
     baslik_->setFont(f);
-    baslik_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    baslik_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(renk::baslik_seridi_yazisi.name()));
     baslik_->setAttribute(Qt::WA_TransparentForMouseEvents);
     y->addWidget(baslik_, 1);
     if (kapatma_dugmesi) {
@@ -433,9 +435,9 @@ baslik_seridi::baslik_seridi(const QString& baslik, bool kapatma_dugmesi, QWidge
         kapat_->setAutoRaise(true);
         kapat_->setFixedSize(24, 22);
         kapat_->setFocusPolicy(Qt::NoFocus);
-        kapat_->setStyleSheet(QStringLiteral(
-            "QToolButton { color: white; font-weight: bold; border: none; background: transparent; }"
-            "QToolButton:hover { background: #C42B1C; }"));
+        kapat_->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: bold; border: none; background: transparent; }"
+                                             "QToolButton:hover { background: %2; }")
+                                  .arg(renk::baslik_seridi_yazisi.name(), renk::fare_ustunde_kapat_dugmesi.name()));
         connect(kapat_, &QToolButton::clicked, this, &baslik_seridi::kapat_istendi);
         y->addWidget(kapat_);
     }
@@ -445,8 +447,8 @@ void baslik_seridi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0x2F, 0x5D, 0x9E));
-    g.setColorAt(1, QColor(0x1C, 0x3F, 0x73));
+    g.setColorAt(0, renk::baslik_seridi_ust);
+    g.setColorAt(1, renk::baslik_seridi_alt);
     p.fillRect(rect(), g);
 }
 

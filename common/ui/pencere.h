@@ -2,7 +2,8 @@
 // The window mechanism: every window of the program is a child window without
 // a title bar in the main window's MDI area, with one process-wide instance
 // made (and loaded) on first use and destroyed when it is unloaded.
-#include <QColor>
+#include "common/ui/tema.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,16 +18,6 @@ class QToolButton;
 
 // Window and control sizes are given in twips: 15 twips per pixel at 96 dpi.
 constexpr int twip(int t) { return t / 15; }
-
-// Colours of text boxes (the comments give each as a BGR value).
-namespace renk {
-inline const QColor sari{0xFF, 0xFF, 0x80};        // &H0080FFFF, focused box
-inline const QColor beyaz{0xFF, 0xFF, 0xFF};       // &H00FFFFFF
-inline const QColor acik_camgobegi{0xC0, 0xFF, 0xFF}; // &H00FFFFC0
-inline const QColor acik_gri{0xE0, 0xE0, 0xE0};    // &H00E0E0E0
-inline const QColor mavi{0x00, 0x00, 0xFF};        // &H00FF0000, blue text
-inline const QColor kirmizi{0xC0, 0x00, 0x00};
-} // namespace renk
 
 // The MDI area that holds every child window (set by the main window; tests
 // set their own). Without one, windows are shown as top-level windows.

@@ -31,7 +31,7 @@ public:
         if (kontrol == CC_ComboBox && (secenek->state & State_HasFocus) && (secenek->state & State_Enabled)) {
             p->save();
             p->setRenderHint(QPainter::Antialiasing);
-            p->setPen(QPen(QColor(0x1F, 0x4E, 0x99), 2));
+            p->setPen(QPen(renk::odak_cercevesi, 2));
             p->setBrush(Qt::NoBrush);
             p->drawRoundedRect(QRectF(secenek->rect).adjusted(1, 1, -1, -1), 3, 3);
             p->restore();
@@ -62,33 +62,37 @@ public:
 
 QPalette tema_paleti()
 {
-    const QColor pencere(0xEE, 0xF1, 0xF6), yazi(0x1A, 0x1F, 0x29), soluk_yazi(0x8A, 0x94, 0xA3),
-        soluk_zemin(0xE4, 0xE8, 0xEE), vurgu(0x2F, 0x5D, 0x9E);
+    struct rol_rengi {
+        QPalette::ColorRole rol;
+        QColor etkin, kapali; // in the active and inactive groups; in the disabled group
+    };
+    static const rol_rengi renkler[] = {
+        {QPalette::Window, renk::pencere_zemini, renk::pencere_zemini},
+        {QPalette::WindowText, renk::yazi, renk::soluk_yazi},
+        {QPalette::Base, renk::kutu_zemini, renk::soluk_zemin},
+        {QPalette::AlternateBase, renk::alternatif_satir, renk::soluk_zemin},
+        {QPalette::ToolTipBase, renk::ipucu_zemini, renk::ipucu_zemini},
+        {QPalette::ToolTipText, renk::yazi, renk::yazi},
+        {QPalette::PlaceholderText, renk::soluk_yazi, renk::soluk_yazi},
+        {QPalette::Text, renk::yazi, renk::soluk_yazi},
+        {QPalette::Button, renk::dugme_zemini, renk::soluk_zemin},
+        {QPalette::ButtonText, renk::yazi, renk::soluk_yazi},
+        {QPalette::BrightText, renk::secim_yazisi, renk::secim_yazisi},
+        {QPalette::Light, renk::dugme_parlakligi, renk::dugme_parlakligi},
+        {QPalette::Midlight, renk::acik_kenar, renk::acik_kenar},
+        {QPalette::Mid, renk::cerceve, renk::cerceve},
+        {QPalette::Dark, renk::koyu_kenar, renk::koyu_kenar},
+        {QPalette::Shadow, renk::golge, renk::golge},
+        {QPalette::Highlight, renk::vurgu, renk::cerceve},
+        {QPalette::HighlightedText, renk::secim_yazisi, renk::secim_yazisi},
+        {QPalette::Link, renk::baglanti, renk::baglanti},
+        {QPalette::LinkVisited, renk::ziyaret_edilmis_baglanti, renk::ziyaret_edilmis_baglanti},
+        {QPalette::NoRole, Qt::transparent, Qt::transparent},
+    };
     QPalette p;
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool kapali = g == QPalette::Disabled;
-        p.setColor(g, QPalette::Window, pencere);
-        p.setColor(g, QPalette::WindowText, kapali ? soluk_yazi : yazi);
-        p.setColor(g, QPalette::Base, kapali ? soluk_zemin : QColor(Qt::white));
-        p.setColor(g, QPalette::AlternateBase, kapali ? soluk_zemin : QColor(0xF4, 0xF7, 0xFB));
-        p.setColor(g, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDC));
-        p.setColor(g, QPalette::ToolTipText, yazi);
-        p.setColor(g, QPalette::PlaceholderText, soluk_yazi);
-        p.setColor(g, QPalette::Text, kapali ? soluk_yazi : yazi);
-        p.setColor(g, QPalette::Button, kapali ? soluk_zemin : QColor(0xE6, 0xEB, 0xF3));
-        p.setColor(g, QPalette::ButtonText, kapali ? soluk_yazi : yazi);
-        p.setColor(g, QPalette::BrightText, Qt::white);
-        p.setColor(g, QPalette::Light, Qt::white);
-        p.setColor(g, QPalette::Midlight, QColor(0xF5, 0xF7, 0xFA));
-        p.setColor(g, QPalette::Mid, QColor(0xB8, 0xC4, 0xD6));
-        p.setColor(g, QPalette::Dark, QColor(0x8A, 0x9B, 0xB5));
-        p.setColor(g, QPalette::Shadow, QColor(0x4A, 0x52, 0x60));
-        p.setColor(g, QPalette::Highlight, kapali ? QColor(0xB8, 0xC4, 0xD6) : vurgu);
-        p.setColor(g, QPalette::HighlightedText, Qt::white);
-        p.setColor(g, QPalette::Link, QColor(0x1F, 0x4E, 0x99));
-        p.setColor(g, QPalette::LinkVisited, QColor(0x6A, 0x3D, 0x9A));
-        p.setColor(g, QPalette::NoRole, QColor(0, 0, 0, 0));
-    }
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const rol_rengi& r : renkler)
+            p.setColor(g, r.rol, g == QPalette::Disabled ? r.kapali : r.etkin);
     return p;
 }
 
@@ -109,18 +113,23 @@ void tema_uygula(QApplication& uygulama)
     // desktop theme leaves no white text on the program's light windows.
     uygulama.setPalette(tema_paleti());
     uygulama.setWindowIcon(program_simgesi());
-    uygulama.setStyleSheet(QStringLiteral(
-        "QPushButton { color: #1A1F29; border: 1px solid #7A8BA6; border-radius: 4px; padding: 4px 12px;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #DCE4F0); }"
-        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #C8D7EE);"
-        "  border-color: #2F5D9E; }"
-        "QPushButton:pressed { background: #BFD0EA; }"
-        "QPushButton:disabled { color: #9AA3AF; border-color: #C3CAD5; background: #EEF1F6; }"
+    const QString dugme_golgesi = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 ") + renk::dugme_parlakligi.name()
+                                  + QStringLiteral(", stop:1 %1)");
+    uygulama.setStyleSheet(
+        QStringLiteral("QPushButton { color: ") + renk::yazi.name() + "; border: 1px solid " + renk::koyu_cerceve.name()
+        + "; border-radius: 4px; padding: 4px 12px; background: " + dugme_golgesi.arg(renk::dugme_alti.name()) + "; }"
+        + "QPushButton:hover { background: " + dugme_golgesi.arg(renk::fare_ustunde_dugme_alti.name())
+        + "; border-color: " + renk::vurgu.name() + "; }"
+        + "QPushButton:pressed { background: " + renk::basili_dugme.name() + "; }"
+        + "QPushButton:disabled { color: " + renk::kapali_dugme_yazisi.name() + "; border-color: "
+        + renk::kapali_dugme_cercevesi.name() + "; background: " + renk::pencere_zemini.name() + "; }"
         // The focused button: a strong double border (the padding makes up for it).
-        "QPushButton:focus { border: 2px solid #1F4E99; padding: 3px 11px;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #CFDCF0); }"
-        "QGroupBox { border: 1px solid #B8C4D6; border-radius: 4px; margin-top: 10px; padding-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: #1C3F73; font-weight: bold; }"));
+        + "QPushButton:focus { border: 2px solid " + renk::odak_cercevesi.name() + "; padding: 3px 11px; background: "
+        + dugme_golgesi.arg(renk::odaktaki_dugme_alti.name()) + "; }"
+        + "QGroupBox { border: 1px solid " + renk::cerceve.name()
+        + "; border-radius: 4px; margin-top: 10px; padding-top: 6px; }"
+        + "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: " + renk::baslik_yazisi.name()
+        + "; font-weight: bold; }");
     davranis_kur(uygulama);
 }
 

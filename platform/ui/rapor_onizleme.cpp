@@ -2,6 +2,7 @@
 
 #include "common/metin.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "platform/ui/adimli_is.h"
 #include "platform/ui/rapor_motoru.h"
 #include "platform/ui/rapor_sayfalayici.h"
@@ -62,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0x80, 0x86, 0x90));
+        p.fillRect(rect(), renk::onizleme_zemini);
         const qreal dpr = devicePixelRatioF();
         const qreal olcek = o_->olcek();
         if (o_->resim_sayfasi_ != o_->sayfa_ || o_->resim_olcegi_ != olcek || o_->resim_toplami_ != o_->s_->sayfa_sayisi()) {
@@ -76,7 +77,7 @@ protected:
         }
         const QSizeF boyut = QSizeF(o_->resim_.size()) / o_->resim_.devicePixelRatio();
         const QPointF yer(std::max<qreal>(kenar, (width() - boyut.width()) / 2), kenar);
-        p.fillRect(QRectF(yer + QPointF(3, 3), boyut), QColor(0x50, 0x55, 0x5E));
+        p.fillRect(QRectF(yer + QPointF(3, 3), boyut), renk::sayfa_golgesi);
         p.drawImage(yer, o_->resim_);
     }
 

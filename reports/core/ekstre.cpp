@@ -1,33 +1,32 @@
 #include "reports/core/ekstre.h"
 
+#include "reports/core/kriter_kurucu.h"
 #include "reports/core/rapor_siralama.h"
 #include "common/metin.h"
 #include "common/satir_okuyucu.h"
-#include "common/turkce_kosul.h"
 #include "common/veritabani.h"
 
 namespace {
-void kosul_ekle(kayit_kaynagi& s, const turkce_kosul& k) { s.kosul(k.sql, k.degerler); }
+// The ticked boxes in the order of the window.
+kriter_kurucu kriterler(const ekstre_kriterleri& k)
+{
+    kriter_kurucu c;
+    c.tarih(k.tarih)
+        .deger(QStringLiteral("Belge No"), QStringLiteral("belgeno"), k.belgeno, kriter_eslesmesi::turkce_tam)
+        .deger(QStringLiteral("İşlem Tipi"), QStringLiteral("islemtipi"), k.islemtipi, kriter_eslesmesi::tam)
+        .deger(QStringLiteral("Ödeme Şekli"), QStringLiteral("odemesekli"), k.odemesekli, kriter_eslesmesi::tam)
+        .deger(QStringLiteral("Teslim Alan"), QStringLiteral("teslimalan"), k.teslimalan, kriter_eslesmesi::turkce_onek)
+        .deger(QStringLiteral("Teslim Yeri"), QStringLiteral("teslimyeri"), k.teslimyeri, kriter_eslesmesi::turkce_onek)
+        .deger(QStringLiteral("Açıklama"), QStringLiteral("aciklama"), k.aciklama, kriter_eslesmesi::turkce_tam);
+    return c;
+}
 
+// The customer, then the ticked boxes.
 void kosullari_ekle(kayit_kaynagi& s, const ekstre_kriterleri& k)
 {
     s.kosul(QStringLiteral("musterino=?"), {k.musterino});
-    if (k.tarih)
-        s.tarih_arasinda(QStringLiteral("tarih"), *k.tarih);
-    if (k.belgeno)
-        kosul_ekle(s, turkce_esit_kosulu(QStringLiteral("belgeno"), *k.belgeno));
-    if (k.islemtipi)
-        s.kosul(QStringLiteral("islemtipi=?"), {*k.islemtipi});
-    if (k.odemesekli)
-        s.kosul(QStringLiteral("odemesekli=?"), {*k.odemesekli});
-    if (k.teslimalan)
-        kosul_ekle(s, turkce_onek_kosulu(QStringLiteral("teslimalan"), *k.teslimalan));
-    if (k.teslimyeri)
-        kosul_ekle(s, turkce_onek_kosulu(QStringLiteral("teslimyeri"), *k.teslimyeri));
-    if (k.aciklama)
-        kosul_ekle(s, turkce_esit_kosulu(QStringLiteral("aciklama"), *k.aciklama));
+    kriterler(k).kosullari_ekle(s);
 }
-
 } // namespace
 
 const QStringList& ekstre_siralamalari() { return hareket_siralamalari(); }
@@ -45,25 +44,7 @@ kayit_kaynagi ekstre_kaynagi(const ekstre_kriterleri& k)
 
 QString ekstre_kriter_metni(const ekstre_kriterleri& k)
 {
-    const QString ayrac = QStringLiteral(", ");
-    QString m;
-    if (k.tarih)
-        m += QStringLiteral(" Tarih Aralığı ") + k.tarih->metin() + ayrac;
-    if (k.belgeno)
-        m += QStringLiteral("Belge No=") + *k.belgeno + ayrac;
-    if (k.islemtipi)
-        m += QStringLiteral("İşlem Tipi=") + *k.islemtipi + ayrac;
-    if (k.odemesekli)
-        m += QStringLiteral("Ödeme Şekli=") + *k.odemesekli + ayrac;
-    if (k.teslimalan)
-        m += QStringLiteral("Teslim Alan=") + *k.teslimalan + ayrac;
-    if (k.teslimyeri)
-        m += QStringLiteral("Teslim Yeri=") + *k.teslimyeri + ayrac;
-    if (k.aciklama)
-        m += QStringLiteral("Açıklama=") + *k.aciklama + ayrac;
-    if (m.isEmpty())
-        m = QStringLiteral("Müşterinin tüm hesap hareketleri,");
-    return QStringLiteral("RAPOR KRİTERLERİ: ") + m;
+    return kriterler(k).metin(QStringLiteral("Müşterinin tüm hesap hareketleri,"));
 }
 
 kayit_kaynagi ekstre_toplam_kaynagi(const ekstre_kriterleri& k)

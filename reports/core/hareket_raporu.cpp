@@ -1,19 +1,19 @@
 #include "reports/core/hareket_raporu.h"
 
+#include "reports/core/kriter_kurucu.h"
 #include "reports/core/rapor_siralama.h"
 #include "common/satir_okuyucu.h"
 #include "common/veritabani.h"
 
 namespace {
-// The criteria as conditions on `hareketler`, in the fixed order of the boxes.
-void kosullari_ekle(kayit_kaynagi& s, const hareket_raporu_kriterleri& k)
+// The ticked boxes in the order of the window, as conditions on `hareketler`.
+kriter_kurucu kriterler(const hareket_raporu_kriterleri& k)
 {
-    if (k.tarih)
-        s.tarih_arasinda(QStringLiteral("hareketler.tarih"), *k.tarih);
-    if (k.islemtipi)
-        s.kosul(QStringLiteral("hareketler.islemtipi=?"), {*k.islemtipi});
-    if (k.odemesekli)
-        s.kosul(QStringLiteral("hareketler.odemesekli=?"), {*k.odemesekli});
+    kriter_kurucu c(QStringLiteral("hareketler."));
+    c.tarih(k.tarih)
+        .deger(QStringLiteral("İşlem Tipi"), QStringLiteral("islemtipi"), k.islemtipi, kriter_eslesmesi::tam)
+        .deger(QStringLiteral("Ödeme Şekli"), QStringLiteral("odemesekli"), k.odemesekli, kriter_eslesmesi::tam);
+    return c;
 }
 } // namespace
 
@@ -28,30 +28,21 @@ kayit_kaynagi hareket_raporu_kaynagi(const hareket_raporu_kriterleri& k)
         "select musterikart.adisoyadi as musteri_adisoyadi, musterikart.musterikodu as musteri_kodu,"
         " musterikart.firmaadi as musteri_firmaadi, hareketler.*"
         " from musterikart inner join hareketler on musterikart.musterino = hareketler.musterino");
-    kosullari_ekle(s, k);
+    kriterler(k).kosullari_ekle(s);
     s.siralama = hareket_raporu_siralama_ifadesi(k.siralama);
     return s;
 }
 
 QString hareket_raporu_kriter_metni(const hareket_raporu_kriterleri& k)
 {
-    QString metin;
-    if (k.tarih)
-        metin += QStringLiteral(" Tarih Aralığı ") + k.tarih->metin() + QStringLiteral(", ");
-    if (k.islemtipi)
-        metin += QStringLiteral("İşlem Tipi=") + *k.islemtipi + QStringLiteral(", ");
-    if (k.odemesekli)
-        metin += QStringLiteral("Ödeme Şekli=") + *k.odemesekli + QStringLiteral(", ");
-    if (metin.isEmpty())
-        metin = QStringLiteral("Tüm hesap hareketleri,");
-    return QStringLiteral("RAPOR KRİTERLERİ: ") + metin;
+    return kriterler(k).metin(QStringLiteral("Tüm hesap hareketleri,"));
 }
 
 kayit_kaynagi hareket_raporu_toplam_kaynagi(const hareket_raporu_kriterleri& k)
 {
     kayit_kaynagi s;
     s.secim = QStringLiteral("select sum(borc), sum(alacak) from hareketler");
-    kosullari_ekle(s, k);
+    kriterler(k).kosullari_ekle(s);
     return s;
 }
 
