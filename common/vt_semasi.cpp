@@ -229,32 +229,25 @@ std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata)
     return f;
 }
 
-bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int* hata_kodu,
-                        const indeks_ilerlemesi& ilerleme)
+namespace {
+// Runs `adimlar` (index statements) in one transaction, telling `ilerleme`
+// before each one and, while one runs, every few thousand steps of the
+// engine (making an index over a large book takes seconds).
+bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* hata_kodu,
+                  const indeks_ilerlemesi& ilerleme, const QStringList& once = {})
 {
-    if (!fark.indeks_isi_var())
-        return true;
-    const sema_tanimi* program = program_tanimi(hata);
-    if (!program)
-        return false;
-    const sema_tanimi& p = *program;
     if (!calistir(db, QStringLiteral("BEGIN IMMEDIATE"), hata, hata_kodu))
         return false;
     bool tamam = true;
-    for (const QString& ad : fark.eski_indeksler) {
-        tamam = calistir(db, QStringLiteral("DROP INDEX ") + tirnakla(ad), hata, hata_kodu);
+    for (const QString& sql : once) {
+        tamam = calistir(db, sql, hata, hata_kodu);
         if (!tamam)
             break;
     }
-    QStringList yapilacak = fark.eksik_indeksler;
-    for (const QString& ad : fark.eski_indeksler)
-        if (p.indeksler.contains(ad.toLower()))
-            yapilacak << ad;
-    // While an index is made the engine reports every few thousand steps.
     struct durum {
         const indeks_ilerlemesi* ilerleme;
         int yapilan, toplam;
-    } d{&ilerleme, 0, int(yapilacak.size())};
+    } d{&ilerleme, 0, int(adimlar.size())};
     if (ilerleme)
         sqlite3_progress_handler(
             db, 20000,
@@ -264,11 +257,11 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
                 return 0;
             },
             &d);
-    for (qsizetype i = 0; tamam && i < yapilacak.size(); ++i) {
+    for (qsizetype i = 0; tamam && i < adimlar.size(); ++i) {
         d.yapilan = int(i);
         if (ilerleme)
             ilerleme(d.yapilan, d.toplam);
-        tamam = calistir(db, p.indeksler.value(yapilacak[i].toLower()).sql, hata, hata_kodu);
+        tamam = calistir(db, adimlar[i], hata, hata_kodu);
     }
     if (ilerleme)
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
@@ -276,6 +269,42 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
         return true;
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
+}
+} // namespace
+
+bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int* hata_kodu,
+                        const indeks_ilerlemesi& ilerleme)
+{
+    if (!fark.indeks_isi_var())
+        return true;
+    const sema_tanimi* program = program_tanimi(hata);
+    if (!program)
+        return false;
+    const sema_tanimi& p = *program;
+    QStringList silinecek;
+    for (const QString& ad : fark.eski_indeksler)
+        silinecek << QStringLiteral("DROP INDEX ") + tirnakla(ad);
+    QStringList yapilacak;
+    for (const QString& ad : fark.eksik_indeksler)
+        yapilacak << p.indeksler.value(ad.toLower()).sql;
+    for (const QString& ad : fark.eski_indeksler)
+        if (p.indeksler.contains(ad.toLower()))
+            yapilacak << p.indeksler.value(ad.toLower()).sql;
+    return dizin_islemi(db, yapilacak, hata, hata_kodu, ilerleme, silinecek);
+}
+
+bool dizinleri_yeniden_kur(sqlite3* db, QString* hata, int* hata_kodu, const indeks_ilerlemesi& ilerleme)
+{
+    const auto okunan = sema_oku(db, hata);
+    if (!okunan) {
+        if (hata_kodu)
+            *hata_kodu = sqlite3_extended_errcode(db);
+        return false;
+    }
+    QStringList adimlar;
+    for (const nesne& x : okunan->indeksler)
+        adimlar << QStringLiteral("REINDEX ") + tirnakla(x.ad);
+    return dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme);
 }
 
 QString sema_sorunlari_metni(const sema_farki& fark)
@@ -292,4 +321,81 @@ bool program_semasi_uygun(sqlite3* db, QString* neden)
     if (!fark->uygun() && neden)
         *neden = sema_sorunlari_metni(*fark);
     return fark->uygun();
+}
+
+namespace {
+// The largest gap between a table's largest key and its row counter that a
+// book of this program can have (rows deleted after they were added).
+constexpr qint64 sayac_payi = 1000000000;
+
+// The counts of one statement's first row; empty when it cannot be read.
+QList<qint64> sayilar(sqlite3* db, const char* sql)
+{
+    QList<qint64> l;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            l << sqlite3_column_int64(s, i);
+    sqlite3_finalize(s);
+    return l;
+}
+} // namespace
+
+bool program_degerleri_uygun(sqlite3* db, QString* neden)
+{
+    const auto yaz = [neden](const QString& m) {
+        if (neden)
+            *neden = m;
+        return false;
+    };
+    const auto okunamadi = [&] { return yaz(motor_hatasi_metni(db)); };
+    // One pass over the movements: each field that must hold an integer,
+    // and the date.
+    const QList<qint64> h = sayilar(db,
+        "select count(*),"
+        " coalesce(sum(typeof(musterino) <> 'integer'), 0),"
+        " coalesce(sum(typeof(borc) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(alacak) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(toplamtutar) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(odenentutar) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(tarih) <> 'text' or date(tarih) is not tarih), 0)"
+        " from hareketler");
+    if (h.size() != 7)
+        return okunamadi();
+    const char* alanlar[] = {"musterino", "borc", "alacak", "toplamtutar", "odenentutar"};
+    for (int i = 0; i < 5; ++i)
+        if (h[i + 1] > 0)
+            return yaz(QStringLiteral("'hareketler' tablosunun '%1' alanında sayı olmayan %2 değer var (tutarlar ve "
+                                      "numaralar tam sayı olmalı).")
+                           .arg(QLatin1String(alanlar[i]))
+                           .arg(h[i + 1]));
+    if (h[6] > 0)
+        return yaz(QStringLiteral("'hareketler' tablosunun 'tarih' alanında geçerli bir tarih olmayan %1 değer var.")
+                       .arg(h[6]));
+    const QList<qint64> d = sayilar(db,
+        "select coalesce(sum(typeof(musterino) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(bakiye) not in ('integer', 'null')), 0) from hesapdurumlari");
+    if (d.size() != 2)
+        return okunamadi();
+    if (d[0] + d[1] > 0)
+        return yaz(QStringLiteral("'hesapdurumlari' tablosunda sayı olmayan %1 değer var.").arg(d[0] + d[1]));
+    // The counters: the customer code counter and the engine's row counters.
+    const QByteArray sayac_sql = "select"
+        " (select count(*) from son_musterino where typeof(musterino) <> 'integer' or musterino < 0"
+        "   or musterino > (select coalesce(max(musterino), 0) from musterikart) + " + QByteArray::number(sayac_payi) + "),"
+        " (select count(*) from sqlite_sequence where name = 'hareketler' and (typeof(seq) <> 'integer'"
+        "   or seq > (select coalesce(max(hareketno), 0) from hareketler) + " + QByteArray::number(sayac_payi) + ")),"
+        " (select count(*) from sqlite_sequence where name = 'musterikart' and (typeof(seq) <> 'integer'"
+        "   or seq > (select coalesce(max(musterino), 0) from musterikart) + " + QByteArray::number(sayac_payi) + "))";
+    const QList<qint64> c = sayilar(db, sayac_sql.constData());
+    if (c.size() != 3)
+        return okunamadi();
+    if (c[0] > 0)
+        return yaz(QStringLiteral("'son_musterino' tablosundaki müşteri sayacı geçersiz."));
+    for (int i = 1; i < 3; ++i)
+        if (c[i] > 0)
+            return yaz(QStringLiteral("'%1' tablosunun kayıt sayacı en büyük kayıt numarasının çok üstünde; bu "
+                                      "hâliyle yeni kayıt eklenemez.")
+                           .arg(i == 1 ? QStringLiteral("hareketler") : QStringLiteral("musterikart")));
+    return true;
 }

@@ -45,6 +45,13 @@ using indeks_ilerlemesi = std::function<void(int yapilan, int toplam)>;
 bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr,
                         const indeks_ilerlemesi& ilerleme = {});
 
+// Rebuilds every index of the database open on `db` from its table, one
+// index after another in one transaction, reporting as indeksleri_tamamla
+// does: damage confined to indexes goes with it, the tables stay as they
+// are. False with the engine's error otherwise.
+bool dizinleri_yeniden_kur(sqlite3* db, QString* hata = nullptr, int* hata_kodu = nullptr,
+                           const indeks_ilerlemesi& ilerleme = {});
+
 // The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);
 
@@ -53,3 +60,11 @@ QString sema_sorunlari_metni(const sema_farki& fark);
 // the check that copies of the database pass before they are kept. `neden`
 // gets a Turkish sentence otherwise.
 bool program_semasi_uygun(sqlite3* db, QString* neden = nullptr);
+
+// Whether the values of the database open on `db` are what the program
+// writes: amounts and keys integers (or NULL where a field may stay
+// unwritten), movement dates valid ISO dates, and the row counters of the
+// tables no higher than their largest key plus a margin (a counter at the
+// 64-bit limit makes every later insert fail). One pass over each table.
+// `neden` gets a Turkish sentence otherwise.
+bool program_degerleri_uygun(sqlite3* db, QString* neden = nullptr);

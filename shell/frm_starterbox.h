@@ -34,6 +34,15 @@ private:
     void adim_timer3();
     void adim_timer2();
     void adim_timer1();
+    // Indexes found damaged at an earlier start are rebuilt from the tables,
+    // after the user is told; true when they were.
+    bool dizinleri_onar();
+    // The daily step is done: the bar at 100, the hand-over timer started.
+    void devret();
+
+    bool devredildi_ = false;
+    bool denetim_bekliyor_ = false; // check the book once the main window is up
+    bool onarildi_ = false;         // its indexes were rebuilt at this start
 };
 
 // The lock of the running copy, held for the whole run once the splash has

@@ -5,6 +5,7 @@
 #include "platform/tek_kopya.h"
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
+#include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "support/test_ortami.h"
@@ -22,8 +23,43 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
+// Holds every copy at its second step (opened, nothing copied yet) until
+// birak(), so that a test acts while a copy is certainly under way.
+struct kopya_tutucu {
+    std::mutex m;
+    std::condition_variable cv;
+    bool serbest = false;
+    std::atomic<bool> tutuldu{false};
+    kopya_tutucu()
+    {
+        vt_kopyasi::adim_kancasi_ayarla([this](const vt_kopyasi& k) {
+            if (k.adim_sayisi() != 1)
+                return;
+            tutuldu = true;
+            std::unique_lock l(m);
+            cv.wait(l, [this] { return serbest; });
+        });
+    }
+    ~kopya_tutucu()
+    {
+        birak();
+        test_ortami::arka_plan_islerini_bekle();
+        vt_kopyasi::adim_kancasi_ayarla({});
+    }
+    void birak()
+    {
+        {
+            std::lock_guard l(m);
+            serbest = true;
+        }
+        cv.notify_all();
+    }
+};
+
 QByteArray ozet(const QString& dosya)
 {
     QFile f(dosya);
@@ -330,7 +366,7 @@ private Q_SLOTS:
         goruntu_kaydet(&w, QStringLiteral("frm_geriyukleme_ilerleme"));
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
         // Four ticks, then the copy's own progress up to 100.
-        QCOMPARE(adimlar.mid(0, 4), (QList<int>{20, 40, 60, 80}));
+        QCOMPARE(adimlar.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
         QCOMPARE(adimlar.last(), 100);
         QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
         QCOMPARE(dorduncu_adimda, once);
@@ -556,20 +592,22 @@ private Q_SLOTS:
         w.txt_konum->setText(yedek);
         w.ZemkoXPButton5->click();
         QList<int> adimlar;
-        bool tikta = false, kopyada = false;
+        bool tikta = false;
         connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&](int v) {
             adimlar << v;
-            bool& basildi = v > 80 ? kopyada : tikta;
-            if (!basildi && (v == 40 || (v > 80 && v < 100))) {
-                basildi = true;
+            if (v == 40 && !tikta) {
+                tikta = true;
                 QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Space);
             }
         });
+        kopya_tutucu tut;
         w.ZemkoXPButton7->click();
+        QVERIFY(bekle([&] { return tut.tutuldu.load(); }));
+        QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Space);
+        tut.birak();
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
-        QTest::qWait(600);
-        QVERIFY(tikta && kopyada);
-        QCOMPARE(adimlar.mid(0, 4), (QList<int>{20, 40, 60, 80}));
+        QVERIFY(tikta);
+        QCOMPARE(adimlar.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
         QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));

@@ -2,6 +2,7 @@
 // and the indexes an earlier build lacked, copies made in steps and checked
 // before they are kept, the journal a crash leaves behind, the leftovers of
 // killed copies, and the lock of the running copy.
+#include "platform/kitap_yanlari.h"
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
 #include "common/veritabani.h"

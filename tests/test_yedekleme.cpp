@@ -6,6 +6,7 @@
 #include "common/bolgesel.h"
 #include "common/saat.h"
 #include "common/ui/pencere.h"
+#include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "shell/core/yedekleme.h"
@@ -34,6 +35,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <condition_variable>
+#include <mutex>
 
 // Records the pages and folders the program asks the desktop to open.
 class acilan_adresler : public QObject {
@@ -56,6 +59,39 @@ public Q_SLOTS:
 
 namespace {
 const QDate gun(2024, 3, 15);
+
+// Holds every copy at its second step (opened, nothing copied yet) until
+// birak(), so that a test acts while a copy is certainly under way.
+struct kopya_tutucu {
+    std::mutex m;
+    std::condition_variable cv;
+    bool serbest = false;
+    std::atomic<bool> tutuldu{false};
+    kopya_tutucu()
+    {
+        vt_kopyasi::adim_kancasi_ayarla([this](const vt_kopyasi& k) {
+            if (k.adim_sayisi() != 1)
+                return;
+            tutuldu = true;
+            std::unique_lock l(m);
+            cv.wait(l, [this] { return serbest; });
+        });
+    }
+    ~kopya_tutucu()
+    {
+        birak();
+        test_ortami::arka_plan_islerini_bekle();
+        vt_kopyasi::adim_kancasi_ayarla({});
+    }
+    void birak()
+    {
+        {
+            std::lock_guard l(m);
+            serbest = true;
+        }
+        cv.notify_all();
+    }
+};
 
 void kisa_tarih_yaz(const QString& dosya, const QString& bicim)
 {
@@ -205,9 +241,10 @@ private Q_SLOTS:
         QCOMPARE(f->txt_konum->text(), o.klasor() + QStringLiteral("/kok/Tarsolin_Yedek_16_03_2024"));
     }
 
-    // A backup keeps the permissions of the database; a database that is
-    // damaged makes no backup: the failure names the cause and nothing is
-    // left in the folder.
+    // A backup keeps the permissions of the database. A database that is
+    // damaged: the copy counts once it is in place and the window closes;
+    // its check, which goes on while the program is used, finds the damage,
+    // removes the copy and says so, and the book is kept from writes.
     void izinler_ve_bozuk_veritabani()
     {
         test_ortami o;
@@ -223,6 +260,7 @@ private Q_SLOTS:
         const QString klasor = o.klasor() + QStringLiteral("/kok/a");
         f->txt_konum->setText(klasor);
         yedekle(f);
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
         const QStringList dosyalar = QDir(klasor).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(dosyalar.size(), 1);
@@ -241,14 +279,18 @@ private Q_SLOTS:
         const QString ikinci = o.klasor() + QStringLiteral("/kok/b");
         f->txt_konum->setText(ikinci);
         yedekle(f);
-        QCOMPARE(o.mesajlar.size(), 2);
-        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::kritik);
-        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\nLütfen Belirttiğiniz "
-                                                         "Dizinde Mevcut Bir Yedek Dosyasının Olmadığını Kontrol Ederek "
-                                                         "Tekrar Deneyiniz.\n\nVeritabanının sayfaları bozuk.\n(Ayrıntı: ")),
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 3);
+        QCOMPARE(o.mesajlar[1].metin, QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        QCOMPARE(o.mesajlar[2].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Alınan yedek (%1/Tarsolin_").arg(ikinci))
+                     && o.son_mesaj().contains(QStringLiteral("denetimde bozuk çıktı ve silindi"))
+                     && o.son_mesaj().contains(QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: ")),
                  qPrintable(o.son_mesaj()));
         QVERIFY(QDir(ikinci).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        QCOMPARE(acilan.adresler.size(), 1);
+        QCOMPARE(acilan.adresler.size(), 2);
+        const auto yazilamaz = veritabani_yazilamiyor();
+        QVERIFY(yazilamaz && yazilamaz->startsWith(QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor.")));
     }
 
     // A folder whose parent is missing: the copy fails with the message, nothing is made.
@@ -288,26 +330,15 @@ private Q_SLOTS:
     void kopyalarken_kapatma()
     {
         test_ortami o;
-        {
-            vt_islemi is;
-            for (int i = 0; i < 3000; ++i)
-                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(300, QChar(u'A' + i % 26)));
-            is.tamamla();
-        }
+        kopya_tutucu tut;
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = f->txt_konum->text();
-        int kapatildigi_an = -1;
-        connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) {
-            if (v > 80 && v < 100 && kapatildigi_an < 0) {
-                kapatildigi_an = v;
-                f->ZemkoXPButton3->click();
-            }
-        });
         f->ZemkoXPButton5->click();
-        QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));
-        QVERIFY(kapatildigi_an > 80);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(200);
+        QVERIFY(bekle([&] { return tut.tutuldu.load(); }));
+        f->ZemkoXPButton3->click();
+        QVERIFY(!frm_yedekleme::yuklu());
+        tut.birak();
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QVERIFY(QDir(klasor).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(o.mesajlar.isEmpty());
     }
@@ -322,19 +353,22 @@ private Q_SLOTS:
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = f->txt_konum->text();
         QList<int> degerler;
-        bool tikta = false, kopyada = false;
+        bool tikta = false;
         connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) {
             degerler << v;
-            bool& basildi = v > 80 ? kopyada : tikta;
-            if (!basildi && (v == 40 || (v > 80 && v < 100))) {
-                basildi = true;
+            if (v == 40 && !tikta) {
+                tikta = true;
                 QTest::keyClick(f->ZemkoXPButton5, Qt::Key_Space);
             }
         });
+        kopya_tutucu tut;
         f->ZemkoXPButton5->click();
+        QVERIFY(bekle([&] { return tut.tutuldu.load(); }));
+        QTest::keyClick(f->ZemkoXPButton5, Qt::Key_Space);
+        tut.birak();
         QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));
-        QTest::qWait(600);
-        QVERIFY(tikta && kopyada);
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QVERIFY(tikta);
         QCOMPARE(degerler.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
         QVERIFY(std::is_sorted(degerler.cbegin(), degerler.cend()));
         QCOMPARE(o.mesajlar.size(), 1);

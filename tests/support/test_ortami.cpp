@@ -2,6 +2,7 @@
 
 #include "common/ui/pencere.h"
 #include "common/ui/program.h"
+#include "platform/kopya_surucusu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,7 @@ test_ortami::test_ortami(bool vt_ac) : cekirdek_ortami(vt_ac)
 test_ortami::~test_ortami()
 {
     pencereleri_kapat();
+    arka_plan_islerini_bekle();
     if (mdi_) {
         if (mdi_alani() == mdi_.get())
             mdi_alani_ayarla(nullptr);
@@ -51,6 +53,18 @@ void test_ortami::pencereleri_kapat()
             p->kapat();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool test_ortami::arka_plan_islerini_bekle(int ms)
+{
+    const bool bitti = bekle(
+        [] {
+            const auto surenler = QCoreApplication::instance()->findChildren<kopya_surucusu*>(Qt::FindDirectChildrenOnly);
+            return std::all_of(surenler.cbegin(), surenler.cend(), [](kopya_surucusu* k) { return k->bitti_mi(); });
+        },
+        ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return bitti;
 }
 
 void goruntu_kaydet(QWidget* w, const QString& ad)

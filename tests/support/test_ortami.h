@@ -27,6 +27,9 @@ public:
 
     // Closes every loaded window (their unload steps run).
     void pencereleri_kapat();
+    // Waits until the copies that run on after their window (a backup's
+    // check) have ended and told what they found; false after `ms`.
+    static bool arka_plan_islerini_bekle(int ms = 60000);
 
 private:
     std::unique_ptr<QMdiArea> mdi_;

@@ -49,8 +49,16 @@ QString boyut_metni(qint64 bayt)
     return metin + QStringLiteral(" MB");
 }
 
+std::shared_ptr<dosya_denetimi> geri_yukleme_denetimi(const QString& yedek)
+{
+    return std::make_shared<dosya_denetimi>(
+        yedek, denetim_turu::sayfalar,
+        [](sqlite3* db, QString* neden) { return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden); },
+        false, true);
+}
+
 geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
-                                           QString* hata)
+                                           QString* hata, std::shared_ptr<dosya_denetimi> denetim)
 {
     // The database must not be in use: a running main program would go on
     // writing into the file that the restore replaces.
@@ -72,8 +80,7 @@ geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_
     }
     yarim_kopyalari_temizle(veri);
     is.kopya = std::make_unique<vt_kopyasi>(yedek, yollar.veritabani, vt_kopyasi::kip::degistir);
-    is.kopya->kaynak_salt_okunur(true);
-    is.kopya->denetleyici_ayarla(program_semasi_uygun);
+    is.kopya->onceden_denetim_ayarla(denetim ? std::move(denetim) : geri_yukleme_denetimi(yedek));
     return geri_yukleme_sonucu::tamam;
 }
 
