@@ -405,9 +405,9 @@ bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k)
 
 void bozukluk_kaydi_sil() { QFile::remove(kayit_dosyasi()); }
 
-QString bozukluk_metni(const bozukluk_kaydi& k)
+QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
 {
-    const QString bulunan = k.ayrinti.isEmpty() ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti);
+    const QString bulunan = k.ayrinti.isEmpty() || !bulunanla ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti);
     if (k.t == bozukluk_kaydi::tur::dizin)
         return QStringLiteral("Veritabanının dizinlerinde bozulma bulundu; kayıtların kendisi sağlam. Dizinler, "
                               "program yeniden açıldığında kayıtlardan yeniden oluşturulacak. O zamana kadar kayıtlar "

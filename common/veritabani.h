@@ -87,8 +87,8 @@ std::optional<bozukluk_kaydi> bozukluk_kaydi_oku();
 // Writes the record with the identity that the book has now.
 bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k);
 void bozukluk_kaydi_sil();
-// The record as a Turkish text: what was found and what to do.
-QString bozukluk_metni(const bozukluk_kaydi& k);
+// The record as a Turkish text: what to do and (with `bulunanla`) what was found.
+QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla = true);
 
 // Makes the open connection refuse every write from now on, each refusal
 // saying `neden`; the next veritabani_ac() decides again.

@@ -23,42 +23,8 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
-#include <condition_variable>
-#include <mutex>
 
 namespace {
-// Holds every copy at its second step (opened, nothing copied yet) until
-// birak(), so that a test acts while a copy is certainly under way.
-struct kopya_tutucu {
-    std::mutex m;
-    std::condition_variable cv;
-    bool serbest = false;
-    std::atomic<bool> tutuldu{false};
-    kopya_tutucu()
-    {
-        vt_kopyasi::adim_kancasi_ayarla([this](const vt_kopyasi& k) {
-            if (k.adim_sayisi() != 1)
-                return;
-            tutuldu = true;
-            std::unique_lock l(m);
-            cv.wait(l, [this] { return serbest; });
-        });
-    }
-    ~kopya_tutucu()
-    {
-        birak();
-        test_ortami::arka_plan_islerini_bekle();
-        vt_kopyasi::adim_kancasi_ayarla({});
-    }
-    void birak()
-    {
-        {
-            std::lock_guard l(m);
-            serbest = true;
-        }
-        cv.notify_all();
-    }
-};
 
 QByteArray ozet(const QString& dosya)
 {
@@ -600,9 +566,9 @@ private Q_SLOTS:
                 QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Space);
             }
         });
-        kopya_tutucu tut;
+        kopya_tutucu tut([](const vt_kopyasi& k) { return k.adim_sayisi() == 1; });
         w.ZemkoXPButton7->click();
-        QVERIFY(bekle([&] { return tut.tutuldu.load(); }));
+        QVERIFY(bekle([&] { return tut.tutuldu(); }));
         QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Space);
         tut.birak();
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));

@@ -35,8 +35,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
-#include <condition_variable>
-#include <mutex>
 
 // Records the pages and folders the program asks the desktop to open.
 class acilan_adresler : public QObject {
@@ -59,39 +57,6 @@ public Q_SLOTS:
 
 namespace {
 const QDate gun(2024, 3, 15);
-
-// Holds every copy at its second step (opened, nothing copied yet) until
-// birak(), so that a test acts while a copy is certainly under way.
-struct kopya_tutucu {
-    std::mutex m;
-    std::condition_variable cv;
-    bool serbest = false;
-    std::atomic<bool> tutuldu{false};
-    kopya_tutucu()
-    {
-        vt_kopyasi::adim_kancasi_ayarla([this](const vt_kopyasi& k) {
-            if (k.adim_sayisi() != 1)
-                return;
-            tutuldu = true;
-            std::unique_lock l(m);
-            cv.wait(l, [this] { return serbest; });
-        });
-    }
-    ~kopya_tutucu()
-    {
-        birak();
-        test_ortami::arka_plan_islerini_bekle();
-        vt_kopyasi::adim_kancasi_ayarla({});
-    }
-    void birak()
-    {
-        {
-            std::lock_guard l(m);
-            serbest = true;
-        }
-        cv.notify_all();
-    }
-};
 
 void kisa_tarih_yaz(const QString& dosya, const QString& bicim)
 {
@@ -330,11 +295,11 @@ private Q_SLOTS:
     void kopyalarken_kapatma()
     {
         test_ortami o;
-        kopya_tutucu tut;
+        kopya_tutucu tut([](const vt_kopyasi& k) { return k.adim_sayisi() == 1; });
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = f->txt_konum->text();
         f->ZemkoXPButton5->click();
-        QVERIFY(bekle([&] { return tut.tutuldu.load(); }));
+        QVERIFY(bekle([&] { return tut.tutuldu(); }));
         f->ZemkoXPButton3->click();
         QVERIFY(!frm_yedekleme::yuklu());
         tut.birak();
@@ -361,9 +326,9 @@ private Q_SLOTS:
                 QTest::keyClick(f->ZemkoXPButton5, Qt::Key_Space);
             }
         });
-        kopya_tutucu tut;
+        kopya_tutucu tut([](const vt_kopyasi& k) { return k.adim_sayisi() == 1; });
         f->ZemkoXPButton5->click();
-        QVERIFY(bekle([&] { return tut.tutuldu.load(); }));
+        QVERIFY(bekle([&] { return tut.tutuldu(); }));
         QTest::keyClick(f->ZemkoXPButton5, Qt::Key_Space);
         tut.birak();
         QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));

@@ -112,7 +112,7 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
     k.yedek = en_yeni_gunluk_yedek();
     bozukluk_kaydi_yaz(k);
     salt_okunur_yap(bozukluk_metni(k));
-    return bas + QStringLiteral("\n\n") + bozukluk_metni(k) + QStringLiteral("\n\n") + is.hata();
+    return bas + QStringLiteral("\n\n") + is.hata() + QStringLiteral("\n\n") + bozukluk_metni(k, false);
 }
 
 bool gunun_yedegini_al(QString* bildirim)

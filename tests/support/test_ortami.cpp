@@ -67,6 +67,33 @@ bool test_ortami::arka_plan_islerini_bekle(int ms)
     return bitti;
 }
 
+kopya_tutucu::kopya_tutucu(std::function<bool(const vt_kopyasi&)> kosul) : kosul_(std::move(kosul))
+{
+    vt_kopyasi::adim_kancasi_ayarla([this](const vt_kopyasi& k) {
+        if (tutuldu_ || !kosul_(k))
+            return;
+        tutuldu_ = true;
+        std::unique_lock l(m_);
+        cv_.wait(l, [this] { return serbest_; });
+    });
+}
+
+kopya_tutucu::~kopya_tutucu()
+{
+    birak();
+    test_ortami::arka_plan_islerini_bekle();
+    vt_kopyasi::adim_kancasi_ayarla({});
+}
+
+void kopya_tutucu::birak()
+{
+    {
+        std::lock_guard l(m_);
+        serbest_ = true;
+    }
+    cv_.notify_all();
+}
+
 void goruntu_kaydet(QWidget* w, const QString& ad)
 {
     const QString klasor = qEnvironmentVariable("TARSOLIN_GORUNTU");
