@@ -358,7 +358,7 @@ bool program_degerleri_uygun(sqlite3* db, QString* neden)
         " coalesce(sum(typeof(alacak) not in ('integer', 'null')), 0),"
         " coalesce(sum(typeof(toplamtutar) not in ('integer', 'null')), 0),"
         " coalesce(sum(typeof(odenentutar) not in ('integer', 'null')), 0),"
-        " coalesce(sum(typeof(tarih) <> 'text' or date(tarih) is not tarih), 0)"
+        " coalesce(sum(typeof(tarih) <> 'text' or date(tarih, '+0 days') is not tarih), 0)"
         " from hareketler");
     if (h.size() != 7)
         return okunamadi();

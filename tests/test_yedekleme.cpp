@@ -258,6 +258,26 @@ private Q_SLOTS:
         QVERIFY(yazilamaz && yazilamaz->startsWith(QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor.")));
     }
 
+    // A backup killed half-way left its hidden copy in the chosen folder:
+    // the next backup into that folder removes it.
+    void yarim_kalan_yedek_temizlenir()
+    {
+        test_ortami o;
+        saat_sabitle(QDateTime(gun, QTime(10, 30)));
+        frm_yedekleme* f = yedekleme_ac();
+        const QString klasor = f->txt_konum->text();
+        QVERIFY(QDir().mkpath(klasor));
+        {
+            QFile yarim(klasor + QStringLiteral("/.tarsolin-k1ll3d.tmp"));
+            QVERIFY(yarim.open(QIODevice::WriteOnly));
+            yarim.write(QByteArray(65536, 'x'));
+        }
+        yedekle(f);
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tarsolin_15_03_2024.ydk")});
+    }
+
     // A folder whose parent is missing: the copy fails with the message, nothing is made.
     void olmayan_ust_klasor()
     {
