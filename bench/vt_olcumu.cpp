@@ -8,6 +8,7 @@
 #include "common/veritabani.h"
 #include "common/vt_semasi.h"
 #include "movements/core/hareket.h"
+#include "platform/kitap_yanlari.h"
 #include "platform/kopya_surucusu.h"
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
@@ -336,9 +337,10 @@ void dizinler_olc(const vt_olcumu_ortami& o)
     });
     veritabani_kapat();
     const bosluklar onarim = dizin_isi_olc([&](const std::function<void(int, int)>& rapor) {
-        QString h;
-        if (!kitap_dizinlerini_yeniden_olustur(kopya, &h, rapor))
+        QString h, klasor;
+        if (!kitabi_yeniden_kur(kopya, &h, &klasor, rapor))
             std::fprintf(stderr, "warning: %s\n", qPrintable(h));
+        QDir(klasor).removeRecursively();
     });
     veritabani_yolu_ayarla(o.vt_yolu);
     QFile::remove(kopya);
@@ -346,7 +348,7 @@ void dizinler_olc(const vt_olcumu_ortami& o)
         throw std::runtime_error(h->toStdString());
     satir(o, QStringLiteral("older book's one-time index build: longest gap"), yapim.en_uzun, 0, 0, 100,
           QStringLiteral("%1 ms in all, %2 reports").arg(yapim.toplam, 0, 'f', 0).arg(yapim.rapor));
-    satir(o, QStringLiteral("rebuild of damaged indexes: longest gap"), onarim.en_uzun, 0, 0, 100,
+    satir(o, QStringLiteral("a damaged book built afresh from its tables: longest gap"), onarim.en_uzun, 0, 0, 100,
           QStringLiteral("%1 ms in all, %2 reports").arg(onarim.toplam, 0, 'f', 0).arg(onarim.rapor));
 }
 

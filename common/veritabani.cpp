@@ -129,16 +129,6 @@ std::optional<quint32> degisim_sayaci(sqlite3* db)
     return be32(b);
 }
 
-// A journal that still holds pages to roll back starts with this header.
-bool gunluk_basligi_var(const QString& gunluk)
-{
-    static const unsigned char imza[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-    QFile f(gunluk);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bas = f.read(8);
-    return bas.size() == 8 && std::equal(bas.cbegin(), bas.cend(), reinterpret_cast<const char*>(imza));
-}
 
 // Opens a file that must not be written, checks that it holds the program's
 // schema and, with `butunluk`, that its pages are sound. The file is read as
@@ -330,11 +320,27 @@ int dosya_gunluk_kipi(const QString& yol)
     return b[18] == 2 || b[19] == 2 ? 2 : 1;
 }
 
+bool gunluk_basligi_var(const QString& gunluk)
+{
+    static const unsigned char imza[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    QFile f(gunluk);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bas = f.read(8);
+    return bas.size() == 8 && std::equal(bas.cbegin(), bas.cend(), reinterpret_cast<const char*>(imza));
+}
+
 bool sicak_gunluk_var_mi(const QString& yol)
 {
     const QString gunluk = yol + QStringLiteral("-journal");
-    if (QFileInfo(gunluk).size() <= 0 || QFileInfo(yol).size() <= 0 || !gunluk_basligi_var(gunluk))
+    if (QFileInfo(gunluk).size() <= 0 || QFileInfo(yol).size() <= 0)
         return false;
+    {
+        QFile f(gunluk);
+        char ilk = 0;
+        if (f.open(QIODevice::ReadOnly) && (!f.getChar(&ilk) || ilk == 0))
+            return false;
+    }
     // A process in the middle of a write holds the database's reserved lock:
     // its journal is not hot.
     const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
@@ -409,10 +415,10 @@ QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
 {
     const QString bulunan = k.ayrinti.isEmpty() || !bulunanla ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti);
     if (k.t == bozukluk_kaydi::tur::dizin)
-        return QStringLiteral("Veritabanının dizinlerinde bozulma bulundu; kayıtların kendisi sağlam. Dizinler, "
-                              "program yeniden açıldığında kayıtlardan yeniden oluşturulacak. O zamana kadar kayıtlar "
-                              "görüntülenebilir ve yazdırılabilir, ancak değişiklik kaydedilemez: lütfen programı "
-                              "kapatıp yeniden açın.")
+        return QStringLiteral("Veritabanının dizinlerinde ya da boş sayfalarında bozulma bulundu; kayıtların kendisi "
+                              "sağlam. Veritabanı, program yeniden açıldığında kayıtlarından yeniden kurulacak. O "
+                              "zamana kadar kayıtlar görüntülenebilir ve yazdırılabilir, ancak değişiklik "
+                              "kaydedilemez: lütfen programı kapatıp yeniden açın.")
             + bulunan;
     const QString yedek = k.yedek.isEmpty()
         ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
@@ -423,6 +429,20 @@ QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
         + yedek + bulunan;
 }
 
+namespace {
+QString denetim_isareti(const QString& yol) { return QFileInfo(yol).absolutePath() + QStringLiteral("/.Tarsolin.denetlenecek"); }
+} // namespace
+
+void tam_denetim_iste(const QString& yol)
+{
+    QFile f(denetim_isareti(yol));
+    f.open(QIODevice::WriteOnly);
+}
+
+bool tam_denetim_istendi() { return QFileInfo::exists(denetim_isareti(veritabani_yolu())); }
+
+void tam_denetim_yapildi() { QFile::remove(denetim_isareti(veritabani_yolu())); }
+
 void salt_okunur_yap(const QString& neden)
 {
     g_salt_okunur_nedeni = neden;
@@ -431,27 +451,6 @@ void salt_okunur_yap(const QString& neden)
 }
 
 QString salt_okunur_nedeni() { return g_salt_okunur_nedeni; }
-
-bool kitap_dizinlerini_yeniden_olustur(const QString& yol, QString* hata,
-                                       const std::function<void(int yapilan, int toplam)>& ilerleme)
-{
-    sqlite3* db = nullptr;
-    bool tamam = false;
-    if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        if (hata)
-            *hata = motor_hatasi_metni(db);
-    } else {
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 5000);
-        QString m;
-        int kod = SQLITE_OK;
-        tamam = dizinleri_yeniden_kur(db, &m, &kod, ilerleme);
-        if (!tamam && hata)
-            *hata = motor_hatasi_metni(kod, m);
-    }
-    sqlite3_close(db);
-    return tamam;
-}
 
 // ------------------------------------------------------------ statements
 

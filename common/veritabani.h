@@ -59,9 +59,13 @@ bool program_semasi_mi(const QString& yol, QString* hata = nullptr);
 // The journal mode that a database file's header records: 1 for the rollback
 // journal, 2 for WAL, 0 when the file is no SQLite database or unreadable.
 int dosya_gunluk_kipi(const QString& yol);
-// Whether `yol`-journal holds pages to roll back (it begins with the
-// journal's header) and no other process is in the middle of a write.
+// Whether the engine would take `yol`-journal for a hot journal and apply it
+// at the next read: it is not empty, its first byte is not zero, and no
+// other process is in the middle of a write.
 bool sicak_gunluk_var_mi(const QString& yol);
+// Whether that journal begins with the engine's journal header, so that it
+// holds pages to put back (otherwise the engine would only delete it).
+bool gunluk_basligi_var(const QString& gunluk);
 // Why a file may not be used as it lies (a backup to restore, a book to
 // open): a hot journal beside it, or a -wal with changes that are not in
 // the file yet. nullopt when nothing beside it stands in the way.
@@ -72,7 +76,7 @@ std::optional<QString> yan_dosya_engeli(const QString& yol);
 // book (Data/.Tarsolin.bozuk) for as long as the book is that same file.
 struct bozukluk_kaydi {
     enum class tur {
-        dizin, // only indexes: rebuilt from the tables at the next start
+        dizin, // only indexes or free pages: the book is built afresh from its tables at the next start
         diger, // anything else: the book stays read-only until it is replaced
     };
     tur t = tur::diger;
@@ -90,17 +94,18 @@ void bozukluk_kaydi_sil();
 // The record as a Turkish text: what to do and (with `bulunanla`) what was found.
 QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla = true);
 
+// A book that was just put in place (the restore program) is checked in full
+// by the next start, whatever the day's backup: a small file beside it asks
+// for that until the check has passed.
+void tam_denetim_iste(const QString& yol);
+bool tam_denetim_istendi();
+void tam_denetim_yapildi();
+
 // Makes the open connection refuse every write from now on, each refusal
 // saying `neden`; the next veritabani_ac() decides again.
 void salt_okunur_yap(const QString& neden);
 // Why the open book is read-only by the program's own decision; empty when it is not.
 QString salt_okunur_nedeni();
-
-// Rebuilds every index of the book at `yol` from its table, on a connection
-// of its own, reporting as the index creation does. False with the engine's
-// error in Turkish.
-bool kitap_dizinlerini_yeniden_olustur(const QString& yol, QString* hata = nullptr,
-                                       const std::function<void(int yapilan, int toplam)>& ilerleme = {});
 
 // Prepares and runs a statement with bound values; throws veritabani_hatasi.
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});

@@ -109,6 +109,17 @@ bool calistir(sqlite3* db, const QString& sql, QString* hata, int* kod)
     return false;
 }
 
+// A pragma's one integer (0 when it gives none).
+qint64 dosyadan_deger(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    qint64 d = 0;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        d = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return d;
+}
+
 QString tirnakla(const QString& ad) { return u'"' + QString(ad).replace(u'"', QLatin1String("\"\"")) + u'"'; }
 } // namespace
 
@@ -293,18 +304,59 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
     return dizin_islemi(db, yapilacak, hata, hata_kodu, ilerleme, silinecek);
 }
 
-bool dizinleri_yeniden_kur(sqlite3* db, QString* hata, int* hata_kodu, const indeks_ilerlemesi& ilerleme)
+bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata, int* hata_kodu,
+                     const indeks_ilerlemesi& ilerleme)
 {
-    const auto okunan = sema_oku(db, hata);
-    if (!okunan) {
-        if (hata_kodu)
-            *hata_kodu = sqlite3_extended_errcode(db);
+    const sema_tanimi* program = program_tanimi(hata);
+    if (!program)
         return false;
+    QFile::remove(hedef);
+    sqlite3* db = nullptr;
+    bool tamam = sqlite3_open_v2(QFile::encodeName(hedef).constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        == SQLITE_OK;
+    sqlite3_extended_result_codes(db, 1);
+    // The new file counts only once it is checked and synced by its caller.
+    tamam = tamam
+        && calistir(db, QStringLiteral("PRAGMA page_size=4096; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; "
+                                       "PRAGMA cache_size=-65536"),
+                    hata, hata_kodu);
+    sqlite3_stmt* s = nullptr;
+    if (tamam && sqlite3_prepare_v2(db, "ATTACH ? AS kaynak", -1, &s, nullptr) == SQLITE_OK) {
+        const QByteArray ad = kaynak.toUtf8();
+        sqlite3_bind_text(s, 1, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+        tamam = sqlite3_step(s) == SQLITE_DONE;
+    } else {
+        tamam = false;
     }
-    QStringList adimlar;
-    for (const nesne& x : okunan->indeksler)
-        adimlar << QStringLiteral("REINDEX ") + tirnakla(x.ad);
-    return dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme);
+    sqlite3_finalize(s);
+    if (!tamam && hata && hata->isEmpty())
+        *hata = motor_hatasi_metni(db);
+    QStringList tablolar, adimlar;
+    for (const nesne& t : program->tablolar) {
+        tablolar << t.sql;
+        adimlar << QStringLiteral("INSERT INTO main.%1 SELECT * FROM kaynak.%1").arg(tirnakla(t.ad));
+    }
+    // The row counters, and the header's own values.
+    adimlar << QStringLiteral("DELETE FROM main.sqlite_sequence")
+             << QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM kaynak.sqlite_sequence");
+    for (const nesne& x : program->indeksler)
+        adimlar << x.sql;
+    tamam = tamam && calistir(db, QStringLiteral("BEGIN; ") + tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
+    if (tamam) {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        tamam = dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme);
+    }
+    if (tamam) {
+        const QString surum = QString::number(dosyadan_deger(db, "PRAGMA kaynak.user_version"));
+        tamam = calistir(db, QStringLiteral("PRAGMA main.user_version = ") + surum, hata, hata_kodu);
+    }
+    sqlite3_exec(db, "DETACH kaynak", nullptr, nullptr, nullptr);
+    if (sqlite3_close(db) != SQLITE_OK)
+        tamam = false;
+    if (!tamam)
+        QFile::remove(hedef);
+    return tamam;
 }
 
 QString sema_sorunlari_metni(const sema_farki& fark)

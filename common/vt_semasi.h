@@ -45,12 +45,16 @@ using indeks_ilerlemesi = std::function<void(int yapilan, int toplam)>;
 bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr,
                         const indeks_ilerlemesi& ilerleme = {});
 
-// Rebuilds every index of the database open on `db` from its table, one
-// index after another in one transaction, reporting as indeksleri_tamamla
-// does: damage confined to indexes goes with it, the tables stay as they
-// are. False with the engine's error otherwise.
-bool dizinleri_yeniden_kur(sqlite3* db, QString* hata = nullptr, int* hata_kodu = nullptr,
-                           const indeks_ilerlemesi& ilerleme = {});
+// Builds the new database file `hedef` from the tables of the database file
+// `kaynak`: the program's tables are made empty, filled with the rows read
+// from `kaynak`'s tables as they are, and only then get the program's
+// indexes, made from those rows; the list of free pages starts empty. So
+// damage confined to indexes or free pages does not come along (VACUUM
+// would copy an index's entries as they lie). Reports as
+// indeksleri_tamamla does. False with the engine's error otherwise; `hedef`
+// is then removed.
+bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata = nullptr, int* hata_kodu = nullptr,
+                     const indeks_ilerlemesi& ilerleme = {});
 
 // The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);

@@ -3,12 +3,15 @@
 #include "common/saat.h"
 #include "common/satir_okuyucu.h"
 #include "common/veritabani.h"
+#include "common/vt_semasi.h"
 #include "platform/dosya.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 QByteArray ad(const QString& yol) { return QFile::encodeName(yol); }
@@ -207,7 +210,20 @@ yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_ye
                                           "değiştirilmedi.")
                                .arg(tasinan.join(QStringLiteral(", ")), klasor);
     }
-    if (sicak_gunluk_var_mi(vt)) {
+    const QString gunluk = vt + QStringLiteral("-journal");
+    if (sicak_gunluk_var_mi(vt) && !gunluk_basligi_var(gunluk)) {
+        // Nothing in it to put back: set aside unread, as another file's -wal.
+        if (klasor.isEmpty())
+            klasor = kurtarma_klasoru_ac(vt, &hata);
+        if (klasor.isEmpty() || !dosya_tasi(gunluk, klasor + u'/' + QFileInfo(gunluk).fileName(), &hata))
+            return ret(QStringLiteral("Veritabanının yanında tanınmayan bir günlük dosyası var ve bir kenara kaldırılamadı "
+                                      "(%1). Dosyayı Data klasöründen kendiniz kaldırıp programı yeniden başlatın.")
+                           .arg(hata));
+        bildirimler << QStringLiteral("Veritabanının yanında tanınmayan bir günlük dosyası (%1) bulundu; içinde geri "
+                                      "alınacak bir şey yok. Program onu okumadan şu klasöre kaldırdı:\n%2\nVeritabanınız "
+                                      "değiştirilmedi.")
+                           .arg(QFileInfo(gunluk).fileName(), klasor);
+    } else if (sicak_gunluk_var_mi(vt)) {
         const yan_dosya_sonucu g = sicak_gunlugu_ele_al(vt, en_yeni_yedek, klasor);
         if (g.t == yan_dosya_sonucu::tur::ret)
             return g;
@@ -280,4 +296,44 @@ bool gunluk_bu_kitabin_mi(const QString& vt)
         return simdi == once || simdi == once + 1;
     }
     return false;
+}
+
+bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
+                        const std::function<void(int yapilan, int toplam)>& ilerleme)
+{
+    const QString yeni = QFileInfo(vt).absolutePath() + QStringLiteral("/.tarsolin-kurulum.tmp");
+    const auto basarisiz = [&](const QString& m) {
+        QFile::remove(yeni);
+        if (hata)
+            *hata = m;
+        return false;
+    };
+    QString neden;
+    int kod = SQLITE_OK;
+    if (!tablolardan_kur(vt, yeni, &neden, &kod, ilerleme))
+        return basarisiz(motor_hatasi_metni(kod, neden));
+    if (!program_veritabani_mi(yeni, &neden))
+        return basarisiz(neden);
+    // The new file on the disk before its name points at it.
+    const int fd = ::open(ad(yeni).constData(), O_RDONLY | O_CLOEXEC);
+    const bool esitlendi = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!esitlendi)
+        return basarisiz(dosya_hatasi_metni(errno));
+    QFile::setPermissions(yeni, QFile::permissions(vt));
+    const QString klasor = kurtarma_klasoru_ac(vt, &neden);
+    if (klasor.isEmpty())
+        return basarisiz(neden);
+    // The damaged file keeps a second name in the recovery folder; the new
+    // one then takes the book's name in one rename.
+    const QString eski = klasor + u'/' + QFileInfo(vt).fileName();
+    if (::link(ad(vt).constData(), ad(eski).constData()) != 0 && !dosya_kopyala(vt, eski, &neden))
+        return basarisiz(neden);
+    if (::rename(ad(yeni).constData(), ad(vt).constData()) != 0)
+        return basarisiz(dosya_hatasi_metni(errno));
+    klasoru_esitle(QFileInfo(vt).absolutePath());
+    if (kaldirildigi)
+        *kaldirildigi = klasor;
+    return true;
 }

@@ -12,6 +12,7 @@
 //   kept book again.
 // The recovery folder is "Kurtarma" beside the book's Data folder.
 #include <QString>
+#include <functional>
 
 struct yan_dosya_sonucu {
     enum class tur {
@@ -44,6 +45,14 @@ bool wal_dosyalarini_kaldir(const QString& vt, QStringList* tasinan, QString* kl
 // written, for example): it is never deleted then, because it holds the only
 // copy of the pages it would put back.
 bool sicak_gunlugu_geri_al(const QString& vt, QString* hata = nullptr);
+
+// Builds the book at `vt` afresh from its tables (tablolardan_kur) and
+// checks the new file (pages and schema); then the damaged file goes into a
+// new recovery folder (its name in `kaldirildigi`) and the new one takes its
+// place. Reports as tablolardan_kur does. False with the reason otherwise,
+// the book as it was.
+bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
+                        const std::function<void(int yapilan, int toplam)>& ilerleme = {});
 
 // Whether the journal beside `vt` was written by a transaction on this very
 // file: its page size is the book's, and its copy of the first page carries

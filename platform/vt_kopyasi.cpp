@@ -221,7 +221,7 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
     const QByteArray adres = yerinde ? yerinde_adres(yol) : ad(yol);
     const int bayrak = SQLITE_OPEN_READONLY | (yerinde ? SQLITE_OPEN_URI : 0);
     d_->is_sayisi = ek ? 2 : 1;
-    motor_ = std::thread([d = d_, okunan = &okunan_, adres, bayrak, tur, siniflandir, yerinde] {
+    motor_ = std::thread([d = d_, okunan = &okunan_, yol, adres, bayrak, tur, siniflandir, yerinde] {
         t_okunan = okunan;
         const char* sorgu = tur == denetim_turu::butunluk ? "PRAGMA integrity_check(20)" : "PRAGMA quick_check(20)";
         QString neden;
@@ -242,19 +242,23 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
         bozukluk_turu tur_ = bozukluk_turu::yok;
         if (neden.isEmpty() && !bulunan.isEmpty()) {
             tur_ = bozukluk_turu::diger;
-            // Rebuilt indexes and a second check tell damage of the indexes
-            // alone from the rest; the copy is not kept either way.
+            // The file built afresh from the tables, checked again, tells
+            // damage confined to the indexes and the free pages from the
+            // rest; the copy is not kept either way.
             if (siniflandir && !yerinde && !d->durduruldu) {
-                sqlite3* y = d->ac(adres, SQLITE_OPEN_READWRITE, nullptr);
-                bool tekrar = false;
-                if (dizinleri_yeniden_kur(y) && denetim_satirlari(y, "PRAGMA integrity_check(1)", &tekrar).isEmpty()
-                    && tekrar)
-                    tur_ = bozukluk_turu::dizin;
-                d->kapat(y);
+                const QFileInfo f(yol);
+                const QString yeni = f.absolutePath() + QStringLiteral("/.tarsolin-") + f.fileName() + QStringLiteral("-kurulum.tmp");
+                if (tablolardan_kur(yol, yeni)) {
+                    sqlite3* k = d->ac(ad(yeni), SQLITE_OPEN_READONLY, nullptr);
+                    bool tekrar = false;
+                    if (denetim_satirlari(k, "PRAGMA integrity_check(1)", &tekrar).isEmpty() && tekrar)
+                        tur_ = bozukluk_turu::dizin;
+                    d->kapat(k);
+                }
+                QFile::remove(yeni);
             }
-            neden = (tur_ == bozukluk_turu::dizin ? QStringLiteral("Veritabanının dizinleri bozuk.")
-                                                   : QStringLiteral("Veritabanının sayfaları bozuk."))
-                + QStringLiteral("\n(Ayrıntı: %1)").arg(bulunan.mid(0, 3).join(QStringLiteral("; ")));
+            neden = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)")
+                        .arg(bulunan.mid(0, 3).join(QStringLiteral("; ")));
         }
         {
             std::lock_guard k(d->m);

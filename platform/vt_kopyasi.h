@@ -16,12 +16,12 @@
 
 struct sqlite3;
 
-// What a failed check found, once the copy's indexes were rebuilt and the
-// copy checked again (vt_kopyasi::siniflandir).
+// What a failed check found, once a file was built afresh from the copy's
+// tables and checked again (vt_kopyasi::siniflandir).
 enum class bozukluk_turu {
     yok,
-    dizin, // only indexes: the tables are sound
-    diger, // the tables, the pages, or anything a rebuild of the indexes does not mend
+    dizin, // only the indexes or the list of free pages: the tables are sound
+    diger, // the tables, or anything a build from the tables does not mend
 };
 
 enum class denetim_turu {
@@ -37,10 +37,10 @@ using kopya_denetleyici = std::function<bool(sqlite3* db, QString* neden)>;
 // stopped, and it counts the bytes it has read for a bar.
 class dosya_denetimi {
 public:
-    // `yerinde`: the file is read as it lies and never written (a file to
-    // restore from); otherwise a failed check may rebuild the file's indexes
-    // and check again (`siniflandir`), which tells damage of the indexes
-    // alone from the rest.
+    // `yerinde`: the file is read as it lies (a file to restore from);
+    // otherwise a failed check may build a file afresh from its tables and
+    // check that (`siniflandir`), which tells damage confined to the indexes
+    // and the free pages from the rest.
     dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denetleyici ek, bool siniflandir, bool yerinde);
     ~dosya_denetimi();
     dosya_denetimi(const dosya_denetimi&) = delete;
@@ -104,8 +104,8 @@ public:
     // takes its place, instead of checking itself. The source is a file
     // nobody writes.
     void onceden_denetim_ayarla(std::shared_ptr<dosya_denetimi> d) { onceden_ = std::move(d); }
-    // A copy that fails the check has its indexes rebuilt and is checked
-    // again, which tells bozukluk_turu::dizin from bozukluk_turu::diger.
+    // A copy that fails the check is built afresh from its tables and that
+    // is checked, which tells bozukluk_turu::dizin from bozukluk_turu::diger.
     void siniflandir(bool evet) { siniflandir_ = evet; }
     // The work of one step, in milliseconds (30 unless set).
     void adim_suresi_ayarla(int ms) { adim_ms_ = ms; }
@@ -137,6 +137,7 @@ public:
     // The steps taken so far (for measurements).
     int adim_sayisi() const { return adim_sayisi_; }
     kip kipi() const { return kip_; }
+    denetim denetimi() const { return denetim_; }
     // Tests: called before every step, on the thread that takes the steps,
     // so that a test can hold a copy at a point of its choice. Empty: none.
     static void adim_kancasi_ayarla(std::function<void(const vt_kopyasi&)> k);

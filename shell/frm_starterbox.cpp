@@ -33,7 +33,9 @@ void arka_planda_calistir(std::unique_ptr<vt_kopyasi> is, bool onarimdan_sonra,
     auto* kopya = new kopya_surucusu(std::move(is), QCoreApplication::instance());
     if (baglayici)
         baglayici(kopya);
-    QObject::connect(kopya, &kopya_surucusu::bitti, kopya, [kopya, onarimdan_sonra] {
+    QObject::connect(kopya, &kopya_surucusu::bitti, kopya, [kopya, onarimdan_sonra](bool basarili) {
+        if (basarili && kopya->is().denetimi() == vt_kopyasi::denetim::butunluk)
+            tam_denetim_yapildi();
         const QString bildirim = kopya_sonucu_bildirimi(kopya->is(), onarimdan_sonra);
         kopya->deleteLater();
         if (!bildirim.isEmpty())
@@ -173,7 +175,7 @@ void frm_starterbox::adim_timer2()
 {
     Timer2->stop();
     ProgressBar1->setValue(75);
-    const bool onarildi = dizinleri_onar();
+    const bool onarildi = yeniden_kur();
     if (bozukluk_kaydi_oku()) {
         // A damaged book opens read-only: a copy of it would not be kept.
         devret();
@@ -181,9 +183,11 @@ void frm_starterbox::adim_timer2()
     }
     if (gunun_yedegi_var()) {
         // The day's backup exists: the book is checked through a copy once
-        // the main window is up, while the program is used.
+        // the main window is up, while the program is used; in full after a
+        // rebuild or a restore.
         denetim_bekliyor_ = true;
         onarildi_ = onarildi;
+        tam_denetim_ = onarildi || tam_denetim_istendi();
         devret();
         return;
     }
@@ -196,20 +200,21 @@ void frm_starterbox::adim_timer2()
     });
 }
 
-bool frm_starterbox::dizinleri_onar()
+bool frm_starterbox::yeniden_kur()
 {
     std::optional<bozukluk_kaydi> kayit = bozukluk_kaydi_oku();
     if (!kayit || kayit->t != bozukluk_kaydi::tur::dizin)
         return false;
-    uyari_goster(QStringLiteral("Veritabanının dizinlerinde bozulma bulunmuştu; kayıtların kendisi sağlam. Dizinler "
-                                "şimdi kayıtlardan yeniden oluşturulacak; büyük bir veritabanında bu biraz sürebilir."));
-    QString hata;
+    uyari_goster(QStringLiteral("Veritabanında, kayıtların kendisine dokunmayan bir bozulma bulunmuştu (dizinlerde ya "
+                                "da boş sayfalarda). Veritabanı şimdi kayıtlarından yeniden kurulacak; bozuk dosya "
+                                "Kurtarma klasörüne kaldırılacak. Büyük bir veritabanında bu biraz sürebilir."));
+    QString hata, klasor;
     bool tamam;
     {
-        ilerleme_bildirimi bildirim(this, QStringLiteral("Veritabanının dizinleri kayıtlardan yeniden oluşturuluyor.\n"
+        ilerleme_bildirimi bildirim(this, QStringLiteral("Veritabanı kayıtlarından yeniden kuruluyor.\n"
                                                          "Lütfen bekleyiniz..."));
-        tamam = kitap_dizinlerini_yeniden_olustur(veritabani_yolu(), &hata,
-                                                  [&](int yapilan, int toplam) { bildirim.ilerle(yapilan, toplam); });
+        tamam = kitabi_yeniden_kur(veritabani_yolu(), &hata, &klasor,
+                                   [&](int yapilan, int toplam) { bildirim.ilerle(yapilan, toplam); });
     }
     if (tamam) {
         bozukluk_kaydi_sil();
@@ -219,7 +224,7 @@ bool frm_starterbox::dizinleri_onar()
     kayit->onarildi = true;
     kayit->ayrinti = hata;
     bozukluk_kaydi_yaz(*kayit);
-    hata_goster(QStringLiteral("Veritabanının dizinleri yeniden oluşturulamadı.\n\n") + bozukluk_metni(*kayit));
+    hata_goster(QStringLiteral("Veritabanı kayıtlarından yeniden kurulamadı.\n\n") + bozukluk_metni(*kayit));
     return false;
 }
 
@@ -239,7 +244,7 @@ void frm_starterbox::adim_timer1()
     ana->showMaximized();
     if (ana->yukle()) {
         if (denetim_bekliyor_)
-            arka_planda_calistir(kitap_denetimi_isi(onarildi_), onarildi_);
+            arka_planda_calistir(kitap_denetimi_isi(tam_denetim_), onarildi_);
         Q_EMIT bitti();
         close();
         deleteLater();

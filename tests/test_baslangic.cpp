@@ -280,7 +280,8 @@ private Q_SLOTS:
 
     // Damage confined to an index: the day's check finds it, keeps no copy
     // and says so, and the book is kept from writes; the next start tells,
-    // rebuilds the indexes from the tables and checks again.
+    // builds the book afresh from its tables (the damaged file kept aside)
+    // and checks again.
     void dizin_bozuk_kitap()
     {
         test_ortami o;
@@ -297,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Bugünün otomatik yedeği alınamadı"))
-                     && o.son_mesaj().contains(QStringLiteral("Veritabanının dizinlerinde bozulma bulundu")),
+                     && o.son_mesaj().contains(QStringLiteral("Veritabanının dizinlerinde ya da boş sayfalarında bozulma bulundu")),
                  qPrintable(o.son_mesaj()));
         QVERIFY(!QFileInfo::exists(gunun_yedegi()));
         QCOMPARE(veritabani_ac(), std::nullopt);
@@ -309,7 +310,8 @@ private Q_SLOTS:
         QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QCOMPARE(o.mesajlar.size(), 2);
         QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::uyari);
-        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("Veritabanının dizinlerinde bozulma bulunmuştu")));
+        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("Veritabanında, kayıtların kendisine dokunmayan bir bozulma bulunmuştu")));
+        QCOMPARE(QDir(o.klasor() + QStringLiteral("/Kurtarma")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
         QVERIFY(butun_mu(o.vt_yolu()));
         QVERIFY(program_veritabani_mi(gunun_yedegi()));
         QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
@@ -345,7 +347,7 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(QFileInfo(gunun_yedegi()).absolutePath()));
             QVERIFY(veritabani_yedekle(o.vt_yolu(), gunun_yedegi()));
         }
-        son_sayfayi_boz(o.vt_yolu());
+        tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("musterikart"));
         const QByteArray once = dosya_ozeti(o.vt_yolu());
 
         QVERIFY(baslat(true));
@@ -381,6 +383,32 @@ private Q_SLOTS:
         o.pencereleri_kapat();
         veritabani_kapat();
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+    }
+
+    // A book that the restore program has just put in place is checked in
+    // full at the next start, even on a day whose backup exists: damage
+    // that only the full check sees is found.
+    void geri_yuklenen_kitap_tam_denetlenir()
+    {
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+        for (int i = 0; i < 20; ++i)
+            o.hareket_ekle(m, QStringLiteral("SATIŞ"), 100000, QVariant());
+        veritabani_kapat();
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        QVERIFY(QDir().mkpath(QFileInfo(gunun_yedegi()).absolutePath()));
+        QVERIFY(veritabani_yedekle(o.vt_yolu(), gunun_yedegi()));
+        dizin_bozuklugu_yap(o.vt_yolu(), 3);
+        tam_denetim_iste(o.vt_yolu());
+        QVERIFY(baslat(true));
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QVERIFY(std::any_of(o.mesajlar.cbegin(), o.mesajlar.cend(), [](const mesaj_kaydi& k) {
+            return k.metin.startsWith(QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu."));
+        }));
+        QVERIFY(tam_denetim_istendi());
+        delete frm_anamenu::ornek();
+        o.pencereleri_kapat();
+        veritabani_kapat();
     }
 
     void ana_pencere_firma_adi()

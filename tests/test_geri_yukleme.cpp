@@ -344,9 +344,10 @@ private Q_SLOTS:
         QCOMPARE(baslatilan.programlar, QStringList{o.klasor() + QStringLiteral("/Tarsolin")});
         QCOMPARE(o.bitisler, QList<int>{0});
         QVERIFY(!w.isVisible());
-        // No temporary file is left in the Data folder.
+        // No temporary file is left in the Data folder; the main program is
+        // asked to check the restored book in full at its next start.
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Tarsolin.ksd")});
+                 (QStringList{QStringLiteral(".Tarsolin.denetlenecek"), QStringLiteral("Tarsolin.ksd")}));
     }
 
     // Files that are no database of this program are refused, most before
@@ -505,7 +506,7 @@ private Q_SLOTS:
         QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
         QVERIFY(butun_mu(o.vt_yolu()));
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Tarsolin.ksd")});
+                 (QStringList{QStringLiteral(".Tarsolin.denetlenecek"), QStringLiteral("Tarsolin.ksd")}));
     }
 
     // A main program killed in the middle of a save left its journal. The
@@ -658,7 +659,7 @@ private Q_SLOTS:
         QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
         QCOMPARE(baslatilan.programlar.size(), 1);
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Tarsolin.ksd")});
+                 (QStringList{QStringLiteral(".Tarsolin.denetlenecek"), QStringLiteral("Tarsolin.ksd")}));
     }
 
     // Closing the window before the fifth tick restores nothing and starts

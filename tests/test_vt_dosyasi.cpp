@@ -379,6 +379,7 @@ private Q_SLOTS:
         QTest::newRow("programın kendi kazası") << "kaza";
         QTest::newRow("başka bir kitabın günlüğü") << "baska";
         QTest::newRow("kitap iki hâliyle de bozuk") << "bozuk";
+        QTest::newRow("tanınmayan günlük") << "cop";
     }
     void yandaki_sicak_gunluk()
     {
@@ -390,6 +391,9 @@ private Q_SLOTS:
         if (tur == QLatin1String("kaza")) {
             QVERIFY(QFile::copy(o.vt_yolu(), o.klasor() + QStringLiteral("/eski.ksd")));
             yarim_islem_birak(o.klasor() + QStringLiteral("/eski.ksd"), o.vt_yolu());
+        } else if (tur == QLatin1String("cop")) {
+            // The engine would take it for a hot journal: its first byte is not zero.
+            QVERIFY(dosya_yaz(gunluk, QByteArray(8192, 'Z')));
         } else {
             if (tur == QLatin1String("bozuk"))
                 son_sayfayi_boz(o.vt_yolu());
@@ -415,8 +419,14 @@ private Q_SLOTS:
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
         QCOMPARE(k.size(), 1);
         const QString klasor = o.klasor() + QStringLiteral("/Kurtarma/") + k[0];
-        QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("Tarsolin.ksd-journal")}));
         QVERIFY2(s.metin.contains(klasor), qPrintable(s.metin));
+        if (tur == QLatin1String("cop")) {
+            QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
+            QVERIFY(s.metin.startsWith(QStringLiteral("Veritabanının yanında tanınmayan bir günlük dosyası")));
+            QCOMPARE(klasordeki_dosyalar(klasor), QStringList{QStringLiteral("Tarsolin.ksd-journal")});
+            return;
+        }
+        QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("Tarsolin.ksd-journal")}));
         if (tur == QLatin1String("baska")) {
             QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
             QVERIFY2(s.metin.startsWith(QStringLiteral("Veritabanının yanında ona ait olmayan yarım bir işlem günlüğü "
@@ -482,14 +492,15 @@ private Q_SLOTS:
     // Damage that only the full integrity check finds (an index that no
     // longer matches its table) passes the quick check of the pages; the
     // full check of a copy finds it and tells it from damage of the tables
-    // by rebuilding the copy's indexes. Damaged copies are never kept.
+    // by building a file afresh from the copy's tables. Damaged copies are
+    // never kept.
     void kopyanin_butunluk_denetimi_data()
     {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<int>("bozukluk");
         QTest::newRow("sağlam") << "saglam" << int(bozukluk_turu::yok);
         QTest::newRow("yalnız dizin") << "dizin" << int(bozukluk_turu::dizin);
-        QTest::newRow("sayfa") << "sayfa" << int(bozukluk_turu::diger);
+        QTest::newRow("tablo sayfası") << "sayfa" << int(bozukluk_turu::diger);
     }
     void kopyanin_butunluk_denetimi()
     {
@@ -501,7 +512,7 @@ private Q_SLOTS:
         if (tur == QLatin1String("dizin"))
             dizin_bozuklugu_yap(o.vt_yolu(), 5);
         else if (tur == QLatin1String("sayfa"))
-            son_sayfayi_boz(o.vt_yolu());
+            tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("hareketler"));
         QCOMPARE(program_veritabani_mi(o.vt_yolu()), tur != QLatin1String("sayfa"));
         const QByteArray once = dosya_ozeti(o.vt_yolu());
         const QString klasor = o.klasor() + QStringLiteral("/kok");

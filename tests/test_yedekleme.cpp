@@ -231,14 +231,9 @@ private Q_SLOTS:
         QCOMPARE(dosyalar.size(), 1);
         QCOMPARE(QFile::permissions(klasor + u'/' + dosyalar[0]), QFile::permissions(o.vt_yolu()));
 
-        // The last page of the database overwritten with rubbish.
+        // A page of the customers' table overwritten with rubbish.
         veritabani_kapat();
-        {
-            QFile v(o.vt_yolu());
-            QVERIFY(v.open(QIODevice::ReadWrite));
-            QVERIFY(v.seek(v.size() - 4096));
-            v.write(QByteArray(4096, '\x55'));
-        }
+        tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("musterikart"));
         QCOMPARE(veritabani_ac(), std::nullopt);
         f = yedekleme_ac();
         const QString ikinci = o.klasor() + QStringLiteral("/kok/b");

@@ -100,7 +100,8 @@ void ilerleme_bildirimi::ilerle(int yapilan, int toplam)
         y->addWidget(cubuk_);
         pencere_->show();
     }
-    cubuk_->setRange(0, std::max(toplam, 1));
+    // Without a whole to count against, the bar only shows that work goes on.
+    cubuk_->setRange(0, std::max(toplam, 0));
     cubuk_->setValue(yapilan);
     // Painting only: what the user does waits until the job is done, and no
     // window that reads the book is open meanwhile (the engine must not be

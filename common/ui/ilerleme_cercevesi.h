@@ -52,8 +52,8 @@ public:
     ilerleme_bildirimi(const ilerleme_bildirimi&) = delete;
     ilerleme_bildirimi& operator=(const ilerleme_bildirimi&) = delete;
 
-    // `yapilan` of `toplam` done; shows the notice at its first call and
-    // paints at most every 40 ms.
+    // `yapilan` of `toplam` done (`toplam` 0: not known); shows the notice at
+    // its first call and paints at most every 40 ms.
     void ilerle(int yapilan, int toplam);
 
 private:

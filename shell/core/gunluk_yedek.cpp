@@ -24,6 +24,13 @@ void gunun_klasorlerini_yap(const QDate& d)
     QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK/Tarsolin/%1/%2").arg(d.year()).arg(d.month()));
 }
 
+// Beside the engine's check: the program's schema, and values the program
+// writes (a backup with others could not be restored).
+bool kitap_denetleyicisi(sqlite3* db, QString* neden)
+{
+    return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden);
+}
+
 // The engine's findings from a check's message: its "(Ayrıntı: ...)" part.
 QString ayrinti(const QString& hata)
 {
@@ -64,7 +71,7 @@ std::unique_ptr<vt_kopyasi> gunun_yedegi_isi()
     auto is = std::make_unique<vt_kopyasi>(veritabani_yolu(), gunluk_yedek_dosyasi(program_klasoru(), d));
     is->denetim_ayarla(vt_kopyasi::denetim::butunluk);
     is->siniflandir(true);
-    is->denetleyici_ayarla(program_semasi_uygun);
+    is->denetleyici_ayarla(kitap_denetleyicisi);
     return is;
 }
 
@@ -76,7 +83,7 @@ std::unique_ptr<vt_kopyasi> kitap_denetimi_isi(bool tam)
                                            vt_kopyasi::kip::yalniz_denetim);
     is->denetim_ayarla(tam ? vt_kopyasi::denetim::butunluk : vt_kopyasi::denetim::sayfalar);
     is->siniflandir(true);
-    is->denetleyici_ayarla(program_semasi_uygun);
+    is->denetleyici_ayarla(kitap_denetleyicisi);
     return is;
 }
 

@@ -264,6 +264,16 @@ void son_sayfayi_boz(const QString& vt)
         throw std::runtime_error("the page could not be overwritten");
 }
 
+void tablo_sayfasini_boz(const QString& vt, const QString& tablo)
+{
+    const qint64 sayfa = dosyadan_sayi(
+        vt, QStringLiteral("select pageno from dbstat where name = '%1' and pagetype = 'leaf' order by pageno limit 1").arg(tablo));
+    QFile f(vt);
+    if (sayfa < 1 || !f.open(QIODevice::ReadWrite) || !f.seek((sayfa - 1) * 4096)
+        || f.write(QByteArray(4096, '\x55')) != 4096)
+        throw std::runtime_error("the page could not be overwritten");
+}
+
 void hata_islevi_kur(const char* ad, hata_islevi* islev)
 {
     const int rc = sqlite3_create_function(

@@ -89,6 +89,8 @@ void yarim_islem_birak(const QString& vt, const QString& hedef, int satir = 2000
 void dizin_bozuklugu_yap(const QString& vt, qint64 hareketno);
 // Damage of the pages: the file's last page overwritten with rubbish.
 void son_sayfayi_boz(const QString& vt);
+// Damage of a table: a leaf page of `tablo` overwritten with rubbish.
+void tablo_sayfasini_boz(const QString& vt, const QString& tablo);
 
 // A function of the program's connection, registered as `ad(x)`: it gives x
 // back, except on its `kacinci`-th call (counted in `cagri`, which a test

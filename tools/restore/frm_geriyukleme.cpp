@@ -295,7 +295,7 @@ void frm_geriyukleme::kopyala()
     connect(kopya, &kopya_surucusu::ilerledi, this, [this](int y) { frame_geriyukle->is_ilerledi(y); });
     connect(kopya, &kopya_surucusu::bitti, this, [this, kopya] {
         is_.kilit.reset();
-        sonuc_bildir(geri_yukleme_sonucu_bul(kopya->is()), kopya->is().hata());
+        sonuc_bildir(geri_yukleme_sonucu_bul(kopya->is(), yollar_), kopya->is().hata());
     });
     kopyalaniyor_ = true;
     kopya->baslat();

@@ -2,6 +2,7 @@
 
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
+#include "common/veritabani.h"
 #include "common/vt_semasi.h"
 
 #include <QDir>
@@ -84,10 +85,13 @@ geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_
     return geri_yukleme_sonucu::tamam;
 }
 
-geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya)
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar)
 {
     switch (kopya.hata_turu()) {
     case vt_kopyasi::sorun::yok:
+        // The restore checked the backup's pages and values; the main
+        // program's next start checks it in full, indexes and all.
+        tam_denetim_iste(yollar.veritabani);
         return geri_yukleme_sonucu::tamam;
     case vt_kopyasi::sorun::kaynak_yok:
     case vt_kopyasi::sorun::kaynak_okunamadi:
@@ -106,7 +110,7 @@ geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yol
         return s;
     if (is.kopya->tamamla() != vt_kopyasi::durum::bitti && hata)
         *hata = is.kopya->hata();
-    return geri_yukleme_sonucu_bul(*is.kopya);
+    return geri_yukleme_sonucu_bul(*is.kopya, yollar);
 }
 
 void ana_program_baslaticisi_ayarla(std::function<void(const QString&)> baslatici) { g_baslatici = std::move(baslatici); }

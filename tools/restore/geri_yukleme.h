@@ -58,8 +58,9 @@ std::shared_ptr<dosya_denetimi> geri_yukleme_denetimi(const QString& yedek);
 // beside it is set aside (another file's -wal) or rolled back (its journal).
 geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
                                            QString* hata = nullptr, std::shared_ptr<dosya_denetimi> denetim = {});
-// The outcome of a finished copy.
-geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya);
+// The outcome of a finished copy; a restored database is marked for a full
+// check at the main program's next start.
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar);
 
 // The whole restore in one call.
 geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yollari& yollar,
