@@ -3,6 +3,8 @@
 #include "common/satir_okuyucu.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QMap>
 #include <sqlite3.h>
 
@@ -241,20 +243,16 @@ std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata)
 }
 
 namespace {
-// Runs `adimlar` (index statements) in one transaction, telling `ilerleme`
-// before each one and, while one runs, every few thousand steps of the
-// engine (making an index over a large book takes seconds).
+// Runs `once` and then `adimlar` (index statements), telling `ilerleme`
+// before each of `adimlar` and, while one runs, every few thousand steps of
+// the engine (making an index over a large book takes seconds). In one
+// transaction, or with `her_biri_ayri` each statement in a transaction of
+// its own: the sync at a commit then has one index's pages to write, not
+// all of them at once, so the reports never stop for long.
 bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* hata_kodu,
-                  const indeks_ilerlemesi& ilerleme, const QStringList& once = {})
+                  const indeks_ilerlemesi& ilerleme, const QStringList& once = {}, bool her_biri_ayri = false,
+                  const QString& basla = QStringLiteral("BEGIN IMMEDIATE"))
 {
-    if (!calistir(db, QStringLiteral("BEGIN IMMEDIATE"), hata, hata_kodu))
-        return false;
-    bool tamam = true;
-    for (const QString& sql : once) {
-        tamam = calistir(db, sql, hata, hata_kodu);
-        if (!tamam)
-            break;
-    }
     struct durum {
         const indeks_ilerlemesi* ilerleme;
         int yapilan, toplam;
@@ -268,18 +266,25 @@ bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* h
                 return 0;
             },
             &d);
-    for (qsizetype i = 0; tamam && i < adimlar.size(); ++i) {
-        d.yapilan = int(i);
-        if (ilerleme)
+    const QStringList hepsi = once + adimlar;
+    bool tamam = true, acik = false;
+    for (qsizetype i = 0; tamam && i < hepsi.size(); ++i) {
+        if (!acik)
+            acik = tamam = calistir(db, basla, hata, hata_kodu);
+        d.yapilan = int(std::max<qsizetype>(0, i - once.size()));
+        if (tamam && ilerleme && i >= once.size())
             ilerleme(d.yapilan, d.toplam);
-        tamam = calistir(db, adimlar[i], hata, hata_kodu);
+        tamam = tamam && calistir(db, hepsi[i], hata, hata_kodu);
+        if (tamam && (her_biri_ayri || i + 1 == hepsi.size())) {
+            tamam = calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu);
+            acik = false;
+        }
     }
     if (ilerleme)
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    if (tamam && calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu))
-        return true;
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    if (!tamam && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return tamam;
 }
 } // namespace
 
@@ -301,7 +306,7 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
     for (const QString& ad : fark.eski_indeksler)
         if (p.indeksler.contains(ad.toLower()))
             yapilacak << p.indeksler.value(ad.toLower()).sql;
-    return dizin_islemi(db, yapilacak, hata, hata_kodu, ilerleme, silinecek);
+    return dizin_islemi(db, yapilacak, hata, hata_kodu, ilerleme, silinecek, true);
 }
 
 bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata, int* hata_kodu,
@@ -313,7 +318,7 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
     QFile::remove(hedef);
     sqlite3* db = nullptr;
     bool tamam = sqlite3_open_v2(QFile::encodeName(hedef).constData(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr)
         == SQLITE_OK;
     sqlite3_extended_result_codes(db, 1);
     // The new file counts only once it is checked and synced by its caller.
@@ -322,8 +327,10 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
                                        "PRAGMA cache_size=-65536"),
                     hata, hata_kodu);
     sqlite3_stmt* s = nullptr;
+    // The source is only read: attached read-only, it takes no lock that
+    // could stand in another reader's way.
     if (tamam && sqlite3_prepare_v2(db, "ATTACH ? AS kaynak", -1, &s, nullptr) == SQLITE_OK) {
-        const QByteArray ad = kaynak.toUtf8();
+        const QByteArray ad = QUrl::fromLocalFile(QFileInfo(kaynak).absoluteFilePath()).toEncoded() + "?mode=ro";
         sqlite3_bind_text(s, 1, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
         tamam = sqlite3_step(s) == SQLITE_DONE;
     } else {
@@ -345,7 +352,7 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
     tamam = tamam && calistir(db, QStringLiteral("BEGIN; ") + tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
     if (tamam) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        tamam = dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme);
+        tamam = dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, QStringLiteral("BEGIN"));
     }
     if (tamam) {
         const QString surum = QString::number(dosyadan_deger(db, "PRAGMA kaynak.user_version"));

@@ -39,9 +39,11 @@ std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata = nullptr)
 // the engine (creating an index over a large book takes seconds).
 using indeks_ilerlemesi = std::function<void(int yapilan, int toplam)>;
 
-// Brings the indexes in line with the program's own, in one transaction:
-// outdated ones are dropped (and rebuilt when the program still has them)
-// and missing ones are created. False with the engine's error otherwise.
+// Brings the indexes in line with the program's own, each index in a
+// transaction of its own (a book left half-way gets the rest at its next
+// opening): outdated ones are dropped (and rebuilt when the program still
+// has them) and missing ones are created. False with the engine's error
+// otherwise.
 bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr,
                         const indeks_ilerlemesi& ilerleme = {});
 

@@ -98,7 +98,7 @@ struct sayac_dosyasi {
 sqlite3_file* asil(sqlite3_file* f) { return reinterpret_cast<sayac_dosyasi*>(f)->asil; }
 
 const sqlite3_io_methods sayac_yontemleri = {
-    1,
+    3,
     [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
     [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
         if (t_okunan)
@@ -115,8 +115,18 @@ const sqlite3_io_methods sayac_yontemleri = {
     [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
-    // Version 1: no shared memory, no memory-mapped pages.
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    [](sqlite3_file* f, int b, int n, int k, void volatile** p) { return asil(f)->pMethods->xShmMap(asil(f), b, n, k, p); },
+    [](sqlite3_file* f, int o, int n, int k) { return asil(f)->pMethods->xShmLock(asil(f), o, n, k); },
+    [](sqlite3_file* f) { asil(f)->pMethods->xShmBarrier(asil(f)); },
+    [](sqlite3_file* f, int s) { return asil(f)->pMethods->xShmUnmap(asil(f), s); },
+    // Pages read through the memory map count as read too.
+    [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+        const int rc = asil(f)->pMethods->xFetch(asil(f), o, n, p);
+        if (t_okunan && *p)
+            *t_okunan += n;
+        return rc;
+    },
+    [](sqlite3_file* f, sqlite3_int64 o, void* p) { return asil(f)->pMethods->xUnfetch(asil(f), o, p); },
 };
 
 const char* sayac_katmani()
@@ -181,6 +191,9 @@ struct dosya_denetimi::durum {
         sqlite3* v = nullptr;
         sqlite3_open_v2(adres.constData(), &v, bayrak, katman);
         sqlite3_extended_result_codes(v, 1);
+        // Pages read through a memory map: the check reads every page once,
+        // and the copy of each read into a buffer is most of its cost.
+        sqlite3_exec(v, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
         // sqlite3_interrupt() reaches only a statement already running; a
         // stop asked before it starts is seen by the engine's progress calls.
         sqlite3_progress_handler(
