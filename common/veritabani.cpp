@@ -27,7 +27,7 @@ QString g_salt_okunur_nedeni;
 // keeps read-only says why.
 QString turkce_hata(int kod, const QString& motor_metni)
 {
-    if ((kod & 0xff) == SQLITE_READONLY && !g_salt_okunur_nedeni.isEmpty())
+    if (((kod & 0xff) == SQLITE_READONLY || (kod & 0xff) == SQLITE_AUTH) && !g_salt_okunur_nedeni.isEmpty())
         return QStringLiteral("Değişiklik kaydedilemedi: veritabanı salt okunur açık.\n\n") + g_salt_okunur_nedeni;
     return motor_hatasi_metni(kod, motor_metni);
 }
@@ -190,6 +190,47 @@ std::optional<QString> acilis_engeli(const QString& yol)
     return std::nullopt;
 }
 
+// A book kept read-only: every change of the book's file is refused, and
+// the balance reports' scratch table is one of the connection's own in
+// memory (it shadows the book's), so that those reports still run.
+int salt_okunur_yetkisi(void*, int islem, const char*, const char* deger, const char* vt_adi, const char*)
+{
+    switch (islem) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        return vt_adi && qstrcmp(vt_adi, "temp") == 0 ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_READ:
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA:
+        // Pragmas that only read: a value given would set one.
+        return deger ? SQLITE_DENY : SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+std::optional<QString> salt_okunur_ac(sqlite3* db)
+{
+    const QString sql = pragma(db, "select sql from main.sqlite_master where name = 'hesapdurumlari'");
+    if (!sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)
+        || sqlite3_exec(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1").arg(sql.mid(13)).toUtf8().constData(),
+                        nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+        return QStringLiteral("Veritabanı salt okunur açılamadı. ") + motor_hatasi_metni(db);
+    sqlite3_set_authorizer(db, salt_okunur_yetkisi, nullptr);
+    return std::nullopt;
+}
+
 // The file that holds the record about the book.
 QString kayit_dosyasi() { return QFileInfo(veritabani_yolu()).absolutePath() + QStringLiteral("/.Tarsolin.bozuk"); }
 
@@ -248,7 +289,7 @@ std::optional<QString> veritabani_ac()
     // A book found damaged is kept from every write until it is replaced or
     // repaired.
     if (kayit) {
-        if (auto hata = pragma_ayarla(h, "PRAGMA query_only=1", "PRAGMA query_only", QStringLiteral("1")))
+        if (auto hata = salt_okunur_ac(h))
             return hata;
         g_salt_okunur_nedeni = bozukluk_metni(*kayit);
     }
@@ -447,7 +488,7 @@ void salt_okunur_yap(const QString& neden)
 {
     g_salt_okunur_nedeni = neden;
     if (sqlite3* db = vt_tutamaci())
-        sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+        salt_okunur_ac(db);
 }
 
 QString salt_okunur_nedeni() { return g_salt_okunur_nedeni; }

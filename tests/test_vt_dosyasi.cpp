@@ -535,7 +535,8 @@ private Q_SLOTS:
     }
 
     // A book found damaged opens read-only, with the record's text as the
-    // reason of every refused write, until the file is another one.
+    // reason of every refused write, until the file is another one; what
+    // only looks at it goes on.
     void bozuk_kitap_salt_okunur()
     {
         cekirdek_ortami o;
@@ -559,6 +560,11 @@ private Q_SLOTS:
         QVERIFY2(kayitta.startsWith(QStringLiteral("Değişiklik kaydedilemedi: veritabanı salt okunur açık.\n\nVeritabanı "
                                                    "dosyası bozuk")),
                  qPrintable(kayitta));
+        // The balance reports still run: their scratch table is the
+        // connection's own meanwhile.
+        o.sql(QStringLiteral("delete from hesapdurumlari"));
+        o.sql(QStringLiteral("insert into hesapdurumlari (musterino, bakiye) values (?, ?)"), {m, 2000000});
+        QCOMPARE(tek_deger(QStringLiteral("select count(*) from hesapdurumlari")).toInt(), 1);
         veritabani_kapat();
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
         // Another file under the book's name: the record is not about it.
