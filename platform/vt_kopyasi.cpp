@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
@@ -154,6 +155,53 @@ const char* sayac_katmani()
     return kayitli ? katman.zName : nullptr;
 }
 
+// Whether the tables of the database at `adres` are whole and none of the
+// pages that a check's findings name is one of theirs (so that the findings
+// are about indexes and free pages only). Findings about a row's value
+// itself (a NULL where none may stand) are the tables' own.
+bool tablolar_saglam_mi(const QByteArray& adres, const QStringList& bulunan)
+{
+    static const QRegularExpression sayfa_no(QStringLiteral("\\bpage (\\d+)"), QRegularExpression::CaseInsensitiveOption);
+    QSet<qint64> adi_gecen;
+    for (const QString& b : bulunan) {
+        if (b.startsWith(QLatin1String("NULL value in")) || b.contains(QLatin1String("CHECK constraint")))
+            return false;
+        for (auto it = sayfa_no.globalMatch(b); it.hasNext();)
+            adi_gecen.insert(it.next().captured(1).toLongLong());
+    }
+    sqlite3* db = nullptr;
+    bool saglam = sqlite3_open_v2(adres.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    QStringList tablolar;
+    sqlite3_stmt* s = nullptr;
+    if (saglam && sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &s, nullptr) == SQLITE_OK) {
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            tablolar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        saglam = rc == SQLITE_DONE;
+    } else {
+        saglam = false;
+    }
+    sqlite3_finalize(s);
+    // Every page of every table, walked by the engine.
+    for (const QString& t : tablolar) {
+        if (!saglam || sqlite3_prepare_v2(db, "select pageno from dbstat where name = ?", -1, &s, nullptr) != SQLITE_OK) {
+            saglam = false;
+            break;
+        }
+        const QByteArray ad_ = t.toUtf8();
+        sqlite3_bind_text(s, 1, ad_.constData(), int(ad_.size()), SQLITE_TRANSIENT);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            if (adi_gecen.contains(sqlite3_column_int64(s, 0)))
+                saglam = false;
+        if (rc != SQLITE_DONE)
+            saglam = false;
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return saglam;
+}
+
 // The rows of a check: empty when the first is "ok"; the engine's error when
 // the check could not run.
 QStringList denetim_satirlari(sqlite3* db, const char* sql, bool* calisti)
@@ -255,10 +303,11 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
         bozukluk_turu tur_ = bozukluk_turu::yok;
         if (neden.isEmpty() && !bulunan.isEmpty()) {
             tur_ = bozukluk_turu::diger;
-            // The file built afresh from the tables, checked again, tells
-            // damage confined to the indexes and the free pages from the
-            // rest; the copy is not kept either way.
-            if (siniflandir && !yerinde && !d->durduruldu) {
+            // Damage confined to the indexes and the free pages: every table
+            // can be read whole, none of the pages the check names is a
+            // table's, and a file built afresh from the tables is sound. The
+            // copy is not kept either way.
+            if (siniflandir && !yerinde && !d->durduruldu && tablolar_saglam_mi(adres, bulunan)) {
                 const QFileInfo f(yol);
                 const QString yeni = f.absolutePath() + QStringLiteral("/.tarsolin-") + f.fileName() + QStringLiteral("-kurulum.tmp");
                 if (tablolardan_kur(yol, yeni)) {
