@@ -110,6 +110,7 @@ yan_dosya_sonucu sicak_gunlugu_ele_al(const QString& vt, const QString& en_yeni_
             QFile::remove(sakli_vt);
             QFile::remove(sakli_gunluk);
             QDir().rmdir(klasor);
+            QDir().rmdir(kurtarma_koku(vt)); // only when nothing else was ever kept there
             klasor.clear();
             return {};
         }
