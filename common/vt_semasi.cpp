@@ -322,10 +322,12 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
         == SQLITE_OK;
     sqlite3_extended_result_codes(db, 1);
     // The new file counts only once it is checked and synced by its caller.
+    // The engine's small default cache keeps each sort of an index in short
+    // runs: with a large one, an index over a million rows is sorted in one
+    // piece, and the reports stop for most of a second.
     tamam = tamam
-        && calistir(db, QStringLiteral("PRAGMA page_size=4096; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; "
-                                       "PRAGMA cache_size=-65536"),
-                    hata, hata_kodu);
+        && calistir(db, QStringLiteral("PRAGMA page_size=4096; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF"), hata,
+                    hata_kodu);
     sqlite3_stmt* s = nullptr;
     // The source is only read: attached read-only, it takes no lock that
     // could stand in another reader's way.
