@@ -456,10 +456,11 @@ QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
 {
     const QString bulunan = k.ayrinti.isEmpty() || !bulunanla ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti);
     if (k.t == bozukluk_kaydi::tur::dizin)
-        return QStringLiteral("Veritabanının dizinlerinde ya da boş sayfalarında bozulma bulundu; kayıtların kendisi "
-                              "sağlam. Veritabanı, program yeniden açıldığında kayıtlarından yeniden kurulacak. O "
-                              "zamana kadar kayıtlar görüntülenebilir ve yazdırılabilir, ancak değişiklik "
-                              "kaydedilemez: lütfen programı kapatıp yeniden açın.")
+        return QStringLiteral("Veritabanının dizinlerinde ya da boş sayfalarında bozulma bulundu; tabloları sağlam "
+                              "okunuyor. Veritabanı, program yeniden açıldığında tablolarından yeniden kurulacak ve "
+                              "bozuk dosya Kurtarma klasöründe saklanacak; denetimin adını verdiği kayıtları (varsa) "
+                              "sonra gözden geçirin. O zamana kadar kayıtlar görüntülenebilir ve yazdırılabilir, ancak "
+                              "değişiklik kaydedilemez: lütfen programı kapatıp yeniden açın.")
             + bulunan;
     const QString yedek = k.yedek.isEmpty()
         ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")

@@ -205,9 +205,10 @@ bool frm_starterbox::yeniden_kur()
     std::optional<bozukluk_kaydi> kayit = bozukluk_kaydi_oku();
     if (!kayit || kayit->t != bozukluk_kaydi::tur::dizin)
         return false;
-    uyari_goster(QStringLiteral("Veritabanında, kayıtların kendisine dokunmayan bir bozulma bulunmuştu (dizinlerde ya "
-                                "da boş sayfalarda). Veritabanı şimdi kayıtlarından yeniden kurulacak; bozuk dosya "
-                                "Kurtarma klasörüne kaldırılacak. Büyük bir veritabanında bu biraz sürebilir."));
+    uyari_goster(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu (dizinlerde ya da boş "
+                                "sayfalarda). Veritabanı şimdi tablolarından yeniden kurulacak; bozuk dosya Kurtarma "
+                                "klasörüne kaldırılacak. Büyük bir veritabanında bu biraz sürebilir.")
+                 + (kayit->ayrinti.isEmpty() ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(kayit->ayrinti)));
     QString hata, klasor;
     bool tamam;
     {

@@ -310,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QCOMPARE(o.mesajlar.size(), 2);
         QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::uyari);
-        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("Veritabanında, kayıtların kendisine dokunmayan bir bozulma bulunmuştu")));
+        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu")));
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Kurtarma")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
         QVERIFY(butun_mu(o.vt_yolu()));
         QVERIFY(program_veritabani_mi(gunun_yedegi()));
