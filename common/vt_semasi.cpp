@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QMap>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace {
@@ -251,19 +252,21 @@ namespace {
 // all of them at once, so the reports never stop for long.
 bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* hata_kodu,
                   const indeks_ilerlemesi& ilerleme, const QStringList& once = {}, bool her_biri_ayri = false,
-                  const QString& basla = QStringLiteral("BEGIN IMMEDIATE"))
+                  const QString& basla = QStringLiteral("BEGIN IMMEDIATE"), const std::atomic<bool>* durdur = nullptr)
 {
     struct durum {
         const indeks_ilerlemesi* ilerleme;
+        const std::atomic<bool>* durdur;
         int yapilan, toplam;
-    } d{&ilerleme, 0, int(adimlar.size())};
-    if (ilerleme)
+    } d{&ilerleme, durdur, 0, int(adimlar.size())};
+    if (ilerleme || durdur)
         sqlite3_progress_handler(
             db, 20000,
             [](void* v) {
                 const auto* s = static_cast<durum*>(v);
-                (*s->ilerleme)(s->yapilan, s->toplam);
-                return 0;
+                if (*s->ilerleme)
+                    (*s->ilerleme)(s->yapilan, s->toplam);
+                return int(s->durdur && s->durdur->load());
             },
             &d);
     const QStringList hepsi = once + adimlar;
@@ -280,8 +283,7 @@ bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* h
             acik = false;
         }
     }
-    if (ilerleme)
-        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (!tamam && !sqlite3_get_autocommit(db))
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return tamam;
@@ -310,7 +312,7 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
 }
 
 bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata, int* hata_kodu,
-                     const indeks_ilerlemesi& ilerleme)
+                     const indeks_ilerlemesi& ilerleme, const std::atomic<bool>* durdur)
 {
     const sema_tanimi* program = program_tanimi(hata);
     if (!program)
@@ -354,7 +356,7 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
     tamam = tamam && calistir(db, QStringLiteral("BEGIN; ") + tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
     if (tamam) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        tamam = dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, QStringLiteral("BEGIN"));
+        tamam = dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, QStringLiteral("BEGIN"), durdur);
     }
     if (tamam) {
         const QString surum = QString::number(dosyadan_deger(db, "PRAGMA kaynak.user_version"));

@@ -4,6 +4,7 @@
 // the same columns, no triggers, no views, no index the program does not own.
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -53,10 +54,10 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nul
 // indexes, made from those rows; the list of free pages starts empty. So
 // damage confined to indexes or free pages does not come along (VACUUM
 // would copy an index's entries as they lie). Reports as
-// indeksleri_tamamla does. False with the engine's error otherwise; `hedef`
-// is then removed.
+// indeksleri_tamamla does, and stops once `durdur` is set. False with the
+// engine's error otherwise; `hedef` is then removed.
 bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata = nullptr, int* hata_kodu = nullptr,
-                     const indeks_ilerlemesi& ilerleme = {});
+                     const indeks_ilerlemesi& ilerleme = {}, const std::atomic<bool>* durdur = nullptr);
 
 // The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);

@@ -310,7 +310,7 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
             if (siniflandir && !yerinde && !d->durduruldu && tablolar_saglam_mi(adres, bulunan)) {
                 const QFileInfo f(yol);
                 const QString yeni = f.absolutePath() + QStringLiteral("/.tarsolin-") + f.fileName() + QStringLiteral("-kurulum.tmp");
-                if (tablolardan_kur(yol, yeni)) {
+                if (tablolardan_kur(yol, yeni, nullptr, nullptr, {}, &d->durduruldu)) {
                     sqlite3* k = d->ac(ad(yeni), SQLITE_OPEN_READONLY, nullptr);
                     bool tekrar = false;
                     if (denetim_satirlari(k, "PRAGMA integrity_check(1)", &tekrar).isEmpty() && tekrar)
