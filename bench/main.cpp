@@ -5,9 +5,9 @@
 #include "baski_olcumu.h"
 #include "girdi_olcumu.h"
 #include "tezgah.h"
+#include "vt_olcumu.h"
 
 #include "customers/core/musteri_karti.h"
-#include "customers/frm_prgpanel.h"
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
 #include "common/saat.h"
@@ -17,12 +17,7 @@
 #include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "platform/dosya.h"
-#include "platform/kopya_surucusu.h"
 #include "reports/rapor_penceresi.h"
-#include "shell/core/gunluk_yedek.h"
-#include "shell/core/yedekleme.h"
-#include "shell/frm_anamenu.h"
-#include "tools/restore/geri_yukleme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -201,145 +195,12 @@ void kitabi_tani(tezgah& t)
     std::fflush(stdout);
 }
 
-// ------------------------------------------------------------ main window start-up
-void ana_pencere_acilisi_olc(tezgah& t)
+// ------------------------------------------------------------ the book's file
+// Backups, restore, the first start of the day, index jobs, checks, a save's sync.
+void dosya_grubu(tezgah& t)
 {
-    ham_vt& ham = t.ham;
-    auto olc = [&t](auto&&... a) { return t.olc(std::forward<decltype(a)>(a)...); };
-    auto ham_program_gibi_ac = [&t] { t.ham_program_gibi_ac(); };
-    // The main window's own steps without its timers: construction, the load
-    // step (database, company name), then what its first timer runs (the
-    // password check, which opens the top panel and the customer panel with
-    // its list and first customer). Widget work: measured against one frame.
-    mdi_alani_ayarla(nullptr);
-    {
-        const kayit_kaynagi liste = musteri_listesi_kaynagi();
-        olc(QStringLiteral("main window start-up (panel with first customer)"),
-            [&] {
-                frm_anamenu* ana = frm_anamenu::ornek();
-                ana->show();
-                if (!ana->yukle())
-                    throw std::runtime_error("main window load failed");
-                ana->Timer1->stop();
-                ana->sifre_sor_kontrol();
-                if (ana->Timer2->isActive()) {
-                    ana->Timer2->stop();
-                    frm_prgpanel::ornek();
-                }
-            },
-            [&] {
-                ham_program_gibi_ac();
-                ham.adim("select * from firmabilgileri limit 1");
-                ham.adim("select firmaadi from firmabilgileri limit 1");
-                ham.adim("select sifresor from sifreleme limit 1");
-                ham_ilk_ekran(ham, liste);
-                const std::int64_t ilk = ham.sayi(QStringLiteral("select musterino from musterikart order by ")
-                                                  + siralama_sql(liste.siralama_terimleri()) + QStringLiteral(" limit 1"));
-                ham_musteri_sec(ham, ilk);
-            },
-            [&] {
-                if (frm_anamenu::yuklu()) {
-                    frm_anamenu* ana = frm_anamenu::ornek();
-                    kapat_hepsini(ana->mdi());
-                    delete ana;
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                }
-            },
-            0, 16)
-            ->not_ = QStringLiteral("frame budget");
-    }
-    if (frm_anamenu::yuklu()) {
-        kapat_hepsini(frm_anamenu::ornek()->mdi());
-        delete frm_anamenu::ornek();
-    }
-    mdi_alani_ayarla(t.mdi);
-}
-
-// ------------------------------------------------------------ backups and restore
-void yedekler_olc(tezgah& tz)
-{
-    const QString& klasor = tz.klasor;
-    const QString& vt_yolu = tz.vt_yolu;
-    std::vector<olcum_satiri>& sonuc = tz.sonuc;
-    // The copies as the windows run them (kopya_surucusu: steps between turns
-    // of the event loop), with the longest stall of the event loop (a 1 ms
-    // heartbeat) while each runs, against the sqlite3 shell's .backup of the
-    // same file (target: 1.3 times its time).
-    {
-        kapat_hepsini(tz.mdi);
-        const QString elle_klasoru = klasor + QStringLiteral("/elle");
-        const QString elle_yedegi = yedek_dosyasi(elle_klasoru, bugun());
-        auto kopyala = [&](const QString& ad, const std::function<std::unique_ptr<vt_kopyasi>()>& is,
-                           const std::function<void()>& once, double kabuk_ms) {
-            for (int i = 0; i < 2; ++i) { // the first run warms the file cache
-                once();
-                std::unique_ptr<kopya_surucusu> k;
-                bool bitti = false, basarili = false;
-                double toplam = 0;
-                const double durma = en_uzun_durma_ms(
-                    [&] {
-                        k = std::make_unique<kopya_surucusu>(is());
-                        QObject::connect(k.get(), &kopya_surucusu::bitti, [&](bool b) {
-                            bitti = true;
-                            basarili = b;
-                        });
-                        k->baslat();
-                    },
-                    [&] { return bitti; }, &toplam);
-                if (!basarili)
-                    std::fprintf(stderr, "warning: %s failed: %s\n", qPrintable(ad), qPrintable(k->is().hata()));
-                if (i == 0)
-                    continue;
-                olcum_satiri s;
-                s.ad = ad + QStringLiteral(": longest stall");
-                s.program_ms = durma;
-                s.oran_hedefi = 0;
-                s.sinir_ms = 100;
-                s.not_ = QStringLiteral("%1 ms in all, %2 steps").arg(toplam, 0, 'f', 0).arg(k->is().adim_sayisi());
-                sonuc.push_back(s);
-                s.ad = ad + QStringLiteral(": whole copy against the sqlite3 shell's .backup");
-                s.program_ms = toplam;
-                s.ham_ms = kabuk_ms;
-                s.oran_hedefi = 1.3;
-                s.sinir_ms = 0;
-                s.not_.clear();
-                sonuc.push_back(s);
-            }
-        };
-        // The shell's .backup of the book, the least of three runs.
-        double kabuk_ms = 1e18;
-        for (int i = 0; i < 3; ++i) {
-            const QString hedef = klasor + QStringLiteral("/kabuk.ydk");
-            QFile::remove(hedef);
-            QElapsedTimer t;
-            t.start();
-            QProcess::execute(QStringLiteral(SQLITE3_PROGRAMI), {vt_yolu, QStringLiteral(".backup '%1'").arg(hedef)});
-            kabuk_ms = std::min(kabuk_ms, double(t.nsecsElapsed()) / 1e6);
-            QFile::remove(hedef);
-        }
-        std::printf("\nsqlite3 shell .backup of the book: %.0f ms\n", kabuk_ms);
-        kopyala(QStringLiteral("daily backup"), [] { return gunun_yedegi_isi(); },
-                [] { QFile::remove(gunluk_yedek_dosyasi(program_klasoru(), bugun())); }, kabuk_ms);
-        kopyala(QStringLiteral("manual backup"), [&] { return elle_yedek_isi(vt_yolu, elle_klasoru, elle_yedegi); },
-                [&] { QDir(elle_klasoru).removeRecursively(); }, kabuk_ms);
-        // The restore of that backup over the book (the same data back).
-        veritabani_kapat();
-        const pirvaska_yollari yollar{klasor, vt_yolu, klasor + QStringLiteral("/Tarsolin")};
-        geri_yukleme_isi geri;
-        kopyala(QStringLiteral("restore (Pirvaska)"),
-                [&] {
-                    QString h;
-                    if (geri_yuklemeyi_hazirla(elle_yedegi, yollar, geri, &h) != geri_yukleme_sonucu::tamam)
-                        std::fprintf(stderr, "warning: the restore could not start: %s\n", qPrintable(h));
-                    return std::move(geri.kopya);
-                },
-                [&] { geri = {}; }, kabuk_ms);
-        geri = {};
-        if (auto h = veritabani_ac()) {
-            std::fprintf(stderr, "database after the restore: %s\n", qPrintable(*h));
-            std::exit(1);
-        }
-    }
+    t.kapat_hepsini();
+    vt_olcumu({t.klasor, t.vt_yolu, t.sec.tekrar, &t.sonuc});
 }
 
 // The movement save's sum guard.
@@ -363,9 +224,8 @@ const std::vector<grup>& grup_sirasi()
         {QStringLiteral("hareket_raporu"), hareket_raporu_olc},
         {QStringLiteral("kaydirma"), kaydirma_olc},
         {QStringLiteral("filtre"), hareket_filtresi_olc},
-        {QStringLiteral("baslangic"), ana_pencere_acilisi_olc},
         {QStringLiteral("turkce_sira"), turkce_siralama_olc},
-        {QStringLiteral("yedekler"), yedekler_olc},
+        {QStringLiteral("dosya"), dosya_grubu},
         {QStringLiteral("kayit"), kayit_denetimi_grubu},
         {QStringLiteral("baski"), baski_grubu},
         // Last: it drops indexes from the temporary copy.

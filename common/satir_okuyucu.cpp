@@ -60,6 +60,12 @@ QString motor_hatasi_metni(int kod, const QString& motor_metni)
                                "yeniden başlatın.");
             break;
         }
+        if (kod == SQLITE_READONLY_DBMOVED) {
+            s = QStringLiteral("Veritabanı dosyası program çalışırken silinmiş ya da yeri değiştirilmiş; değişiklikler "
+                               "kaydedilemez. Programı kapatıp Data klasöründe Tarsolin.ksd dosyasının yerinde "
+                               "olduğunu denetleyin; yoksa son yedeği geri yükleyin.");
+            break;
+        }
         if (kod == SQLITE_READONLY_DIRECTORY) {
             s = QStringLiteral("Veritabanına yazılamıyor: Data klasörü salt okunur. "
                                "Data klasörünün yazma iznini denetleyin.");

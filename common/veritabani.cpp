@@ -5,15 +5,36 @@
 #include "common/turkce_siralama.h"
 #include "common/vt_semasi.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSqlDriver>
 #include <QSqlRecord>
-#include <QFile>
+#include <QUrl>
+#include <algorithm>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char* baglanti_adi = "tarsolin";
 indeks_ilerlemesi g_indeks_ilerlemesi;
+// Why the open book is read-only by the program's decision (a damaged book).
+QString g_salt_okunur_nedeni;
+
+// The engine's error in Turkish; a write refused on a book that the program
+// keeps read-only says why.
+QString turkce_hata(int kod, const QString& motor_metni)
+{
+    if (((kod & 0xff) == SQLITE_READONLY || (kod & 0xff) == SQLITE_AUTH) && !g_salt_okunur_nedeni.isEmpty())
+        return QStringLiteral("Değişiklik kaydedilemedi: veritabanı salt okunur açık.\n\n") + g_salt_okunur_nedeni;
+    return motor_hatasi_metni(kod, motor_metni);
+}
+QString turkce_hata(sqlite3* db)
+{
+    return turkce_hata(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
 
 int hata_kodu(const QSqlError& e) { return e.nativeErrorCode().toInt(); }
 
@@ -22,10 +43,8 @@ QString hata_metni(const QSqlError& e)
     QString s = e.databaseText();
     if (s.isEmpty())
         s = e.text();
-    return motor_hatasi_metni(hata_kodu(e), s);
+    return turkce_hata(hata_kodu(e), s);
 }
-
-// The connection's last error in Turkish.
 
 sqlite3* tutamac(const QSqlDatabase& db)
 {
@@ -37,10 +56,34 @@ sqlite3* tutamac(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
+// A pragma's one value as text (empty when it gives none).
+QString pragma(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    QString deger;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        deger = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return deger;
+}
+
+// Sets a pragma and reads it back: a setting the engine did not take is an
+// error, never a silent default.
+std::optional<QString> pragma_ayarla(sqlite3* db, const char* ayar, const char* okuma, const QString& beklenen)
+{
+    if (sqlite3_exec(db, ayar, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return QStringLiteral("Veritabanı bağlantısı ayarlanamadı (%1). ").arg(QLatin1String(ayar)) + motor_hatasi_metni(db);
+    const QString okunan = pragma(db, okuma);
+    if (okunan.compare(beklenen, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Veritabanı bağlantısı ayarlanamadı: %1 istendi, motor '%2' bildirdi.")
+            .arg(QLatin1String(ayar), okunan);
+    return std::nullopt;
+}
+
 // The schema of the open book against the program's own; indexes that an
-// earlier build did not make are created now. A book that cannot be written
-// keeps working for reading without them.
-std::optional<QString> semayi_denetle(sqlite3* db)
+// earlier build did not make are created now. A book that cannot be written,
+// or that the program keeps read-only, goes on without them.
+std::optional<QString> semayi_denetle(sqlite3* db, bool yazilabilir)
 {
     QString hata;
     const auto fark = sema_karsilastir(db, &hata);
@@ -48,14 +91,49 @@ std::optional<QString> semayi_denetle(sqlite3* db)
         return hata;
     if (!fark->uygun())
         return sema_sorunlari_metni(*fark);
+    if (!yazilabilir)
+        return std::nullopt;
     int kod = SQLITE_OK;
     if (!indeksleri_tamamla(db, *fark, &hata, &kod, g_indeks_ilerlemesi) && (kod & 0xff) != SQLITE_READONLY)
         return QStringLiteral("Veritabanının dizinleri oluşturulamadı. ") + motor_hatasi_metni(kod, hata);
     return std::nullopt;
 }
 
+// The first 100 bytes of a database file: through the connection's own file
+// when the program has that file open (a second descriptor closed here would
+// drop the connection's locks on it), otherwise from the file.
+bool baslik_oku(const QString& yol, unsigned char* b)
+{
+    if (sqlite3* db = vt_tutamaci()) {
+        const char* ad = sqlite3_db_filename(db, "main");
+        sqlite3_file* f = nullptr;
+        if (ad && QFileInfo(QFile::decodeName(ad)) == QFileInfo(yol)
+            && sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) == SQLITE_OK && f && f->pMethods)
+            return f->pMethods->xRead(f, b, 100, 0) == SQLITE_OK;
+    }
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) && f.read(reinterpret_cast<char*>(b), 100) == 100;
+}
+
+quint32 be32(const unsigned char* p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
+
+// The file change counter of the header, which every transaction that
+// reaches the file moves on.
+std::optional<quint32> degisim_sayaci(sqlite3* db)
+{
+    sqlite3_file* f = nullptr;
+    unsigned char b[4];
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods
+        || f->pMethods->xRead(f, b, 4, 24) != SQLITE_OK)
+        return std::nullopt;
+    return be32(b);
+}
+
+
 // Opens a file that must not be written, checks that it holds the program's
-// schema and, with `butunluk`, that its pages are sound.
+// schema and, with `butunluk`, that its pages are sound. The file is read as
+// it lies (immutable): nothing beside it is read, nothing is locked or
+// written; what lies beside it that the file would need is said first.
 bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
 {
     const auto hata_yaz = [hata](const QString& m) {
@@ -65,9 +143,12 @@ bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
     };
     if (!QFileInfo(yol).isFile())
         return hata_yaz(QStringLiteral("Dosya bulunamadı."));
+    if (auto engel = yan_dosya_engeli(yol))
+        return hata_yaz(*engel);
     sqlite3* db = nullptr;
     bool sonuc = false;
-    if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    const QByteArray adres = QUrl::fromLocalFile(QFileInfo(yol).absoluteFilePath()).toEncoded() + "?immutable=1";
+    if (sqlite3_open_v2(adres.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         hata_yaz(motor_hatasi_metni(db));
     } else {
         QString m;
@@ -76,18 +157,92 @@ bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
         } else if (!butunluk) {
             sonuc = true;
         } else {
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr) == SQLITE_OK
-                && sqlite3_step(s) == SQLITE_ROW
-                && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0)
+            const QString ilk = pragma(db, "PRAGMA quick_check");
+            if (ilk == QLatin1String("ok"))
                 sonuc = true;
             else
-                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk."));
-            sqlite3_finalize(s);
+                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk.") + (ilk.isEmpty() ? QString() : QStringLiteral("\n(Ayrıntı: %1)").arg(ilk)));
         }
     }
     sqlite3_close(db);
     return sonuc;
+}
+
+// What beside the book the opening does not read: the start-up looks at it
+// first (kitap_yanlarini_duzenle).
+std::optional<QString> acilis_engeli(const QString& yol)
+{
+    const QString ad = QFileInfo(yol).fileName();
+    const QString sonra = QStringLiteral(" Programı kapatıp yeniden başlatın: açılışta bu dosyaya bakılır.");
+    if (sicak_gunluk_var_mi(yol))
+        return QStringLiteral("Veritabanının yanında yarım kalmış bir işlemin günlüğü (%1-journal) var; program onu "
+                              "denetlemeden uygulamaz.")
+                   .arg(ad)
+            + sonra;
+    const int kip = dosya_gunluk_kipi(yol);
+    if (kip == 2)
+        return QStringLiteral("Veritabanı başka bir programla WAL kipine alınmış; program onu bu kipte açmaz.") + sonra;
+    for (const char* ek : {"-wal", "-shm"})
+        if (kip == 1 && QFileInfo::exists(yol + QLatin1String(ek)))
+            return QStringLiteral("Veritabanının yanında ona ait olmayan %1%2 dosyası var; program bu dosyayı okumaz.")
+                       .arg(ad, QLatin1String(ek))
+                + sonra;
+    return std::nullopt;
+}
+
+// A book kept read-only: every change of the book's file is refused, and
+// the balance reports' scratch table is one of the connection's own in
+// memory (it shadows the book's), so that those reports still run.
+int salt_okunur_yetkisi(void*, int islem, const char*, const char* deger, const char* vt_adi, const char*)
+{
+    switch (islem) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        return vt_adi && qstrcmp(vt_adi, "temp") == 0 ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_READ:
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA:
+        // Pragmas that only read: a value given would set one.
+        return deger ? SQLITE_DENY : SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+std::optional<QString> salt_okunur_ac(sqlite3* db)
+{
+    const QString sql = pragma(db, "select sql from main.sqlite_master where name = 'hesapdurumlari'");
+    if (!sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)
+        || sqlite3_exec(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1").arg(sql.mid(13)).toUtf8().constData(),
+                        nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+        return QStringLiteral("Veritabanı salt okunur açılamadı. ") + motor_hatasi_metni(db);
+    sqlite3_set_authorizer(db, salt_okunur_yetkisi, nullptr);
+    return std::nullopt;
+}
+
+// The file that holds the record about the book.
+QString kayit_dosyasi() { return QFileInfo(veritabani_yolu()).absolutePath() + QStringLiteral("/.Tarsolin.bozuk"); }
+
+// The identity of the book file: the record is about this file as it is.
+QString kitap_kimligi()
+{
+    const QString yol = veritabani_yolu();
+    struct stat b {};
+    unsigned char baslik[100];
+    if (::stat(QFile::encodeName(yol).constData(), &b) != 0 || !baslik_oku(yol, baslik))
+        return {};
+    return QStringLiteral("%1:%2:%3:%4").arg(b.st_dev).arg(b.st_ino).arg(b.st_size).arg(be32(baslik + 24));
 }
 } // namespace
 
@@ -104,26 +259,42 @@ const QStringList& program_tablolari()
 std::optional<QString> veritabani_ac()
 {
     veritabani_kapat();
+    g_salt_okunur_nedeni.clear();
     const QString yol = veritabani_yolu();
     if (!QFileInfo(yol).isFile())
         return QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(yol);
+    if (auto engel = acilis_engeli(yol))
+        return engel;
+    const auto kayit = bozukluk_kaydi_oku();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(baglanti_adi));
     db.setDatabaseName(yol);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
         return hata_metni(db.lastError());
+    sqlite3* h = tutamac(db);
     // Errors carry their exact cause (a read-only folder, a journal that
     // cannot be rolled back) for the Turkish explanation.
-    sqlite3_extended_result_codes(tutamac(db), 1);
-    if (auto hata = semayi_denetle(tutamac(db)))
+    sqlite3_extended_result_codes(h, 1);
+    if (auto hata = semayi_denetle(h, !kayit))
         return hata;
-    QSqlQuery q(db);
     // The whole database stays in its one file: rollback journal, never WAL.
-    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    q.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    // EXTRA syncs the folder too once the journal is gone, so a save that was
+    // confirmed survives a power cut.
+    if (auto hata = pragma_ayarla(h, "PRAGMA journal_mode=DELETE", "PRAGMA journal_mode", QStringLiteral("delete")))
+        return hata;
+    if (auto hata = pragma_ayarla(h, "PRAGMA synchronous=EXTRA", "PRAGMA synchronous", QStringLiteral("3")))
+        return hata;
+    if (auto hata = pragma_ayarla(h, "PRAGMA cache_size=-65536", "PRAGMA cache_size", QStringLiteral("-65536")))
+        return hata;
+    // A book found damaged is kept from every write until it is replaced or
+    // repaired.
+    if (kayit) {
+        if (auto hata = salt_okunur_ac(h))
+            return hata;
+        g_salt_okunur_nedeni = bozukluk_metni(*kayit);
+    }
     // Text sorts without an index of their own compare in Turkish order.
-    if (!turkce_siralama_kaydet(vt_tutamaci()))
+    if (!turkce_siralama_kaydet(h))
         return QStringLiteral("Türkçe sıralama veritabanı bağlantısına eklenemedi.");
     return std::nullopt;
 }
@@ -150,6 +321,8 @@ std::optional<QString> veritabani_yazilamiyor()
     sqlite3* db = vt_tutamaci();
     if (!db)
         return motor_hatasi_metni(SQLITE_CANTOPEN, QString());
+    if (!g_salt_okunur_nedeni.isEmpty())
+        return g_salt_okunur_nedeni;
     // Writing the header's user version (with the value it has) makes the
     // engine take the write lock and create the journal beside the file, as
     // every save does; the rollback leaves the file as it was.
@@ -160,19 +333,168 @@ std::optional<QString> veritabani_yazilamiyor()
     sqlite3_finalize(s);
     const QByteArray yaz = "BEGIN IMMEDIATE; PRAGMA user_version = " + QByteArray::number(surum) + ";";
     if (sqlite3_exec(db, yaz.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString neden = motor_hatasi_metni(db);
+        const QString neden = turkce_hata(db);
         if (!sqlite3_get_autocommit(db))
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return neden;
     }
     if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return motor_hatasi_metni(db);
+        return turkce_hata(db);
     return std::nullopt;
 }
 
 bool program_veritabani_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, true, hata); }
 
 bool program_semasi_mi(const QString& yol, QString* hata) { return dosyayi_denetle(yol, false, hata); }
+
+// ------------------------------------------------------------ the files beside a book
+
+int dosya_gunluk_kipi(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray b = f.read(20);
+    if (b.size() < 20 || !b.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return 0;
+    // The write and read versions: 1 and 1 for the rollback journal, 2 and 2 for WAL.
+    return b[18] == 2 || b[19] == 2 ? 2 : 1;
+}
+
+bool gunluk_basligi_var(const QString& gunluk)
+{
+    static const unsigned char imza[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    QFile f(gunluk);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bas = f.read(8);
+    return bas.size() == 8 && std::equal(bas.cbegin(), bas.cend(), reinterpret_cast<const char*>(imza));
+}
+
+bool sicak_gunluk_var_mi(const QString& yol)
+{
+    const QString gunluk = yol + QStringLiteral("-journal");
+    if (QFileInfo(gunluk).size() <= 0 || QFileInfo(yol).size() <= 0)
+        return false;
+    {
+        QFile f(gunluk);
+        char ilk = 0;
+        if (f.open(QIODevice::ReadOnly) && (!f.getChar(&ilk) || ilk == 0))
+            return false;
+    }
+    // A process in the middle of a write holds the database's reserved lock:
+    // its journal is not hot.
+    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    struct flock k {};
+    k.l_type = F_WRLCK;
+    k.l_whence = SEEK_SET;
+    k.l_start = 0x40000001; // the engine's reserved byte
+    k.l_len = 1;
+    const bool yaziyor = ::fcntl(fd, F_GETLK, &k) == 0 && k.l_type != F_UNLCK;
+    ::close(fd);
+    return !yaziyor;
+}
+
+std::optional<QString> yan_dosya_engeli(const QString& yol)
+{
+    const QString ad = QFileInfo(yol).fileName();
+    if (sicak_gunluk_var_mi(yol))
+        return QStringLiteral("Dosyanın yanında yarım kalmış bir değişikliğin günlüğü var (%1-journal): dosyayı açan "
+                              "bir program değişiklik yaparken kapanmış, dosya bu hâliyle tutarlı değil. Dosyayı o "
+                              "programla bir kez açıp kapatın ya da başka bir dosya seçin.")
+            .arg(ad);
+    if (dosya_gunluk_kipi(yol) == 2 && QFileInfo(yol + QStringLiteral("-wal")).size() > 0)
+        return QStringLiteral("Dosya WAL kipinde ve yanındaki %1-wal dosyasında ona henüz yazılmamış değişiklikler "
+                              "var. Dosyayı kaydeden programla kapatıp yeniden deneyin ya da başka bir dosya seçin.")
+            .arg(ad);
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------ a damaged book
+
+std::optional<bozukluk_kaydi> bozukluk_kaydi_oku()
+{
+    const QString dosya = kayit_dosyasi();
+    if (!QFileInfo::exists(dosya))
+        return std::nullopt;
+    const QSettings s(dosya, QSettings::IniFormat);
+    const QString kimlik = kitap_kimligi();
+    if (kimlik.isEmpty() || s.value(QStringLiteral("kimlik")).toString() != kimlik) {
+        QFile::remove(dosya);
+        return std::nullopt;
+    }
+    bozukluk_kaydi k;
+    k.t = s.value(QStringLiteral("tur")).toString() == QLatin1String("dizin") ? bozukluk_kaydi::tur::dizin
+                                                                              : bozukluk_kaydi::tur::diger;
+    k.ayrinti = s.value(QStringLiteral("ayrinti")).toString();
+    k.yedek = s.value(QStringLiteral("yedek")).toString();
+    k.onarildi = s.value(QStringLiteral("onarildi")).toBool();
+    return k;
+}
+
+bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k)
+{
+    const QString kimlik = kitap_kimligi();
+    if (kimlik.isEmpty())
+        return false;
+    QSettings s(kayit_dosyasi(), QSettings::IniFormat);
+    s.clear();
+    s.setValue(QStringLiteral("kimlik"), kimlik);
+    s.setValue(QStringLiteral("tur"), k.t == bozukluk_kaydi::tur::dizin ? QStringLiteral("dizin") : QStringLiteral("diger"));
+    s.setValue(QStringLiteral("ayrinti"), k.ayrinti);
+    s.setValue(QStringLiteral("yedek"), k.yedek);
+    s.setValue(QStringLiteral("onarildi"), k.onarildi);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+void bozukluk_kaydi_sil() { QFile::remove(kayit_dosyasi()); }
+
+QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
+{
+    const QString bulunan = k.ayrinti.isEmpty() || !bulunanla ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti);
+    if (k.t == bozukluk_kaydi::tur::dizin)
+        return QStringLiteral("Veritabanının dizinlerinde ya da boş sayfalarında bozulma bulundu; tabloları sağlam "
+                              "okunuyor. Veritabanı, program yeniden açıldığında tablolarından yeniden kurulacak ve "
+                              "bozuk dosya Kurtarma klasöründe saklanacak; denetimin adını verdiği kayıtları (varsa) "
+                              "sonra gözden geçirin. O zamana kadar kayıtlar görüntülenebilir ve yazdırılabilir, ancak "
+                              "değişiklik kaydedilemez: lütfen programı kapatıp yeniden açın.")
+            + bulunan;
+    const QString yedek = k.yedek.isEmpty()
+        ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
+        : QStringLiteral("En yeni sağlam otomatik yedek: %1").arg(k.yedek);
+    return QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor. Kayıtlar görüntülenebilir ve "
+                          "yazdırılabilir, ancak hiçbir değişiklik kaydedilemez. Verilerinizi kurtarmak için Ayarlar > "
+                          "Yedekleme > \"Yedekten Geri Yükle\" (Pirvaska) ile en yeni sağlam yedeği geri yükleyin.\n")
+        + yedek + bulunan;
+}
+
+namespace {
+QString denetim_isareti(const QString& yol) { return QFileInfo(yol).absolutePath() + QStringLiteral("/.Tarsolin.denetlenecek"); }
+} // namespace
+
+void tam_denetim_iste(const QString& yol)
+{
+    QFile f(denetim_isareti(yol));
+    f.open(QIODevice::WriteOnly);
+}
+
+bool tam_denetim_istendi() { return QFileInfo::exists(denetim_isareti(veritabani_yolu())); }
+
+void tam_denetim_yapildi() { QFile::remove(denetim_isareti(veritabani_yolu())); }
+
+void salt_okunur_yap(const QString& neden)
+{
+    g_salt_okunur_nedeni = neden;
+    if (sqlite3* db = vt_tutamaci())
+        salt_okunur_ac(db);
+}
+
+QString salt_okunur_nedeni() { return g_salt_okunur_nedeni; }
+
+// ------------------------------------------------------------ statements
 
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler)
 {
@@ -221,28 +543,50 @@ void tek_satiri_yaz(const QString& tablo, const QStringList& alanlar, const QVar
     islem.tamamla();
 }
 
+// ------------------------------------------------------------ transactions
+
 vt_islemi::vt_islemi()
 {
-    QSqlDatabase db = vt();
-    if (!db.transaction())
-        throw veritabani_hatasi(db.lastError());
+    sqlite3* db = vt_tutamaci();
+    if (!db)
+        throw veritabani_hatasi(motor_hatasi_metni(SQLITE_CANTOPEN, QStringLiteral("no database connection")),
+                                SQLITE_CANTOPEN);
+    sayac_ = degisim_sayaci(db);
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw veritabani_hatasi(turkce_hata(db), sqlite3_extended_errcode(db));
     acik_ = true;
 }
 
 vt_islemi::~vt_islemi()
 {
-    if (acik_)
-        vt().rollback();
+    sqlite3* db = vt_tutamaci();
+    if (acik_ && db && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void vt_islemi::tamamla()
 {
-    QSqlDatabase db = vt();
-    if (!db.commit()) {
-        const veritabani_hatasi h(db.lastError());
-        db.rollback();
-        acik_ = false;
-        throw h;
-    }
+    sqlite3* db = vt_tutamaci();
+    if (!db)
+        throw veritabani_hatasi(motor_hatasi_metni(SQLITE_CANTOPEN, QStringLiteral("no database connection")),
+                                SQLITE_CANTOPEN);
     acik_ = false;
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    const int kod = sqlite3_extended_errcode(db);
+    const veritabani_hatasi hata(turkce_hata(db), kod);
+    // Still open (the file was busy): nothing reached the file.
+    if (!sqlite3_get_autocommit(db)) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw hata;
+    }
+    // The transaction has ended, stored or rolled back. It is stored when
+    // the file's change counter has moved on and no journal waits beside the
+    // file to undo it.
+    const char* ad = sqlite3_db_filename(db, "main");
+    const auto simdi = degisim_sayaci(db);
+    const bool saklandi = sayac_ && simdi && *simdi != *sayac_ && ad
+        && !gunluk_basligi_var(QFile::decodeName(ad) + QStringLiteral("-journal"));
+    if (!saklandi)
+        throw hata;
 }

@@ -28,7 +28,10 @@ private:
 
 // Opens the database at veritabani_yolu() and checks that it holds the
 // program's own schema; indexes that an earlier build lacked are created.
-// Returns the error text on failure.
+// A book that a check found damaged (bozukluk_kaydi_oku) opens read-only.
+// A -wal, -shm or hot journal beside the book is never read: the start-up
+// sorts them out first (kitap_yanlarini_duzenle), and the opening refuses
+// while one is left. Returns the error text on failure.
 std::optional<QString> veritabani_ac();
 // What veritabani_ac() tells while it makes indexes (see indeks_ilerlemesi in
 // vt_semasi.h); an empty function: nothing.
@@ -40,8 +43,8 @@ QSqlDatabase vt();
 struct sqlite3* vt_tutamaci();
 
 // Tries a write on the open book and rolls it back: why the book cannot be
-// written (file, folder or disk), in Turkish with the engine's text, or
-// nullopt when it can.
+// written (file, folder, disk, or a book kept read-only because it is
+// damaged), in Turkish with the engine's text, or nullopt when it can.
 std::optional<QString> veritabani_yazilamiyor();
 
 // Every table the program needs.
@@ -51,6 +54,58 @@ const QStringList& program_tablolari();
 bool program_veritabani_mi(const QString& yol, QString* hata = nullptr);
 // The same without the page check: only the schema, which is fast.
 bool program_semasi_mi(const QString& yol, QString* hata = nullptr);
+
+// ------------------------------------------------------------ the files beside a book
+// The journal mode that a database file's header records: 1 for the rollback
+// journal, 2 for WAL, 0 when the file is no SQLite database or unreadable.
+int dosya_gunluk_kipi(const QString& yol);
+// Whether the engine would take `yol`-journal for a hot journal and apply it
+// at the next read: it is not empty, its first byte is not zero, and no
+// other process is in the middle of a write.
+bool sicak_gunluk_var_mi(const QString& yol);
+// Whether that journal begins with the engine's journal header, so that it
+// holds pages to put back (otherwise the engine would only delete it).
+bool gunluk_basligi_var(const QString& gunluk);
+// Why a file may not be used as it lies (a backup to restore, a book to
+// open): a hot journal beside it, or a -wal with changes that are not in
+// the file yet. nullopt when nothing beside it stands in the way.
+std::optional<QString> yan_dosya_engeli(const QString& yol);
+
+// ------------------------------------------------------------ a damaged book
+// What a check of a copy of the book found, kept in a small file beside the
+// book (Data/.Tarsolin.bozuk) for as long as the book is that same file.
+struct bozukluk_kaydi {
+    enum class tur {
+        dizin, // only indexes or free pages: the book is built afresh from its tables at the next start
+        diger, // anything else: the book stays read-only until it is replaced
+    };
+    tur t = tur::diger;
+    QString ayrinti;  // the engine's first findings
+    QString yedek;    // the newest sound backup when it was found; empty: none
+    bool onarildi = false; // found again after its indexes were rebuilt
+};
+// The record about the book at veritabani_yolu(); nullopt when there is none
+// or it was made about another file (the book was replaced or repaired
+// since: the stale record is removed).
+std::optional<bozukluk_kaydi> bozukluk_kaydi_oku();
+// Writes the record with the identity that the book has now.
+bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k);
+void bozukluk_kaydi_sil();
+// The record as a Turkish text: what to do and (with `bulunanla`) what was found.
+QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla = true);
+
+// A book that was just put in place (the restore program) is checked in full
+// by the next start, whatever the day's backup: a small file beside it asks
+// for that until the check has passed.
+void tam_denetim_iste(const QString& yol);
+bool tam_denetim_istendi();
+void tam_denetim_yapildi();
+
+// Makes the open connection refuse every write from now on, each refusal
+// saying `neden`; the next veritabani_ac() decides again.
+void salt_okunur_yap(const QString& neden);
+// Why the open book is read-only by the program's own decision; empty when it is not.
+QString salt_okunur_nedeni();
 
 // Prepares and runs a statement with bound values; throws veritabani_hatasi.
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});
@@ -69,6 +124,9 @@ QVariant tek_deger(const QString& sql, const QVariantList& degerler = {});
 void tek_satiri_yaz(const QString& tablo, const QStringList& alanlar, const QVariantList& degerler);
 
 // One transaction: commits with tamamla(), rolls back if destroyed before.
+// A commit that the engine reports as failed after the transaction reached
+// the file (an error while letting the file's lock go) counts as stored: it
+// is, and a user told otherwise would enter it twice.
 class vt_islemi {
 public:
     vt_islemi();
@@ -79,4 +137,5 @@ public:
 
 private:
     bool acik_ = false;
+    std::optional<quint32> sayac_; // the file's change counter before the transaction
 };

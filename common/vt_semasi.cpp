@@ -3,7 +3,10 @@
 #include "common/satir_okuyucu.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QMap>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace {
@@ -107,6 +110,17 @@ bool calistir(sqlite3* db, const QString& sql, QString* hata, int* kod)
     if (kod)
         *kod = sqlite3_extended_errcode(db);
     return false;
+}
+
+// A pragma's one integer (0 when it gives none).
+qint64 dosyadan_deger(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    qint64 d = 0;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        d = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return d;
 }
 
 QString tirnakla(const QString& ad) { return u'"' + QString(ad).replace(u'"', QLatin1String("\"\"")) + u'"'; }
@@ -229,6 +243,53 @@ std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata)
     return f;
 }
 
+namespace {
+// Runs `once` and then `adimlar` (index statements), telling `ilerleme`
+// before each of `adimlar` and, while one runs, every few thousand steps of
+// the engine (making an index over a large book takes seconds). In one
+// transaction, or with `her_biri_ayri` each statement in a transaction of
+// its own: the sync at a commit then has one index's pages to write, not
+// all of them at once, so the reports never stop for long.
+bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* hata_kodu,
+                  const indeks_ilerlemesi& ilerleme, const QStringList& once = {}, bool her_biri_ayri = false,
+                  const QString& basla = QStringLiteral("BEGIN IMMEDIATE"), const std::atomic<bool>* durdur = nullptr)
+{
+    struct durum {
+        const indeks_ilerlemesi* ilerleme;
+        const std::atomic<bool>* durdur;
+        int yapilan, toplam;
+    } d{&ilerleme, durdur, 0, int(adimlar.size())};
+    if (ilerleme || durdur)
+        sqlite3_progress_handler(
+            db, 20000,
+            [](void* v) {
+                const auto* s = static_cast<durum*>(v);
+                if (*s->ilerleme)
+                    (*s->ilerleme)(s->yapilan, s->toplam);
+                return int(s->durdur && s->durdur->load());
+            },
+            &d);
+    const QStringList hepsi = once + adimlar;
+    bool tamam = true, acik = false;
+    for (qsizetype i = 0; tamam && i < hepsi.size(); ++i) {
+        if (!acik)
+            acik = tamam = calistir(db, basla, hata, hata_kodu);
+        d.yapilan = int(std::max<qsizetype>(0, i - once.size()));
+        if (tamam && ilerleme && i >= once.size())
+            ilerleme(d.yapilan, d.toplam);
+        tamam = tamam && calistir(db, hepsi[i], hata, hata_kodu);
+        if (tamam && (her_biri_ayri || i + 1 == hepsi.size())) {
+            tamam = calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu);
+            acik = false;
+        }
+    }
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (!tamam && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return tamam;
+}
+} // namespace
+
 bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int* hata_kodu,
                         const indeks_ilerlemesi& ilerleme)
 {
@@ -238,44 +299,75 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
     if (!program)
         return false;
     const sema_tanimi& p = *program;
-    if (!calistir(db, QStringLiteral("BEGIN IMMEDIATE"), hata, hata_kodu))
-        return false;
-    bool tamam = true;
-    for (const QString& ad : fark.eski_indeksler) {
-        tamam = calistir(db, QStringLiteral("DROP INDEX ") + tirnakla(ad), hata, hata_kodu);
-        if (!tamam)
-            break;
-    }
-    QStringList yapilacak = fark.eksik_indeksler;
+    QStringList silinecek;
+    for (const QString& ad : fark.eski_indeksler)
+        silinecek << QStringLiteral("DROP INDEX ") + tirnakla(ad);
+    QStringList yapilacak;
+    for (const QString& ad : fark.eksik_indeksler)
+        yapilacak << p.indeksler.value(ad.toLower()).sql;
     for (const QString& ad : fark.eski_indeksler)
         if (p.indeksler.contains(ad.toLower()))
-            yapilacak << ad;
-    // While an index is made the engine reports every few thousand steps.
-    struct durum {
-        const indeks_ilerlemesi* ilerleme;
-        int yapilan, toplam;
-    } d{&ilerleme, 0, int(yapilacak.size())};
-    if (ilerleme)
-        sqlite3_progress_handler(
-            db, 20000,
-            [](void* v) {
-                const auto* s = static_cast<durum*>(v);
-                (*s->ilerleme)(s->yapilan, s->toplam);
-                return 0;
-            },
-            &d);
-    for (qsizetype i = 0; tamam && i < yapilacak.size(); ++i) {
-        d.yapilan = int(i);
-        if (ilerleme)
-            ilerleme(d.yapilan, d.toplam);
-        tamam = calistir(db, p.indeksler.value(yapilacak[i].toLower()).sql, hata, hata_kodu);
+            yapilacak << p.indeksler.value(ad.toLower()).sql;
+    return dizin_islemi(db, yapilacak, hata, hata_kodu, ilerleme, silinecek, true);
+}
+
+bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata, int* hata_kodu,
+                     const indeks_ilerlemesi& ilerleme, const std::atomic<bool>* durdur)
+{
+    const sema_tanimi* program = program_tanimi(hata);
+    if (!program)
+        return false;
+    QFile::remove(hedef);
+    sqlite3* db = nullptr;
+    bool tamam = sqlite3_open_v2(QFile::encodeName(hedef).constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr)
+        == SQLITE_OK;
+    sqlite3_extended_result_codes(db, 1);
+    // The new file counts only once it is checked and synced by its caller.
+    // The engine's small default cache keeps each sort of an index in short
+    // runs: with a large one, an index over a million rows is sorted in one
+    // piece, and the reports stop for most of a second.
+    tamam = tamam
+        && calistir(db, QStringLiteral("PRAGMA page_size=4096; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF"), hata,
+                    hata_kodu);
+    sqlite3_stmt* s = nullptr;
+    // The source is only read: attached read-only, it takes no lock that
+    // could stand in another reader's way.
+    if (tamam && sqlite3_prepare_v2(db, "ATTACH ? AS kaynak", -1, &s, nullptr) == SQLITE_OK) {
+        const QByteArray ad = QUrl::fromLocalFile(QFileInfo(kaynak).absoluteFilePath()).toEncoded() + "?mode=ro";
+        sqlite3_bind_text(s, 1, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+        tamam = sqlite3_step(s) == SQLITE_DONE;
+    } else {
+        tamam = false;
     }
-    if (ilerleme)
-        sqlite3_progress_handler(db, 0, nullptr, nullptr);
-    if (tamam && calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu))
-        return true;
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    sqlite3_finalize(s);
+    if (!tamam && hata && hata->isEmpty())
+        *hata = motor_hatasi_metni(db);
+    QStringList tablolar, adimlar;
+    for (const nesne& t : program->tablolar) {
+        tablolar << t.sql;
+        adimlar << QStringLiteral("INSERT INTO main.%1 SELECT * FROM kaynak.%1").arg(tirnakla(t.ad));
+    }
+    // The row counters, and the header's own values.
+    adimlar << QStringLiteral("DELETE FROM main.sqlite_sequence")
+             << QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM kaynak.sqlite_sequence");
+    for (const nesne& x : program->indeksler)
+        adimlar << x.sql;
+    tamam = tamam && calistir(db, QStringLiteral("BEGIN; ") + tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
+    if (tamam) {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        tamam = dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, QStringLiteral("BEGIN"), durdur);
+    }
+    if (tamam) {
+        const QString surum = QString::number(dosyadan_deger(db, "PRAGMA kaynak.user_version"));
+        tamam = calistir(db, QStringLiteral("PRAGMA main.user_version = ") + surum, hata, hata_kodu);
+    }
+    sqlite3_exec(db, "DETACH kaynak", nullptr, nullptr, nullptr);
+    if (sqlite3_close(db) != SQLITE_OK)
+        tamam = false;
+    if (!tamam)
+        QFile::remove(hedef);
+    return tamam;
 }
 
 QString sema_sorunlari_metni(const sema_farki& fark)
@@ -292,4 +384,81 @@ bool program_semasi_uygun(sqlite3* db, QString* neden)
     if (!fark->uygun() && neden)
         *neden = sema_sorunlari_metni(*fark);
     return fark->uygun();
+}
+
+namespace {
+// The largest gap between a table's largest key and its row counter that a
+// book of this program can have (rows deleted after they were added).
+constexpr qint64 sayac_payi = 1000000000;
+
+// The counts of one statement's first row; empty when it cannot be read.
+QList<qint64> sayilar(sqlite3* db, const char* sql)
+{
+    QList<qint64> l;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            l << sqlite3_column_int64(s, i);
+    sqlite3_finalize(s);
+    return l;
+}
+} // namespace
+
+bool program_degerleri_uygun(sqlite3* db, QString* neden)
+{
+    const auto yaz = [neden](const QString& m) {
+        if (neden)
+            *neden = m;
+        return false;
+    };
+    const auto okunamadi = [&] { return yaz(motor_hatasi_metni(db)); };
+    // One pass over the movements: each field that must hold an integer,
+    // and the date.
+    const QList<qint64> h = sayilar(db,
+        "select count(*),"
+        " coalesce(sum(typeof(musterino) <> 'integer'), 0),"
+        " coalesce(sum(typeof(borc) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(alacak) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(toplamtutar) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(odenentutar) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(tarih) <> 'text' or date(tarih, '+0 days') is not tarih), 0)"
+        " from hareketler");
+    if (h.size() != 7)
+        return okunamadi();
+    const char* alanlar[] = {"musterino", "borc", "alacak", "toplamtutar", "odenentutar"};
+    for (int i = 0; i < 5; ++i)
+        if (h[i + 1] > 0)
+            return yaz(QStringLiteral("'hareketler' tablosunun '%1' alanında sayı olmayan %2 değer var (tutarlar ve "
+                                      "numaralar tam sayı olmalı).")
+                           .arg(QLatin1String(alanlar[i]))
+                           .arg(h[i + 1]));
+    if (h[6] > 0)
+        return yaz(QStringLiteral("'hareketler' tablosunun 'tarih' alanında geçerli bir tarih olmayan %1 değer var.")
+                       .arg(h[6]));
+    const QList<qint64> d = sayilar(db,
+        "select coalesce(sum(typeof(musterino) not in ('integer', 'null')), 0),"
+        " coalesce(sum(typeof(bakiye) not in ('integer', 'null')), 0) from hesapdurumlari");
+    if (d.size() != 2)
+        return okunamadi();
+    if (d[0] + d[1] > 0)
+        return yaz(QStringLiteral("'hesapdurumlari' tablosunda sayı olmayan %1 değer var.").arg(d[0] + d[1]));
+    // The counters: the customer code counter and the engine's row counters.
+    const QByteArray sayac_sql = "select"
+        " (select count(*) from son_musterino where typeof(musterino) <> 'integer' or musterino < 0"
+        "   or musterino > (select coalesce(max(musterino), 0) from musterikart) + " + QByteArray::number(sayac_payi) + "),"
+        " (select count(*) from sqlite_sequence where name = 'hareketler' and (typeof(seq) <> 'integer'"
+        "   or seq > (select coalesce(max(hareketno), 0) from hareketler) + " + QByteArray::number(sayac_payi) + ")),"
+        " (select count(*) from sqlite_sequence where name = 'musterikart' and (typeof(seq) <> 'integer'"
+        "   or seq > (select coalesce(max(musterino), 0) from musterikart) + " + QByteArray::number(sayac_payi) + "))";
+    const QList<qint64> c = sayilar(db, sayac_sql.constData());
+    if (c.size() != 3)
+        return okunamadi();
+    if (c[0] > 0)
+        return yaz(QStringLiteral("'son_musterino' tablosundaki müşteri sayacı geçersiz."));
+    for (int i = 1; i < 3; ++i)
+        if (c[i] > 0)
+            return yaz(QStringLiteral("'%1' tablosunun kayıt sayacı en büyük kayıt numarasının çok üstünde; bu "
+                                      "hâliyle yeni kayıt eklenemez.")
+                           .arg(i == 1 ? QStringLiteral("hareketler") : QStringLiteral("musterikart")));
+    return true;
 }

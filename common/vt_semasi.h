@@ -4,6 +4,7 @@
 // the same columns, no triggers, no views, no index the program does not own.
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -39,11 +40,24 @@ std::optional<sema_farki> sema_karsilastir(sqlite3* db, QString* hata = nullptr)
 // the engine (creating an index over a large book takes seconds).
 using indeks_ilerlemesi = std::function<void(int yapilan, int toplam)>;
 
-// Brings the indexes in line with the program's own, in one transaction:
-// outdated ones are dropped (and rebuilt when the program still has them)
-// and missing ones are created. False with the engine's error otherwise.
+// Brings the indexes in line with the program's own, each index in a
+// transaction of its own (a book left half-way gets the rest at its next
+// opening): outdated ones are dropped (and rebuilt when the program still
+// has them) and missing ones are created. False with the engine's error
+// otherwise.
 bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nullptr, int* hata_kodu = nullptr,
                         const indeks_ilerlemesi& ilerleme = {});
+
+// Builds the new database file `hedef` from the tables of the database file
+// `kaynak`: the program's tables are made empty, filled with the rows read
+// from `kaynak`'s tables as they are, and only then get the program's
+// indexes, made from those rows; the list of free pages starts empty. So
+// damage confined to indexes or free pages does not come along (VACUUM
+// would copy an index's entries as they lie). Reports as
+// indeksleri_tamamla does, and stops once `durdur` is set. False with the
+// engine's error otherwise; `hedef` is then removed.
+bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata = nullptr, int* hata_kodu = nullptr,
+                     const indeks_ilerlemesi& ilerleme = {}, const std::atomic<bool>* durdur = nullptr);
 
 // The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);
@@ -53,3 +67,11 @@ QString sema_sorunlari_metni(const sema_farki& fark);
 // the check that copies of the database pass before they are kept. `neden`
 // gets a Turkish sentence otherwise.
 bool program_semasi_uygun(sqlite3* db, QString* neden = nullptr);
+
+// Whether the values of the database open on `db` are what the program
+// writes: amounts and keys integers (or NULL where a field may stay
+// unwritten), movement dates valid ISO dates, and the row counters of the
+// tables no higher than their largest key plus a margin (a counter at the
+// 64-bit limit makes every later insert fail). One pass over each table.
+// `neden` gets a Turkish sentence otherwise.
+bool program_degerleri_uygun(sqlite3* db, QString* neden = nullptr);

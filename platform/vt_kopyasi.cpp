@@ -1,25 +1,30 @@
 #include "platform/vt_kopyasi.h"
 
-#include "platform/dosya.h"
 #include "common/satir_okuyucu.h"
+#include "common/veritabani.h"
+#include "common/vt_semasi.h"
+#include "platform/dosya.h"
+#include "platform/kitap_yanlari.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 qint64 simdi_ms()
@@ -30,32 +35,23 @@ qint64 simdi_ms()
 
 QByteArray ad(const QString& yol) { return QFile::encodeName(yol); }
 
-// At most 8 MB of 4 KB pages in one step: a disk that stalls now and then
-// (the system writing other programs' data) cannot stretch a step far.
-constexpr int en_fazla_sayfa = 2048;
+// Slices of a step: at least so much that the work is not all overhead, at
+// most so much that a disk which stalls now and then cannot stretch a step far.
+constexpr qint64 en_az_parca = 256 << 10;
+constexpr qint64 en_fazla_parca = 64 << 20;
 
-// The engine's last error on `db`, or the error `kod`, explained in Turkish.
-QString motor(int kod) { return motor_hatasi_metni(kod, QString::fromUtf8(sqlite3_errstr(kod))); }
-
-// Errors of a copy step that come from reading the source rather than from
-// writing the copy.
-bool kaynak_hatasi_mi(int kod)
+// The next slice, sized to about `hedef_ms` of work.
+qint64 parca_uyarla(qint64 parca, qint64 sure_ms, int hedef_ms)
 {
-    const int birincil = kod & 0xff;
-    return birincil == SQLITE_NOTADB || birincil == SQLITE_CORRUPT || kod == SQLITE_IOERR_READ
-        || kod == SQLITE_IOERR_SHORT_READ || kod == SQLITE_READONLY_ROLLBACK || kod == SQLITE_READONLY_RECOVERY;
+    if (sure_ms * 2 < hedef_ms)
+        return std::min(parca * 3 / 2, en_fazla_parca);
+    if (sure_ms > hedef_ms)
+        return std::max(en_az_parca, parca * hedef_ms / std::max<qint64>(sure_ms, 1));
+    return parca;
 }
 
-// A journal that still holds pages to roll back starts with this header.
-bool gunluk_sicak_mi(const QString& gunluk)
-{
-    static const unsigned char imza[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-    QFile f(gunluk);
-    if (!f.open(QIODevice::ReadOnly))
-        return f.exists();
-    const QByteArray bas = f.read(8);
-    return bas.size() == 8 && std::equal(bas.cbegin(), bas.cend(), reinterpret_cast<const char*>(imza));
-}
+// Errors of writing the copy, as opposed to reading the source.
+bool yazma_hatasi_mi(int e) { return e == ENOSPC || e == EDQUOT || e == EROFS || e == EFBIG || e == EACCES || e == EPERM; }
 
 // Another process holds a lock on the file (an engine connection in a copy
 // still running). Locks of this process are not seen, and closing the probe
@@ -90,9 +86,10 @@ int yerine_koy_uzerine_yazmadan(const QString& gecici, const QString& hedef)
         return EEXIST;
     return ::rename(ad(gecici).constData(), ad(hedef).constData()) == 0 ? 0 : errno;
 }
-// The bytes that the page check of this thread has read: a thin layer over
-// the engine's own file layer counts them, so that the bar follows a check
-// that the engine runs as one indivisible statement.
+
+// The bytes that the check of this thread has read: a thin layer over the
+// engine's own file layer counts them, so that the bar follows a check that
+// the engine runs as one indivisible statement.
 thread_local std::atomic<qint64>* t_okunan = nullptr;
 
 struct sayac_dosyasi {
@@ -102,7 +99,7 @@ struct sayac_dosyasi {
 sqlite3_file* asil(sqlite3_file* f) { return reinterpret_cast<sayac_dosyasi*>(f)->asil; }
 
 const sqlite3_io_methods sayac_yontemleri = {
-    1,
+    3,
     [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
     [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
         if (t_okunan)
@@ -119,8 +116,18 @@ const sqlite3_io_methods sayac_yontemleri = {
     [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
-    // Version 1: no shared memory, no memory-mapped pages.
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    [](sqlite3_file* f, int b, int n, int k, void volatile** p) { return asil(f)->pMethods->xShmMap(asil(f), b, n, k, p); },
+    [](sqlite3_file* f, int o, int n, int k) { return asil(f)->pMethods->xShmLock(asil(f), o, n, k); },
+    [](sqlite3_file* f) { asil(f)->pMethods->xShmBarrier(asil(f)); },
+    [](sqlite3_file* f, int s) { return asil(f)->pMethods->xShmUnmap(asil(f), s); },
+    // Pages read through the memory map count as read too.
+    [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+        const int rc = asil(f)->pMethods->xFetch(asil(f), o, n, p);
+        if (t_okunan && *p)
+            *t_okunan += n;
+        return rc;
+    },
+    [](sqlite3_file* f, sqlite3_int64 o, void* p) { return asil(f)->pMethods->xUnfetch(asil(f), o, p); },
 };
 
 const char* sayac_katmani()
@@ -147,64 +154,232 @@ const char* sayac_katmani()
     static const bool kayitli = sqlite3_vfs_register(&katman, 0) == SQLITE_OK;
     return kayitli ? katman.zName : nullptr;
 }
+
+// Whether the tables of the database at `adres` are whole and none of the
+// pages that a check's findings name is one of theirs (so that the findings
+// are about indexes and free pages only). Findings about a row's value
+// itself (a NULL where none may stand) are the tables' own.
+bool tablolar_saglam_mi(const QByteArray& adres, const QStringList& bulunan)
+{
+    static const QRegularExpression sayfa_no(QStringLiteral("\\bpage (\\d+)"), QRegularExpression::CaseInsensitiveOption);
+    QSet<qint64> adi_gecen;
+    for (const QString& b : bulunan) {
+        if (b.startsWith(QLatin1String("NULL value in")) || b.contains(QLatin1String("CHECK constraint")))
+            return false;
+        for (auto it = sayfa_no.globalMatch(b); it.hasNext();)
+            adi_gecen.insert(it.next().captured(1).toLongLong());
+    }
+    sqlite3* db = nullptr;
+    bool saglam = sqlite3_open_v2(adres.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    QStringList tablolar;
+    sqlite3_stmt* s = nullptr;
+    if (saglam && sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &s, nullptr) == SQLITE_OK) {
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            tablolar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        saglam = rc == SQLITE_DONE;
+    } else {
+        saglam = false;
+    }
+    sqlite3_finalize(s);
+    // Every page of every table, walked by the engine.
+    for (const QString& t : tablolar) {
+        if (!saglam || sqlite3_prepare_v2(db, "select pageno from dbstat where name = ?", -1, &s, nullptr) != SQLITE_OK) {
+            saglam = false;
+            break;
+        }
+        const QByteArray ad_ = t.toUtf8();
+        sqlite3_bind_text(s, 1, ad_.constData(), int(ad_.size()), SQLITE_TRANSIENT);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            if (adi_gecen.contains(sqlite3_column_int64(s, 0)))
+                saglam = false;
+        if (rc != SQLITE_DONE)
+            saglam = false;
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return saglam;
+}
+
+// The rows of a check: empty when the first is "ok"; the engine's error when
+// the check could not run.
+QStringList denetim_satirlari(sqlite3* db, const char* sql, bool* calisti)
+{
+    QStringList satirlar;
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        QString satir = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        satir.remove(QStringLiteral("*** in database main ***\n"));
+        satirlar << satir.trimmed();
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    *calisti = rc == SQLITE_DONE;
+    if (satirlar == QStringList{QStringLiteral("ok")})
+        satirlar.clear();
+    return satirlar;
+}
 } // namespace
 
-// The engine's page check of a finished copy, run beside the steps.
-struct sayfa_denetimi {
+// What the two threads of a check share.
+struct dosya_denetimi::durum {
     std::mutex m;
     std::condition_variable cv;
-    bool bitti = false;
-    QString neden;         // empty: the pages are sound
-    sqlite3* db = nullptr; // while it runs, for an interruption
+    int biten = 0, is_sayisi = 0;
+    QString motor_nedeni, ek_nedeni; // empty: sound
+    bozukluk_turu bozukluk = bozukluk_turu::yok;
+    std::vector<sqlite3*> acik; // connections with a statement that may run long
     std::atomic<bool> durduruldu{false};
-    std::atomic<qint64> okunan{0};
 
-    void calistir(const QByteArray& yol)
+    // Opens `adres` for a check that durdur() can stop.
+    sqlite3* ac(const QByteArray& adres, int bayrak, const char* katman)
     {
-        t_okunan = &okunan;
         sqlite3* v = nullptr;
-        QString sonuc;
-        if (sqlite3_open_v2(yol.constData(), &v, SQLITE_OPEN_READONLY, sayac_katmani()) == SQLITE_OK) {
-            sqlite3_extended_result_codes(v, 1);
-            // sqlite3_interrupt() reaches only a statement already running;
-            // a stop asked before the check starts (while the file opens) is
-            // seen by the engine's progress calls instead.
-            sqlite3_progress_handler(
-                v, 1000, [](void* d) { return int(static_cast<sayfa_denetimi*>(d)->durduruldu.load()); }, this);
-            {
-                std::lock_guard k(m);
-                db = v;
-            }
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(v, "PRAGMA quick_check", -1, &s, nullptr) == SQLITE_OK
-                && sqlite3_step(s) == SQLITE_ROW) {
-                const QString ilk = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-                if (ilk != QLatin1String("ok"))
-                    sonuc = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)").arg(ilk);
-            } else {
-                sonuc = motor_hatasi_metni(v);
-            }
-            sqlite3_finalize(s);
+        sqlite3_open_v2(adres.constData(), &v, bayrak, katman);
+        sqlite3_extended_result_codes(v, 1);
+        // Pages read through a memory map: the check reads every page once,
+        // and the copy of each read into a buffer is most of its cost.
+        sqlite3_exec(v, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
+        // sqlite3_interrupt() reaches only a statement already running; a
+        // stop asked before it starts is seen by the engine's progress calls.
+        sqlite3_progress_handler(
+            v, 1000, [](void* d) { return int(static_cast<durum*>(d)->durduruldu.load()); }, this);
+        std::lock_guard k(m);
+        acik.push_back(v);
+        return v;
+    }
+    void kapat(sqlite3* v)
+    {
+        {
             std::lock_guard k(m);
-            db = nullptr;
-        } else {
-            sonuc = motor_hatasi_metni(v);
+            acik.erase(std::remove(acik.begin(), acik.end(), v), acik.end());
         }
         sqlite3_close(v);
-        t_okunan = nullptr;
+    }
+    void bitir()
+    {
         std::lock_guard k(m);
-        neden = sonuc;
-        bitti = true;
+        ++biten;
         cv.notify_all();
     }
-    void durdur()
-    {
-        durduruldu = true;
-        std::lock_guard k(m);
-        if (db)
-            sqlite3_interrupt(db);
-    }
 };
+
+namespace {
+// The address that opens a file read as it lies: nothing beside it is read,
+// nothing is locked.
+QByteArray yerinde_adres(const QString& yol)
+{
+    return QUrl::fromLocalFile(QFileInfo(yol).absoluteFilePath()).toEncoded() + "?immutable=1";
+}
+} // namespace
+
+dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denetleyici ek, bool siniflandir,
+                               bool yerinde)
+    : yol_(yol), d_(std::make_shared<durum>())
+{
+    const QByteArray adres = yerinde ? yerinde_adres(yol) : ad(yol);
+    const int bayrak = SQLITE_OPEN_READONLY | (yerinde ? SQLITE_OPEN_URI : 0);
+    d_->is_sayisi = ek ? 2 : 1;
+    motor_ = std::thread([d = d_, okunan = &okunan_, yol, adres, bayrak, tur, siniflandir, yerinde] {
+        t_okunan = okunan;
+        const char* sorgu = tur == denetim_turu::butunluk ? "PRAGMA integrity_check(20)" : "PRAGMA quick_check(20)";
+        QString neden;
+        bool calisti = false;
+        sqlite3* v = d->ac(adres, bayrak, sayac_katmani());
+        sqlite3_exec(v, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+        QStringList bulunan = denetim_satirlari(v, sorgu, &calisti);
+        if (!calisti) {
+            // Damage can stop the check itself: that is a finding too.
+            const int kod = sqlite3_errcode(v);
+            if (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB)
+                bulunan << QString::fromUtf8(sqlite3_errmsg(v));
+            else
+                neden = motor_hatasi_metni(v);
+        }
+        d->kapat(v);
+        t_okunan = nullptr;
+        bozukluk_turu tur_ = bozukluk_turu::yok;
+        if (neden.isEmpty() && !bulunan.isEmpty()) {
+            tur_ = bozukluk_turu::diger;
+            // Damage confined to the indexes and the free pages: every table
+            // can be read whole, none of the pages the check names is a
+            // table's, and a file built afresh from the tables is sound. The
+            // copy is not kept either way.
+            if (siniflandir && !yerinde && !d->durduruldu && tablolar_saglam_mi(adres, bulunan)) {
+                const QFileInfo f(yol);
+                const QString yeni = f.absolutePath() + QStringLiteral("/.tarsolin-") + f.fileName() + QStringLiteral("-kurulum.tmp");
+                if (tablolardan_kur(yol, yeni, nullptr, nullptr, {}, &d->durduruldu)) {
+                    sqlite3* k = d->ac(ad(yeni), SQLITE_OPEN_READONLY, nullptr);
+                    bool tekrar = false;
+                    if (denetim_satirlari(k, "PRAGMA integrity_check(1)", &tekrar).isEmpty() && tekrar)
+                        tur_ = bozukluk_turu::dizin;
+                    d->kapat(k);
+                }
+                QFile::remove(yeni);
+            }
+            neden = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)")
+                        .arg(bulunan.mid(0, 3).join(QStringLiteral("; ")));
+        }
+        {
+            std::lock_guard k(d->m);
+            d->motor_nedeni = neden;
+            d->bozukluk = tur_;
+        }
+        d->bitir();
+    });
+    if (ek)
+        ek_ = std::thread([d = d_, adres, bayrak, ek] {
+            QString neden;
+            sqlite3* v = d->ac(adres, bayrak, nullptr);
+            if (!ek(v, &neden) && neden.isEmpty())
+                neden = motor_hatasi_metni(v);
+            d->kapat(v);
+            {
+                std::lock_guard k(d->m);
+                d->ek_nedeni = neden;
+            }
+            d->bitir();
+        });
+}
+
+dosya_denetimi::~dosya_denetimi()
+{
+    durdur();
+    if (motor_.joinable())
+        motor_.join();
+    if (ek_.joinable())
+        ek_.join();
+}
+
+bool dosya_denetimi::bekle(int ms)
+{
+    std::unique_lock k(d_->m);
+    return d_->cv.wait_for(k, std::chrono::milliseconds(ms), [this] { return d_->biten == d_->is_sayisi; });
+}
+
+void dosya_denetimi::durdur()
+{
+    d_->durduruldu = true;
+    std::lock_guard k(d_->m);
+    for (sqlite3* v : d_->acik)
+        sqlite3_interrupt(v);
+}
+
+QString dosya_denetimi::neden() const
+{
+    std::lock_guard k(d_->m);
+    if (d_->durduruldu)
+        return QStringLiteral("Kopyalama durduruldu.");
+    return d_->motor_nedeni.isEmpty() ? d_->ek_nedeni : d_->motor_nedeni;
+}
+
+bozukluk_turu dosya_denetimi::bozukluk() const
+{
+    std::lock_guard k(d_->m);
+    return d_->bozukluk;
+}
 
 vt_kopyasi::vt_kopyasi(const QString& kaynak, const QString& hedef, kip k) : kaynak_(kaynak), hedef_(hedef), kip_(k) {}
 
@@ -217,21 +392,31 @@ vt_kopyasi::~vt_kopyasi()
     }
 }
 
+void vt_kopyasi::iptal() { iptal_ = true; }
+
+void vt_kopyasi::kilidi_birak()
+{
+    if (kilit_vt_) {
+        sqlite3_exec(kilit_vt_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(kilit_vt_);
+        kilit_vt_ = nullptr;
+    }
+    // After the engine's connection: closing a descriptor of a file drops
+    // every lock this process holds on it.
+    if (kaynak_fd_ >= 0) {
+        ::close(kaynak_fd_);
+        kaynak_fd_ = -1;
+    }
+}
+
 void vt_kopyasi::kapat_hepsi()
 {
-    if (yedek_) {
-        sqlite3_backup_finish(yedek_);
-        yedek_ = nullptr;
+    kilidi_birak();
+    if (denetim_bekleniyor_) {
+        denetim_isi_->durdur();
+        denetim_isi_->bekle(60000);
+        denetim_bekleniyor_ = false;
     }
-    sqlite3_close(hedef_vt_);
-    hedef_vt_ = nullptr;
-    sqlite3_close(kaynak_vt_);
-    kaynak_vt_ = nullptr;
-    if (denetci_.joinable()) {
-        denetim_->durdur();
-        denetci_.join();
-    }
-    // Last: closing a file drops the engine's locks on it in this process.
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -252,22 +437,32 @@ vt_kopyasi::durum vt_kopyasi::basarisiz(sorun s, const QString& metin)
     return durum::hata;
 }
 
+namespace {
+std::function<void(const vt_kopyasi&)> g_adim_kancasi;
+}
+
+void vt_kopyasi::adim_kancasi_ayarla(std::function<void(const vt_kopyasi&)> k) { g_adim_kancasi = std::move(k); }
+
 vt_kopyasi::durum vt_kopyasi::adim()
 {
+    if (g_adim_kancasi)
+        g_adim_kancasi(*this);
     if (asama_ == asama::son)
         return sorun_ == sorun::yok ? durum::bitti : durum::hata;
-    if (iptal_)
+    if (iptal_ && !yerlesti_)
         return basarisiz(sorun::iptal, QStringLiteral("Kopyalama durduruldu."));
     ++adim_sayisi_;
-    switch (asama_) {
+    switch (asama_.load()) {
     case asama::baslangic:
         return hazirla();
     case asama::kopya:
         return kopyala();
-    case asama::denetim:
-        return denetle();
+    case asama::esitleme:
+        return esitle();
     case asama::yerlestirme:
         return yerlestir();
+    case asama::sonra_denetim:
+        return sonra_denetle();
     case asama::bosaltma:
         return bosalt();
     case asama::son:
@@ -284,25 +479,34 @@ vt_kopyasi::durum vt_kopyasi::tamamla()
     return d;
 }
 
+int vt_kopyasi::kopya_yuzdesi() const
+{
+    const qint64 boy = boy_;
+    if (kopyalandi_ || asama_ == asama::son)
+        return kopyalandi_ ? 100 : 0;
+    return boy > 0 ? int(100 * kopyalanan_ / boy) : 0;
+}
+
 int vt_kopyasi::yuzde() const
 {
-    // Copying and checking each read every page once: half the bar each.
-    switch (asama_) {
-    case asama::baslangic:
+    if (asama_ == asama::son)
+        return sorun_ == sorun::yok ? 100 : 0;
+    // Copying, syncing and checking each go over every byte once: equal
+    // shares of the bar.
+    const qint64 boy = boy_;
+    if (boy <= 0)
         return 0;
-    case asama::kopya:
-        return sayfa_adedi_ > 0 ? 50 * (sayfa_adedi_ - kalan_sayfa_) / sayfa_adedi_ : 0;
-    case asama::denetim: {
-        const qint64 okunan = denetim_ ? denetim_->okunan.load() : 0;
-        return 50 + (kopya_boyu_ > 0 ? int(49 * std::min(okunan, kopya_boyu_) / kopya_boyu_) : 0);
+    qint64 yapilan = kopyalanan_, toplam = boy;
+    if (kip_ != kip::yalniz_denetim) {
+        yapilan += esitlenen_;
+        toplam += boy;
     }
-    case asama::yerlestirme:
-    case asama::bosaltma:
-        return 99;
-    case asama::son:
-        break;
+    if (denetim_ != denetim::yok || onceden_) {
+        const dosya_denetimi* d = calisan_denetim_;
+        yapilan += d ? std::min<qint64>(d->okunan(), boy) : 0;
+        toplam += boy;
     }
-    return sorun_ == sorun::yok ? 100 : 0;
+    return int(std::min<qint64>(99, 100 * yapilan / toplam));
 }
 
 vt_kopyasi::durum vt_kopyasi::hazirla()
@@ -312,6 +516,17 @@ vt_kopyasi::durum vt_kopyasi::hazirla()
         return basarisiz(sorun::kaynak_yok, QStringLiteral("Kaynak dosya bulunamadı."));
     if (kip_ == kip::yeni && QFileInfo::exists(hedef_))
         return basarisiz(sorun::hedef_var, QStringLiteral("Hedef dosya zaten var."));
+
+    // The source as it lies: a file that is no database, or one in the
+    // middle of a change, is said as such.
+    if (kaynak.size() == 0)
+        return basarisiz(sorun::kaynak_okunamadi, QStringLiteral("Kaynak dosya boş: içinde veritabanı yok."));
+    const int kaynak_kipi = dosya_gunluk_kipi(kaynak_);
+    if (kaynak_kipi == 0)
+        return basarisiz(sorun::kaynak_okunamadi, motor_hatasi_metni(SQLITE_NOTADB, QStringLiteral("file is not a database")));
+    if (auto engel = yan_dosya_engeli(kaynak_))
+        return basarisiz(sorun::kaynak_okunamadi, *engel);
+    wal_kaynak_ = kaynak_kipi == 2;
 
     // The copy keeps the permissions of the database it stands for.
     struct stat bilgi {};
@@ -324,21 +539,25 @@ vt_kopyasi::durum vt_kopyasi::hazirla()
         return basarisiz(sorun::yazilamadi, QStringLiteral("Hedef klasöre yazılamıyor: ") + dosya_hatasi_metni(errno));
     gecici_ = QFile::decodeName(sablon);
 
-    const int kaynak_kipi = salt_okunur_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (sqlite3_open_v2(ad(kaynak_).constData(), &kaynak_vt_, kaynak_kipi, nullptr) != SQLITE_OK)
-        return basarisiz(sorun::kaynak_okunamadi, motor_hatasi_metni(kaynak_vt_));
-    sqlite3_extended_result_codes(kaynak_vt_, 1);
-    if (sqlite3_open_v2(ad(gecici_).constData(), &hedef_vt_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
-    sqlite3_extended_result_codes(hedef_vt_, 1);
-    // The copy only counts once it is renamed into place, after the check
-    // and one sync of the whole file: a journal of its own would only cost.
-    if (sqlite3_exec(hedef_vt_, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
-    yedek_ = sqlite3_backup_init(hedef_vt_, "main", kaynak_vt_, "main");
-    if (!yedek_)
-        return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
+    // The shared lock: no connection can write the file while it is held.
+    // A source in WAL mode without changes waiting beside it, or one that
+    // has another file's -wal beside it, is copied without it: the engine
+    // would read those files, and nobody writes such a file.
+    const bool wal_yaninda = QFileInfo::exists(kaynak_ + QStringLiteral("-wal"))
+        || QFileInfo::exists(kaynak_ + QStringLiteral("-shm"));
+    if (!wal_kaynak_ && !wal_yaninda) {
+        if (sqlite3_open_v2(ad(kaynak_).constData(), &kilit_vt_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return basarisiz(sorun::kaynak_okunamadi, motor_hatasi_metni(kilit_vt_));
+        sqlite3_extended_result_codes(kilit_vt_, 1);
+        sqlite3_busy_timeout(kilit_vt_, 10000);
+        if (sqlite3_exec(kilit_vt_, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return basarisiz(sorun::kaynak_okunamadi, motor_hatasi_metni(kilit_vt_));
+    }
+    kaynak_fd_ = ::open(ad(kaynak_).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat kb {};
+    if (kaynak_fd_ < 0 || ::fstat(kaynak_fd_, &kb) != 0)
+        return basarisiz(sorun::kaynak_okunamadi, dosya_hatasi_metni(errno));
+    boy_ = kb.st_size;
     asama_ = asama::kopya;
     return durum::suruyor;
 }
@@ -346,100 +565,115 @@ vt_kopyasi::durum vt_kopyasi::hazirla()
 vt_kopyasi::durum vt_kopyasi::kopyala()
 {
     const qint64 bas = simdi_ms();
-    const int kod = sqlite3_backup_step(yedek_, adimdaki_sayfa_);
-    const qint64 sure = simdi_ms() - bas;
-    sayfa_adedi_ = sqlite3_backup_pagecount(yedek_);
-    kalan_sayfa_ = sqlite3_backup_remaining(yedek_);
-    if (kod == SQLITE_OK) {
-        mesgul_baslangici_ = -1;
-        // The pages written so far go to the disk in the background, so
-        // that neither the system's limit on unwritten pages nor the sync at
-        // the end holds a step up.
-        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
-        // Next step sized to about adim_ms_ of work, within the cap.
-        if (sure * 2 < adim_ms_)
-            adimdaki_sayfa_ = std::min(adimdaki_sayfa_ * 3 / 2, en_fazla_sayfa);
-        else if (sure > adim_ms_)
-            adimdaki_sayfa_ = std::max(16, int(qint64(adimdaki_sayfa_) * adim_ms_ / sure));
+    const qint64 ofs = kopyalanan_;
+    const qint64 n = dosya_parcasi_kopyala(kaynak_fd_, fd_, ofs, std::min<qint64>(kopya_parcasi_, boy_ - ofs));
+    if (n < 0)
+        return basarisiz(yazma_hatasi_mi(errno) ? sorun::yazilamadi : sorun::kaynak_okunamadi, dosya_hatasi_metni(errno));
+    if (n == 0 && ofs < boy_)
+        return basarisiz(sorun::kaynak_okunamadi, QStringLiteral("Kaynak dosya kopyalanırken kısaldı."));
+    kopyalanan_ = ofs + n;
+    kopya_parcasi_ = parca_uyarla(kopya_parcasi_, simdi_ms() - bas, adim_ms_);
+    // What is written goes to the disk in the background meanwhile, so that
+    // the sync at the end has little left to do.
+    if (kip_ != kip::yalniz_denetim)
+        ::sync_file_range(fd_, ofs, n, SYNC_FILE_RANGE_WRITE);
+    if (kopyalanan_ < boy_)
         return durum::suruyor;
+
+    kilidi_birak();
+    // A backup that another tool left in WAL mode is put back into the
+    // program's mode on the copy, which is the program's own file.
+    if (wal_kaynak_) {
+        sqlite3* db = nullptr;
+        QString neden;
+        if (sqlite3_open_v2(ad(gecici_).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+            || sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            neden = motor_hatasi_metni(db);
+        sqlite3_close(db);
+        if (neden.isEmpty() && dosya_gunluk_kipi(gecici_) != 1)
+            neden = QStringLiteral("Dosyanın kipi değiştirilemedi.");
+        if (!neden.isEmpty())
+            return basarisiz(sorun::kaynak_okunamadi, neden);
+        struct stat b {};
+        boy_ = ::fstat(fd_, &b) == 0 ? b.st_size : boy_.load();
+        kopyalanan_ = boy_.load();
     }
-    if ((kod & 0xff) == SQLITE_BUSY || (kod & 0xff) == SQLITE_LOCKED) {
-        // Another connection is writing: try again at the next step.
-        if (mesgul_baslangici_ < 0)
-            mesgul_baslangici_ = simdi_ms();
-        else if (simdi_ms() - mesgul_baslangici_ > 10000)
-            return basarisiz(sorun::kaynak_okunamadi, motor(kod));
-        return durum::suruyor;
+    kopyalandi_ = true;
+    if (onceden_) {
+        denetim_isi_ = onceden_;
+        calisan_denetim_ = onceden_.get();
+        denetim_bekleniyor_ = true;
+    } else if (denetim_ != denetim::yok && !sonra_denetle_) {
+        denetimi_baslat(gecici_);
     }
-    sqlite3_backup_finish(yedek_);
-    yedek_ = nullptr;
-    if (kod != SQLITE_DONE)
-        return basarisiz(kaynak_hatasi_mi(kod) ? sorun::kaynak_okunamadi : sorun::yazilamadi, motor(kod));
-    if (sayfa_adedi_ == 0)
-        return basarisiz(sorun::kaynak_okunamadi, QStringLiteral("Kaynak dosya boş: içinde veritabanı yok."));
-    sqlite3_close(kaynak_vt_);
-    kaynak_vt_ = nullptr;
-    asama_ = asama::denetim;
+    asama_ = asama::esitleme;
     return durum::suruyor;
 }
 
-vt_kopyasi::durum vt_kopyasi::denetle()
+void vt_kopyasi::denetimi_baslat(const QString& yol)
 {
-    if (!denetim_) {
-        if (sqlite3_close(hedef_vt_) != SQLITE_OK)
-            return basarisiz(sorun::yazilamadi, motor_hatasi_metni(hedef_vt_));
-        hedef_vt_ = nullptr;
-        kopya_boyu_ = QFileInfo(gecici_).size();
-        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
-        denetim_ = std::make_shared<sayfa_denetimi>();
-        denetci_ = std::thread([d = denetim_, yol = ad(gecici_)] { d->calistir(yol); });
-    }
-    {
-        std::unique_lock k(denetim_->m);
-        if (!denetim_->cv.wait_for(k, std::chrono::milliseconds(adim_ms_), [this] { return denetim_->bitti; }))
+    denetim_isi_ = std::make_shared<dosya_denetimi>(yol, denetim_, denetleyici_, siniflandir_, false);
+    calisan_denetim_ = denetim_isi_.get();
+    denetim_bekleniyor_ = true;
+}
+
+int vt_kopyasi::denetim_sonucu(int bekleme_ms)
+{
+    if (!denetim_isi_->bekle(bekleme_ms))
+        return 0;
+    denetim_bekleniyor_ = false;
+    bozukluk_ = denetim_isi_->bozukluk();
+    hata_ = denetim_isi_->neden();
+    return hata_.isEmpty() ? 1 : -1;
+}
+
+vt_kopyasi::durum vt_kopyasi::esitle()
+{
+    // A copy that has failed its check already needs no more syncing.
+    if (denetim_bekleniyor_ && denetim_sonucu(0) < 0)
+        return basarisiz(sorun::denetim, hata_);
+    if (kip_ != kip::yalniz_denetim && !esitlendi_) {
+        // The copy was written without syncs. Before its name can point at it
+        // the whole file must be on the disk: waited for a slice per step,
+        // then one sync that has little left to do.
+        if (esitlenen_ < boy_) {
+            const qint64 bas = simdi_ms();
+            if (::sync_file_range(fd_, esitlenen_, esitleme_parcasi_,
+                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+                != 0)
+                return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
+            esitlenen_ = std::min<qint64>(boy_, esitlenen_ + esitleme_parcasi_);
+            esitleme_parcasi_ = parca_uyarla(esitleme_parcasi_, simdi_ms() - bas, adim_ms_);
             return durum::suruyor;
+        }
+        if (::fsync(fd_) != 0)
+            return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
+        if (::fchmod(fd_, izin_) != 0)
+            return basarisiz(sorun::yazilamadi, QStringLiteral("Kopyanın izinleri ayarlanamadı: ") + dosya_hatasi_metni(errno));
+        esitlendi_ = true;
     }
-    denetci_.join();
-    QString neden = denetim_->neden;
-    if (neden.isEmpty() && denetleyici_) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(ad(gecici_).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            neden = motor_hatasi_metni(db);
-        else if (!denetleyici_(db, &neden) && neden.isEmpty())
-            neden = motor_hatasi_metni(db);
-        sqlite3_close(db);
+    if (denetim_bekleniyor_) {
+        const int s = denetim_sonucu(adim_ms_);
+        if (s == 0)
+            return durum::suruyor;
+        if (s < 0)
+            return basarisiz(sorun::denetim, hata_);
     }
-    if (!neden.isEmpty())
-        return basarisiz(sorun::denetim, neden);
+    if (kip_ == kip::yalniz_denetim) {
+        kapat_hepsi();
+        QFile::remove(gecici_);
+        gecici_.clear();
+        asama_ = asama::son;
+        return durum::bitti;
+    }
     asama_ = asama::yerlestirme;
     return durum::suruyor;
 }
 
 vt_kopyasi::durum vt_kopyasi::yerlestir()
 {
-    // The copy was written without syncs. Before its name can point at it
-    // the whole file must be on the disk: waited for a slice per step, then
-    // one sync that has little left to do.
-    if (esitlenen_ < kopya_boyu_) {
-        const qint64 bas = simdi_ms();
-        if (::sync_file_range(fd_, esitlenen_, esitleme_parcasi_,
-                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
-            != 0)
-            return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
-        esitlenen_ += esitleme_parcasi_;
-        const qint64 sure = simdi_ms() - bas;
-        if (sure * 2 < adim_ms_)
-            esitleme_parcasi_ = std::min<qint64>(esitleme_parcasi_ * 3 / 2, 64 << 20);
-        else if (sure > adim_ms_)
-            esitleme_parcasi_ = std::max<qint64>(1 << 20, esitleme_parcasi_ * adim_ms_ / sure);
-        return durum::suruyor;
-    }
-    if (::fsync(fd_) != 0)
-        return basarisiz(sorun::yazilamadi, dosya_hatasi_metni(errno));
-    ::fchmod(fd_, izin_);
     ::close(fd_);
     fd_ = -1;
-
     if (kip_ == kip::yeni) {
         const int e = yerine_koy_uzerine_yazmadan(gecici_, hedef_);
         if (e != 0)
@@ -447,10 +681,14 @@ vt_kopyasi::durum vt_kopyasi::yerlestir()
                              e == EEXIST ? QStringLiteral("Hedef dosya zaten var.") : dosya_hatasi_metni(e));
         QFile::remove(gecici_); // the name stays with the linked file
     } else {
-        // A journal that the old database left must be rolled back into the
-        // old file before the new one takes its name: applied to the new
-        // file it would corrupt it.
-        QString neden;
+        // What the old database left beside it must not outlive it: another
+        // file's -wal is set aside unread, and a journal is rolled back into
+        // the old file before the new one takes its name (applied to the new
+        // file it would corrupt it).
+        QStringList tasinan;
+        QString klasor, neden;
+        if (!wal_dosyalarini_kaldir(hedef_, &tasinan, &klasor, &neden))
+            return basarisiz(sorun::gunluk, neden);
         if (!sicak_gunlugu_geri_al(hedef_, &neden))
             return basarisiz(sorun::gunluk, neden);
         // The old file keeps a second, hidden name for a moment: dropping
@@ -475,8 +713,32 @@ vt_kopyasi::durum vt_kopyasi::yerlestir()
     }
     gecici_.clear();
     klasoru_esitle(QFileInfo(hedef_).absolutePath());
+    yerlesti_ = true;
+    if (denetim_ != denetim::yok && sonra_denetle_ && kip_ == kip::yeni) {
+        denetimi_baslat(hedef_);
+        asama_ = asama::sonra_denetim;
+        return durum::suruyor;
+    }
     asama_ = eski_.isEmpty() ? asama::son : asama::bosaltma;
     return asama_ == asama::son ? durum::bitti : durum::suruyor;
+}
+
+vt_kopyasi::durum vt_kopyasi::sonra_denetle()
+{
+    const int s = iptal_ ? -1 : denetim_sonucu(adim_ms_);
+    if (s == 0)
+        return durum::suruyor;
+    if (s < 0 && !iptal_) {
+        // A copy found damaged does not stay a backup.
+        QFile::remove(hedef_);
+        klasoru_esitle(QFileInfo(hedef_).absolutePath());
+        sorun_ = sorun::denetim;
+    }
+    // Stopped (the program ends): the copy stays as made, unchecked.
+    if (iptal_)
+        denetim_isi_->durdur();
+    asama_ = asama::son;
+    return sorun_ == sorun::yok ? durum::bitti : durum::hata;
 }
 
 vt_kopyasi::durum vt_kopyasi::bosalt()
@@ -496,40 +758,12 @@ vt_kopyasi::durum vt_kopyasi::bosalt()
 bool veritabani_yedekle(const QString& kaynak_vt, const QString& hedef, QString* hata)
 {
     vt_kopyasi k(kaynak_vt, hedef);
+    k.denetleyici_ayarla(program_semasi_uygun);
     if (k.tamamla() == vt_kopyasi::durum::bitti)
         return true;
     if (hata)
         *hata = k.hata();
     return false;
-}
-
-bool sicak_gunlugu_geri_al(const QString& vt, QString* hata)
-{
-    const QString gunluk = vt + QStringLiteral("-journal");
-    if (!QFileInfo::exists(gunluk))
-        return true;
-    // A journal whose database is gone has nothing to roll back into.
-    if (!QFileInfo::exists(vt))
-        return QFile::remove(gunluk) || !QFileInfo::exists(gunluk);
-    sqlite3* db = nullptr;
-    QString neden;
-    if (sqlite3_open_v2(ad(vt).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        // The first read of a database rolls its hot journal back.
-        if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-            neden = motor_hatasi_metni(db);
-    } else {
-        neden = motor_hatasi_metni(db);
-    }
-    sqlite3_close(db);
-    if (gunluk_sicak_mi(gunluk)) {
-        if (hata)
-            *hata = QStringLiteral("Veritabanının yarım kalmış bir işlemi geri alınamadı.")
-                + (neden.isEmpty() ? QString() : u'\n' + neden);
-        return false;
-    }
-    QFile::remove(gunluk);
-    return true;
 }
 
 int yarim_kopyalari_temizle(const QString& klasor, bool alt_klasorler)

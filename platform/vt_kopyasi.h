@@ -1,37 +1,88 @@
 #pragma once
-// Copies of the database file: made in short steps between turns of the
-// event loop, checked before they are kept, placed with one rename so that an
-// interrupted copy never leaves a half file under the real name; the hot
-// journal that a crash leaves beside a database; and the leftovers of copies
-// that a killed process could not clean up.
+// Copies of the database file. In rollback-journal mode a database file is
+// whole while a connection holds its shared lock and nobody writes: the copy
+// takes that lock, copies the bytes inside the kernel, lets the lock go and
+// syncs the copy once. The copy is checked by the engine on a thread of its
+// own, before it takes its name (the daily backup, the restore) or after
+// (the manual backup), and placed with one rename, so that an interrupted
+// copy never leaves a half file under the real name. The windows run a copy
+// on a thread of its own (kopya_surucusu) and follow its bar; the leftovers
+// of copies that a killed process could not clean up are removed here too.
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
 struct sqlite3;
-struct sqlite3_backup;
-struct sayfa_denetimi;
+
+// What a failed check found, once a file was built afresh from the copy's
+// tables and checked again (vt_kopyasi::siniflandir).
+enum class bozukluk_turu {
+    yok,
+    dizin, // only the indexes or the list of free pages: the tables are sound
+    diger, // the tables, or anything a build from the tables does not mend
+};
+
+enum class denetim_turu {
+    yok,
+    sayfalar, // the engine's quick check of the pages
+    butunluk, // the full integrity check: also every index against its table
+};
+// An extra check of a database (the schema, the values); false with a reason.
+using kopya_denetleyici = std::function<bool(sqlite3* db, QString* neden)>;
+
+// The engine's check of a database file, on threads of its own: the check
+// of its pages (or of everything) and, beside it, the extra check. It can be
+// stopped, and it counts the bytes it has read for a bar.
+class dosya_denetimi {
+public:
+    // `yerinde`: the file is read as it lies (a file to restore from);
+    // otherwise a failed check may build a file afresh from its tables and
+    // check that (`siniflandir`), which tells damage confined to the indexes
+    // and the free pages from the rest.
+    dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denetleyici ek, bool siniflandir, bool yerinde);
+    ~dosya_denetimi();
+    dosya_denetimi(const dosya_denetimi&) = delete;
+    dosya_denetimi& operator=(const dosya_denetimi&) = delete;
+
+    const QString& yol() const { return yol_; }
+    // Waits at most `ms` for the end; true once it has ended.
+    bool bekle(int ms);
+    void durdur();
+    qint64 okunan() const { return okunan_; }
+    // After the end: empty when the file is sound.
+    QString neden() const;
+    bozukluk_turu bozukluk() const;
+
+private:
+    struct durum;
+    QString yol_;
+    std::shared_ptr<durum> d_;
+    std::atomic<qint64> okunan_{0};
+    std::thread motor_, ek_;
+};
 
 class vt_kopyasi {
 public:
     enum class kip {
-        yeni,     // a new file: an existing one is never overwritten (backups)
-        degistir, // replaces the file (restore)
+        yeni,           // a new file: an existing one is never overwritten (backups)
+        degistir,       // replaces the file (restore)
+        yalniz_denetim, // copied and checked, then removed: nothing is placed
     };
     enum class durum { suruyor, bitti, hata };
     enum class sorun {
         yok,
         kaynak_yok,       // the source file is missing
-        kaynak_okunamadi, // the source is no database, is empty or cannot be read
+        kaynak_okunamadi, // the source is no database, is empty, cannot be read, or is mid-change
         denetim,          // the copy failed the check: it is not kept
         hedef_var,        // kip::yeni and the target exists
         yazilamadi,       // the target folder or disk refused the copy
         gunluk,           // the old target's unfinished transaction could not be rolled back
         iptal,            // stopped before the end
     };
-    // An extra check of the finished copy (the schema); false with a reason.
-    using denetleyici = std::function<bool(sqlite3* kopya, QString* neden)>;
+    using denetim = denetim_turu;
+    using denetleyici = kopya_denetleyici;
 
     vt_kopyasi(const QString& kaynak, const QString& hedef, kip k = kip::yeni);
     ~vt_kopyasi();
@@ -39,82 +90,110 @@ public:
     vt_kopyasi& operator=(const vt_kopyasi&) = delete;
 
     // Set before the first step.
-    // The source is opened read-only: a file to restore from is never written.
-    // Otherwise it is opened for writing, so that the journal of a transaction
-    // that a crash left unfinished is rolled back before anything is copied.
-    void kaynak_salt_okunur(bool evet) { salt_okunur_ = evet; }
+    // The check (sayfalar unless set); `sonra`: after the copy has its name
+    // (kip::yeni only): the copy counts at once, and one that fails the check
+    // later is removed again.
+    void denetim_ayarla(denetim d, bool sonra = false)
+    {
+        denetim_ = d;
+        sonra_denetle_ = sonra;
+    }
     void denetleyici_ayarla(denetleyici d) { denetleyici_ = std::move(d); }
+    // A check of the source started before the copy (the file to restore,
+    // checked while the user confirms): the copy waits for it before it
+    // takes its place, instead of checking itself. The source is a file
+    // nobody writes.
+    void onceden_denetim_ayarla(std::shared_ptr<dosya_denetimi> d) { onceden_ = std::move(d); }
+    // A copy that fails the check is built afresh from its tables and that
+    // is checked, which tells bozukluk_turu::dizin from bozukluk_turu::diger.
+    void siniflandir(bool evet) { siniflandir_ = evet; }
     // The work of one step, in milliseconds (30 unless set).
     void adim_suresi_ayarla(int ms) { adim_ms_ = ms; }
 
-    // One step of the work: opening, a slice of pages, a wait for the check,
-    // a slice of the sync, placing, a slice of freeing the replaced file.
-    // The engine's page check is one indivisible statement: it runs beside
-    // the steps on a connection of its own to the finished copy, and each
-    // step waits for it at most adim_suresi ms.
+    // One step of the work: opening, a slice of the bytes, a slice of the
+    // sync, a wait for the check, placing, a slice of freeing the replaced
+    // file.
     durum adim();
     // All the remaining steps at once.
     durum tamamla();
-    // Stops: the next step ends with sorun::iptal and no file is left.
-    void iptal() { iptal_ = true; }
+    // Stops: the next step ends with sorun::iptal and no file is left (a
+    // copy that has its name already stays, unchecked). Any thread may call it.
+    void iptal();
 
+    // Readable from another thread while the steps run.
+    // The bytes are copied and the source's lock is let go.
+    bool kopyalandi() const { return kopyalandi_; }
+    // The copy has its name.
+    bool yerlesti() const { return yerlesti_; }
     int yuzde() const;
+    // The share of the bytes copied, 0 to 100.
+    int kopya_yuzdesi() const;
+
+    // After the end.
     sorun hata_turu() const { return sorun_; }
     // What went wrong, in Turkish, with the engine's or the system's text.
     QString hata() const { return hata_; }
+    bozukluk_turu bozukluk() const { return bozukluk_; }
     // The steps taken so far (for measurements).
     int adim_sayisi() const { return adim_sayisi_; }
+    kip kipi() const { return kip_; }
+    denetim denetimi() const { return denetim_; }
+    // Tests: called before every step, on the thread that takes the steps,
+    // so that a test can hold a copy at a point of its choice. Empty: none.
+    static void adim_kancasi_ayarla(std::function<void(const vt_kopyasi&)> k);
+    const QString& kaynak() const { return kaynak_; }
+    const QString& hedef() const { return hedef_; }
 
 private:
-    enum class asama { baslangic, kopya, denetim, yerlestirme, bosaltma, son };
+    enum class asama { baslangic, kopya, esitleme, yerlestirme, sonra_denetim, bosaltma, son };
     durum hazirla();
     durum kopyala();
-    durum denetle();
+    durum esitle();
     durum yerlestir();
+    durum sonra_denetle();
     durum bosalt();
     durum basarisiz(sorun s, const QString& metin);
+    void kilidi_birak();
     void kapat_hepsi();
-    void denetimi_bekle();
+    void denetimi_baslat(const QString& yol);
+    // 1 sound, 0 not yet known, -1 failed (the reason in hata_ then).
+    int denetim_sonucu(int bekleme_ms);
 
     QString kaynak_, hedef_, gecici_;
     kip kip_;
-    bool salt_okunur_ = false;
+    denetim denetim_ = denetim::sayfalar;
+    bool sonra_denetle_ = false;
+    bool siniflandir_ = false;
     denetleyici denetleyici_;
     int adim_ms_ = 30;
-    bool iptal_ = false;
+    std::atomic<bool> iptal_{false};
 
-    asama asama_ = asama::baslangic;
+    std::atomic<asama> asama_{asama::baslangic};
     sorun sorun_ = sorun::yok;
+    bozukluk_turu bozukluk_ = bozukluk_turu::yok;
     QString hata_;
-    sqlite3* kaynak_vt_ = nullptr;
-    sqlite3* hedef_vt_ = nullptr;
-    sqlite3_backup* yedek_ = nullptr;
-    int sayfa_adedi_ = 0;      // pages of the source
-    int kalan_sayfa_ = 0;
-    int adimdaki_sayfa_ = 64;  // sized to about adim_ms_ of work
-    qint64 esitlenen_ = 0;     // bytes of the copy known to be on the disk
+    sqlite3* kilit_vt_ = nullptr; // holds the source's shared lock while the bytes are copied
+    int kaynak_fd_ = -1;
+    int fd_ = -1;                 // the copy's file, open from its creation to its placing
+    bool wal_kaynak_ = false;     // the source is in WAL mode (a backup made by another tool)
+    std::atomic<qint64> boy_{0}, kopyalanan_{0}, esitlenen_{0};
+    qint64 kopya_parcasi_ = 8 << 20;
     qint64 esitleme_parcasi_ = 8 << 20;
-    QString eski_;             // the replaced database, freed in steps
+    bool esitlendi_ = false;
+    std::atomic<bool> kopyalandi_{false}, yerlesti_{false};
+    QString eski_;                // the replaced database, freed in steps
     int adim_sayisi_ = 0;
-    qint64 mesgul_baslangici_ = -1;
-    qint64 kopya_boyu_ = 0;    // bytes of the finished copy
-    std::shared_ptr<sayfa_denetimi> denetim_;
-    std::thread denetci_;
-    unsigned izin_ = 0;        // permission bits the placed file gets
-    int fd_ = -1;              // the copy's file, open from its creation to its placing
+    std::shared_ptr<dosya_denetimi> onceden_;
+    std::shared_ptr<dosya_denetimi> denetim_isi_; // the check waited for, kept to the end
+    std::atomic<const dosya_denetimi*> calisan_denetim_{nullptr}; // the same, for the bar
+    bool denetim_bekleniyor_ = false;
+    unsigned izin_ = 0;           // permission bits the placed file gets
 };
 
 // A copy of the database `kaynak_vt` at `hedef` in one call, never over an
-// existing file (tests; the windows step through vt_kopyasi).
+// existing file, checked (pages and schema) before it is kept (tests; the
+// windows run vt_kopyasi through kopya_surucusu).
 bool veritabani_yedekle(const QString& kaynak_vt, const QString& hedef, QString* hata = nullptr);
-
-// Rolls back the hot journal that a process killed in a transaction left
-// beside `vt`, by opening the database for writing and reading it, as the
-// engine does on first use; a cold journal left over is removed. False when
-// a hot journal remains (the file cannot be written, for example): it is
-// never deleted then, because it holds the only good copy of the changed
-// pages.
-bool sicak_gunlugu_geri_al(const QString& vt, QString* hata = nullptr);
 
 // Removes what copies killed half-way left in `klasor` (and its subfolders
 // with `alt_klasorler`): hidden ".tarsolin-*.tmp" files and their journals.

@@ -1,11 +1,16 @@
 #include "shell/frm_starterbox.h"
 
+#include "platform/kitap_yanlari.h"
 #include "platform/kopya_surucusu.h"
 #include "platform/tek_kopya.h"
 #include "common/ayarlar.h"
+#include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/mesaj.h"
+#include "common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
 #include "shell/frm_anamenu.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +24,25 @@
 
 namespace {
 std::unique_ptr<tek_kopya_kilidi> g_kilit;
+
+// A copy of the book that goes on after the splash has closed (its check
+// runs while the program is used): what it found is told when it ends.
+void arka_planda_calistir(std::unique_ptr<vt_kopyasi> is, bool onarimdan_sonra,
+                          const std::function<void(kopya_surucusu*)>& baglayici = {})
+{
+    auto* kopya = new kopya_surucusu(std::move(is), QCoreApplication::instance());
+    if (baglayici)
+        baglayici(kopya);
+    QObject::connect(kopya, &kopya_surucusu::bitti, kopya, [kopya, onarimdan_sonra](bool basarili) {
+        if (basarili && kopya->is().denetimi() == vt_kopyasi::denetim::butunluk)
+            tam_denetim_yapildi();
+        const QString bildirim = kopya_sonucu_bildirimi(kopya->is(), onarimdan_sonra);
+        kopya->deleteLater();
+        if (!bildirim.isEmpty())
+            hata_goster(bildirim);
+    });
+    kopya->baslat();
+}
 
 class splash_govdesi : public QWidget {
 protected:
@@ -121,6 +145,14 @@ bool frm_starterbox::yukle()
     g_kilit = std::move(kilit);
     // Copies that a killed run left half-made are of no use to anyone.
     yarim_kopyalari_temizle_baslangicta();
+    // What lies beside the book is looked at before anything reads it.
+    const yan_dosya_sonucu yan = kitap_yanlarini_duzenle(veritabani_yolu(), en_yeni_gunluk_yedek());
+    if (yan.t == yan_dosya_sonucu::tur::ret) {
+        hata_goster(yan.metin);
+        return false;
+    }
+    if (yan.t == yan_dosya_sonucu::tur::bildirim)
+        uyari_goster(yan.metin);
     ProgressBar1->setValue(25);
     return true;
 }
@@ -143,18 +175,67 @@ void frm_starterbox::adim_timer2()
 {
     Timer2->stop();
     ProgressBar1->setValue(75);
-    // The copy runs in steps; the bar follows it from 75 to 100.
-    auto* kopya = new kopya_surucusu(gunun_yedegi_isi(), this);
-    connect(kopya, &kopya_surucusu::ilerledi, this, [this](int y) { ProgressBar1->setValue(75 + y / 4); });
-    connect(kopya, &kopya_surucusu::bitti, this, [this, kopya] {
-        const QString bildirim = gunluk_yedek_bildirimi(kopya->is());
-        kopya->deleteLater();
-        if (!bildirim.isEmpty())
-            hata_goster(bildirim);
-        ProgressBar1->setValue(100);
-        Timer1->start();
+    const bool onarildi = yeniden_kur();
+    if (bozukluk_kaydi_oku()) {
+        // A damaged book opens read-only: a copy of it would not be kept.
+        devret();
+        return;
+    }
+    if (gunun_yedegi_var()) {
+        // The day's backup exists: the book is checked through a copy once
+        // the main window is up, while the program is used; in full after a
+        // rebuild or a restore.
+        denetim_bekliyor_ = true;
+        onarildi_ = onarildi;
+        tam_denetim_ = onarildi || tam_denetim_istendi();
+        devret();
+        return;
+    }
+    // The copy runs on a thread of its own; the bar follows the bytes from 75
+    // to 100, and the main window comes once they are copied, while the
+    // copy is checked.
+    arka_planda_calistir(gunun_yedegi_isi(), onarildi, [this](kopya_surucusu* k) {
+        connect(k, &kopya_surucusu::ilerledi, this, [this, k] { ProgressBar1->setValue(75 + k->is().kopya_yuzdesi() / 4); });
+        connect(k, &kopya_surucusu::kopyalandi, this, &frm_starterbox::devret);
     });
-    kopya->baslat();
+}
+
+bool frm_starterbox::yeniden_kur()
+{
+    std::optional<bozukluk_kaydi> kayit = bozukluk_kaydi_oku();
+    if (!kayit || kayit->t != bozukluk_kaydi::tur::dizin)
+        return false;
+    uyari_goster(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu (dizinlerde ya da boş "
+                                "sayfalarda). Veritabanı şimdi tablolarından yeniden kurulacak; bozuk dosya Kurtarma "
+                                "klasörüne kaldırılacak. Büyük bir veritabanında bu biraz sürebilir.")
+                 + (kayit->ayrinti.isEmpty() ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(kayit->ayrinti)));
+    QString hata, klasor;
+    bool tamam;
+    {
+        ilerleme_bildirimi bildirim(this, QStringLiteral("Veritabanı kayıtlarından yeniden kuruluyor.\n"
+                                                         "Lütfen bekleyiniz..."));
+        tamam = kitabi_yeniden_kur(veritabani_yolu(), &hata, &klasor,
+                                   [&](int yapilan, int toplam) { bildirim.ilerle(yapilan, toplam); });
+    }
+    if (tamam) {
+        bozukluk_kaydi_sil();
+        return true;
+    }
+    kayit->t = bozukluk_kaydi::tur::diger;
+    kayit->onarildi = true;
+    kayit->ayrinti = hata;
+    bozukluk_kaydi_yaz(*kayit);
+    hata_goster(QStringLiteral("Veritabanı kayıtlarından yeniden kurulamadı.\n\n") + bozukluk_metni(*kayit));
+    return false;
+}
+
+void frm_starterbox::devret()
+{
+    if (Timer1->isActive() || devredildi_)
+        return;
+    devredildi_ = true;
+    ProgressBar1->setValue(100);
+    Timer1->start();
 }
 
 void frm_starterbox::adim_timer1()
@@ -163,6 +244,8 @@ void frm_starterbox::adim_timer1()
     frm_anamenu* ana = frm_anamenu::ornek();
     ana->showMaximized();
     if (ana->yukle()) {
+        if (denetim_bekliyor_)
+            arka_planda_calistir(kitap_denetimi_isi(tam_denetim_), onarildi_);
         Q_EMIT bitti();
         close();
         deleteLater();

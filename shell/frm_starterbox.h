@@ -34,6 +34,17 @@ private:
     void adim_timer3();
     void adim_timer2();
     void adim_timer1();
+    // A book whose damage an earlier start found confined to its indexes or
+    // free pages is built afresh from its tables, after the user is told;
+    // true when it was.
+    bool yeniden_kur();
+    // The daily step is done: the bar at 100, the hand-over timer started.
+    void devret();
+
+    bool devredildi_ = false;
+    bool denetim_bekliyor_ = false; // check the book once the main window is up
+    bool onarildi_ = false;         // it was built afresh from its tables at this start
+    bool tam_denetim_ = false;      // that check in full
 };
 
 // The lock of the running copy, held for the whole run once the splash has

@@ -5,9 +5,12 @@
 #include "common/ayarlar.h"
 #include "common/saat.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/ilerleme_cercevesi.h"
+#include "shell/core/gunluk_yedek.h"
 #include "shell/core/yedekleme.h"
 #include "shell/frm_dizingozat.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -89,36 +92,13 @@ frm_yedekleme::frm_yedekleme() : alt_pencere(QStringLiteral("frm_yedekleme"), QS
     dis->addWidget(Frame1, 0, 0);
 
     // The progress frame lies exactly over the input frame.
-    frame_yedekle = new QFrame(govde());
-    frame_yedekle->setObjectName(QStringLiteral("frame_yedekle"));
-    frame_yedekle->setStyleSheet(QStringLiteral(
-        "QFrame#frame_yedekle { background: #F4F7FB; border: 1px solid #B8C4D6; border-radius: 4px; }"));
-    auto* p = new QVBoxLayout(frame_yedekle);
-    p->setContentsMargins(30, 20, 30, 24);
-    p->setSpacing(8);
-    auto* l1 = new QLabel(QStringLiteral("Veriler Yedekleniyor.."), frame_yedekle);
-    auto* l2 = new QLabel(QStringLiteral("Lütfen Bekleyiniz.."), frame_yedekle);
-    for (QLabel* l : {l1, l2}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 11pt;"));
-    }
-    ProgressBar1 = new QProgressBar(frame_yedekle);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedHeight(18);
-    p->addStretch(1);
-    p->addWidget(l1);
-    p->addWidget(l2);
-    p->addSpacing(10);
-    p->addWidget(ProgressBar1);
-    p->addStretch(1);
+    frame_yedekle = new ilerleme_cercevesi(QStringLiteral("frame_yedekle"),
+                                           {QStringLiteral("Veriler Yedekleniyor.."), QStringLiteral("Lütfen Bekleyiniz..")},
+                                           govde());
+    ProgressBar1 = frame_yedekle->ProgressBar1;
+    Timer1 = frame_yedekle->Timer1;
     dis->addWidget(frame_yedekle, 0, 0);
-    frame_yedekle->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &frm_yedekleme::adim);
+    connect(frame_yedekle, &ilerleme_cercevesi::calis, this, &frm_yedekleme::kopyala);
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_yedekleme::gozat);
     connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_yedekleme::yedekle);
 
@@ -152,52 +132,61 @@ void frm_yedekleme::yedekle()
 {
     // The progress frame covers the button, but the keyboard still reaches
     // it: a backup under way is never started again.
-    if (Timer1->isActive() || kopya_)
-        return;
-    ProgressBar1->setValue(0);
-    frame_yedekle->show();
-    frame_yedekle->raise();
-    Timer1->start();
+    if (!kopya_)
+        frame_yedekle->baslat();
 }
 
-void frm_yedekleme::adim()
+void frm_yedekleme::kopyala()
 {
-    if (ProgressBar1->value() != 80) {
-        ProgressBar1->setValue(ProgressBar1->value() + 20);
-        return;
-    }
-    Timer1->stop();
-    // The copy runs in steps from here; the bar follows it from 80 to 100.
+    // The copy runs on a thread of its own from here; the bar follows it
+    // from 80 to 100. Once in place it counts and the window closes; its
+    // check goes on while the program is used, and a copy found damaged is
+    // removed and told.
     const QString klasor = txt_konum->text();
-    kopya_ = new kopya_surucusu(elle_yedek_isi(lbl_yedekkaynagi->text(), klasor, yedek_dosyasi(klasor, bugun())), this);
-    connect(kopya_, &kopya_surucusu::ilerledi, this, [this](int y) { ProgressBar1->setValue(80 + y / 5); });
-    connect(kopya_, &kopya_surucusu::bitti, this, [this, klasor](bool basarili) {
-        ProgressBar1->setValue(100);
-        if (basarili) {
-            bilgi_goster(QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
-            klasor_ac(klasor);
-        } else {
-            QString metin = QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\n"
-                                           "Lütfen Belirttiğiniz Dizinde Mevcut Bir Yedek Dosyasının Olmadığını "
-                                           "Kontrol Ederek Tekrar Deneyiniz.");
-            // Any other cause than an existing backup is named.
-            if (kopya_->is().hata_turu() != vt_kopyasi::sorun::hedef_var)
-                metin += QStringLiteral("\n\n") + kopya_->is().hata();
-            hata_goster(metin);
-        }
+    kopya_ = new kopya_surucusu(elle_yedek_isi(lbl_yedekkaynagi->text(), klasor, yedek_dosyasi(klasor, bugun())),
+                                QCoreApplication::instance());
+    kopya_surucusu* k = kopya_;
+    connect(k, &kopya_surucusu::ilerledi, this, [this](int y) { frame_yedekle->is_ilerledi(y); });
+    connect(k, &kopya_surucusu::yerlesti, this, [this, klasor] {
+        frame_yedekle->bitir();
+        kopya_.clear();
+        bilgi_goster(QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        klasor_ac(klasor);
         kapat();
     });
-    kopya_->baslat();
+    connect(k, &kopya_surucusu::bitti, k, [k] {
+        // Told by the window when the copy never got its place; here, a
+        // copy removed again after its check.
+        const QString bildirim = k->is().yerlesti() ? kopya_sonucu_bildirimi(k->is()) : QString();
+        k->deleteLater();
+        if (!bildirim.isEmpty())
+            hata_goster(bildirim);
+    });
+    connect(k, &kopya_surucusu::bitti, this, [this, k](bool) {
+        if (k->is().yerlesti())
+            return;
+        frame_yedekle->bitir();
+        kopya_.clear();
+        QString metin = QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\n"
+                                       "Lütfen Belirttiğiniz Dizinde Mevcut Bir Yedek Dosyasının Olmadığını "
+                                       "Kontrol Ederek Tekrar Deneyiniz.");
+        // Any other cause than an existing backup is named.
+        if (k->is().hata_turu() != vt_kopyasi::sorun::hedef_var)
+            metin += QStringLiteral("\n\n") + k->is().hata();
+        hata_goster(metin);
+        kapat();
+    });
+    k->baslat();
 }
 
 void frm_yedekleme::kapanirken()
 {
     // A run whose last step has not come yet copies nothing; a copy under
-    // way stops and leaves no file.
-    Timer1->stop();
+    // way stops and leaves no file (one in place already stays, and its
+    // check goes on).
+    frame_yedekle->durdur();
     if (kopya_) {
         disconnect(kopya_, nullptr, this, nullptr);
         kopya_->is().iptal();
-        kopya_->deleteLater();
     }
 }

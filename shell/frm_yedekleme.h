@@ -9,6 +9,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class ilerleme_cercevesi;
 class kopya_surucusu;
 
 class frm_yedekleme : public alt_pencere {
@@ -24,9 +25,9 @@ public:
     QLineEdit* txt_konum = nullptr;     // the target folder
     QPushButton* ZemkoXPButton1 = nullptr; // Gözat
     QPushButton* ZemkoXPButton5 = nullptr; // Yedekle
-    QWidget* frame_yedekle = nullptr;   // progress, over Frame1
-    QProgressBar* ProgressBar1 = nullptr;
-    QTimer* Timer1 = nullptr;           // 100 ms progress steps
+    ilerleme_cercevesi* frame_yedekle = nullptr; // progress, over Frame1
+    QProgressBar* ProgressBar1 = nullptr;        // its bar
+    QTimer* Timer1 = nullptr;                    // its 100 ms steps
 
     void yukle() override;
     void gozat();
@@ -38,6 +39,7 @@ protected:
 
 private:
     frm_yedekleme();
-    void adim();
+    // The fifth step: the copy itself.
+    void kopyala();
     QPointer<kopya_surucusu> kopya_;
 };

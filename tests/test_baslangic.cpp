@@ -6,16 +6,22 @@
 #include "common/ui/tema.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_panel_ust.h"
+#include "shell/core/gunluk_yedek.h"
 #include "shell/frm_starterbox.h"
+#include "common/saat.h"
+#include "common/veritabani.h"
+#include "platform/kitap_yanlari.h"
 #include "support/test_ortami.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QTest>
@@ -55,6 +61,35 @@ void menu_agaci(QMenu* m, int duzey, QStringList& satirlar)
             menu_agaci(a->menu(), duzey + 1, satirlar);
     }
 }
+
+// A start of the program up to the hand-over to the main window, without
+// its waits: the splash's checks and its timed steps. False when the start
+// ends before (its message told). The lock of the running copy is let go
+// again, as a program that ends does.
+bool baslat(bool ana_pencereyle = false)
+{
+    // The splash closes and deletes itself once it has handed over.
+    QPointer<frm_starterbox> s = new frm_starterbox;
+    if (!s->yukle()) {
+        delete s;
+        return false;
+    }
+    s->Timer3->setInterval(0);
+    s->Timer2->setInterval(0);
+    if (ana_pencereyle)
+        s->Timer1->setInterval(0);
+    bool bitti = false;
+    QObject::connect(s, &frm_starterbox::bitti, [&] { bitti = true; });
+    s->baslat();
+    const bool tamam = ana_pencereyle ? bekle([&] { return bitti; }) : bekle([&] { return s->Timer1->isActive(); });
+    delete s;
+    if (frm_anamenu::yuklu())
+        frm_anamenu::ornek()->Timer1->stop();
+    calisan_kopya_kilidi()->birak();
+    return tamam;
+}
+
+QString gunun_yedegi() { return gunluk_yedek_dosyasi(program_klasoru(), bugun()); }
 } // namespace
 
 class test_baslangic : public QObject {
@@ -192,6 +227,188 @@ private Q_SLOTS:
         QVERIFY(o.mesajlar.isEmpty());
         ana->Timer1->stop();
         delete ana;
+    }
+
+    // The first start of the day: the main window comes once the book's
+    // bytes are copied; the copy's check goes on meanwhile, and only a copy
+    // whose check has passed becomes the day's backup.
+    void gunun_yedegi_denetimden_sonra_sayilir()
+    {
+        test_ortami o(false);
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        kopya_tutucu tut([](const vt_kopyasi& k) { return k.kopyalandi(); });
+        QVERIFY(baslat());
+        QVERIFY(tut.tutuldu());
+        QVERIFY(!QFileInfo::exists(gunun_yedegi()));
+        tut.birak();
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QVERIFY(program_veritabani_mi(gunun_yedegi()));
+        QVERIFY(o.mesajlar.isEmpty());
+    }
+
+    // What lies beside the book at a start: another file's -wal is set aside
+    // unread and told; a book that fails its check with a foreign journal
+    // rolled back and without it ends the start, naming where things are.
+    void kitabin_yanindakiler()
+    {
+        test_ortami o(false);
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+        for (const char* ek : {"-wal", "-shm"}) {
+            QFile f(o.vt_yolu() + QLatin1String(ek));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(32768, 'w'));
+        }
+        QVERIFY(baslat());
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
+        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("Veritabanının yanında ona ait olmayan dosyalar bulundu")));
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+
+        son_sayfayi_boz(o.vt_yolu());
+        yarim_islem_birak(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), o.klasor() + QStringLiteral("/baska.ksd"));
+        QVERIFY(QFile::copy(o.klasor() + QStringLiteral("/baska.ksd-journal"), o.vt_yolu() + QStringLiteral("-journal")));
+        const QByteArray bozuk = dosya_ozeti(o.vt_yolu());
+        QVERIFY(!baslat());
+        QCOMPARE(o.mesajlar.size(), 2);
+        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanı dosyası kullanılamıyor")), qPrintable(o.son_mesaj()));
+        QVERIFY(o.son_mesaj().contains(gunun_yedegi()));
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), bozuk);
+        calisan_kopya_kilidi()->birak();
+    }
+
+    // Damage confined to an index: the day's check finds it, keeps no copy
+    // and says so, and the book is kept from writes; the next start tells,
+    // builds the book afresh from its tables (the damaged file kept aside)
+    // and checks again.
+    void dizin_bozuk_kitap()
+    {
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+        for (int i = 0; i < 20; ++i)
+            o.hareket_ekle(m, QStringLiteral("SATIŞ"), 100000, QVariant());
+        veritabani_kapat();
+        dizin_bozuklugu_yap(o.vt_yolu(), 3);
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+
+        QVERIFY(baslat());
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Bugünün otomatik yedeği alınamadı"))
+                     && o.son_mesaj().contains(QStringLiteral("Veritabanının dizinlerinde ya da boş sayfalarında bozulma bulundu")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(!QFileInfo::exists(gunun_yedegi()));
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, o.hareket_ekle(m, QStringLiteral("SATIŞ"), 1, QVariant()));
+        veritabani_kapat();
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+
+        QVERIFY(baslat());
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 2);
+        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::uyari);
+        QVERIFY(o.son_mesaj().startsWith(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu")));
+        QCOMPARE(QDir(o.klasor() + QStringLiteral("/Kurtarma")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(butun_mu(o.vt_yolu()));
+        QVERIFY(program_veritabani_mi(gunun_yedegi()));
+        QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
+    }
+
+    // Other damage: the day's check keeps no copy; every later start opens
+    // the book read-only and says so, pointing to the restore program and
+    // the newest sound backup. On a day whose backup exists the book is
+    // checked through a copy once the main window is up.
+    void bozuk_kitap_data()
+    {
+        QTest::addColumn<bool>("gunun_yedegi_var");
+        QTest::newRow("günün ilk açılışı") << false;
+        QTest::newRow("günün yedeği varken") << true;
+    }
+    void bozuk_kitap()
+    {
+        QFETCH(bool, gunun_yedegi_var);
+        test_ortami o(false);
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        const QString eski_yedek = gunluk_yedek_dosyasi(o.klasor(), QDate(2024, 2, 28));
+        QVERIFY(QDir().mkpath(QFileInfo(eski_yedek).absolutePath()));
+        QVERIFY(veritabani_yedekle(o.vt_yolu(), eski_yedek));
+        {
+            QCOMPARE(veritabani_ac(), std::nullopt);
+            vt_islemi is;
+            for (int i = 0; i < 300; ++i)
+                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(200, QChar(u'A' + i % 26)));
+            is.tamamla();
+            veritabani_kapat();
+        }
+        if (gunun_yedegi_var) {
+            QVERIFY(QDir().mkpath(QFileInfo(gunun_yedegi()).absolutePath()));
+            QVERIFY(veritabani_yedekle(o.vt_yolu(), gunun_yedegi()));
+        }
+        tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("musterikart"));
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+
+        QVERIFY(baslat(true));
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        // Told when the check ends (a small book's, before the main window
+        // has loaded: that then says read-only too).
+        const QString bas = gunun_yedegi_var ? QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu.")
+                                             : QStringLiteral("Bugünün otomatik yedeği alınamadı");
+        const auto bulunan = std::find_if(o.mesajlar.cbegin(), o.mesajlar.cend(),
+                                          [&](const mesaj_kaydi& m) { return m.metin.startsWith(bas); });
+        QVERIFY(bulunan != o.mesajlar.cend());
+        QCOMPARE(bulunan->simge, mesaj_simgesi::kritik);
+        QVERIFY(bulunan->metin.contains(QStringLiteral("salt okunur")));
+        const QString en_yeni = gunun_yedegi_var ? gunun_yedegi() : eski_yedek;
+        QVERIFY2(bulunan->metin.contains(en_yeni), qPrintable(bulunan->metin));
+        QCOMPARE(QFileInfo::exists(gunun_yedegi()), gunun_yedegi_var);
+        delete frm_anamenu::ornek();
+        o.pencereleri_kapat();
+        veritabani_kapat();
+        o.mesajlar.clear();
+
+        // The next start: no copy, the book read-only, the user told.
+        QVERIFY(baslat(true));
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::uyari);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanına yazılamıyor: kayıtlar görüntülenebilir"))
+                     && o.son_mesaj().contains(QStringLiteral("\"Yedekten Geri Yükle\" (Pirvaska)"))
+                     && o.son_mesaj().contains(en_yeni),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET")));
+        delete frm_anamenu::ornek();
+        o.pencereleri_kapat();
+        veritabani_kapat();
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+    }
+
+    // A book that the restore program has just put in place is checked in
+    // full at the next start, even on a day whose backup exists: damage
+    // that only the full check sees is found.
+    void geri_yuklenen_kitap_tam_denetlenir()
+    {
+        test_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+        for (int i = 0; i < 20; ++i)
+            o.hareket_ekle(m, QStringLiteral("SATIŞ"), 100000, QVariant());
+        veritabani_kapat();
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        QVERIFY(QDir().mkpath(QFileInfo(gunun_yedegi()).absolutePath()));
+        QVERIFY(veritabani_yedekle(o.vt_yolu(), gunun_yedegi()));
+        dizin_bozuklugu_yap(o.vt_yolu(), 3);
+        tam_denetim_iste(o.vt_yolu());
+        QVERIFY(baslat(true));
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QVERIFY(std::any_of(o.mesajlar.cbegin(), o.mesajlar.cend(), [](const mesaj_kaydi& k) {
+            return k.metin.startsWith(QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu."));
+        }));
+        QVERIFY(tam_denetim_istendi());
+        delete frm_anamenu::ornek();
+        o.pencereleri_kapat();
+        veritabani_kapat();
     }
 
     void ana_pencere_firma_adi()

@@ -5,6 +5,7 @@
 #include "platform/tek_kopya.h"
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
+#include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "support/test_ortami.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 namespace {
+
 QByteArray ozet(const QString& dosya)
 {
     QFile f(dosya);
@@ -330,7 +332,7 @@ private Q_SLOTS:
         goruntu_kaydet(&w, QStringLiteral("frm_geriyukleme_ilerleme"));
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
         // Four ticks, then the copy's own progress up to 100.
-        QCOMPARE(adimlar.mid(0, 4), (QList<int>{20, 40, 60, 80}));
+        QCOMPARE(adimlar.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
         QCOMPARE(adimlar.last(), 100);
         QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
         QCOMPARE(dorduncu_adimda, once);
@@ -342,9 +344,10 @@ private Q_SLOTS:
         QCOMPARE(baslatilan.programlar, QStringList{o.klasor() + QStringLiteral("/Tarsolin")});
         QCOMPARE(o.bitisler, QList<int>{0});
         QVERIFY(!w.isVisible());
-        // No temporary file is left in the Data folder.
+        // No temporary file is left in the Data folder; the main program is
+        // asked to check the restored book in full at its next start.
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Tarsolin.ksd")});
+                 (QStringList{QStringLiteral(".Tarsolin.denetlenecek"), QStringLiteral("Tarsolin.ksd")}));
     }
 
     // Files that are no database of this program are refused, most before
@@ -366,6 +369,23 @@ private Q_SLOTS:
         QTest::newRow("değiştirilmiş tablo") << "drop table hesapdurumlari; create table hesapdurumlari (x)" << true;
         QTest::newRow("yarıda kesilmiş yedek") << "yarim" << true;
         QTest::newRow("bozuk sayfa") << "bozuk" << false;
+        // Values that the schema allows but the program never writes: the
+        // copy's check refuses them before they reach the book.
+        QTest::newRow("sayaç sınırda") << "delete from sqlite_sequence where name = 'hareketler'; insert into "
+                                          "sqlite_sequence values ('hareketler', 9223372036854775807)"
+                                       << false;
+        QTest::newRow("metin tutar") << "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, "
+                                        "borc) values (1, '2024-03-05', '10:00:00', '05.03.2024 10:00', "
+                                        "'20240305100000', 'SATIŞ', 'abc')"
+                                     << false;
+        QTest::newRow("blob tutar") << "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, "
+                                       "alacak) values (1, '2024-03-05', '10:00:00', '05.03.2024 10:00', "
+                                       "'20240305100000', 'TAHSİLAT', x'00ff')"
+                                    << false;
+        QTest::newRow("geçersiz tarih") << "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, "
+                                           "islemtipi, borc) values (1, '2024-02-30', '10:00:00', '30.02.2024 10:00', "
+                                           "'20240230100000', 'SATIŞ', 10000)"
+                                        << false;
     }
     void yabanci_dosya()
     {
@@ -426,6 +446,67 @@ private Q_SLOTS:
         QCOMPARE(musteri_sayisi(o.vt_yolu()), musteri);
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Tarsolin.ksd")});
+    }
+
+    // A backup that another program left beside files of its own: a journal
+    // of a change cut short, or a -wal with changes not yet in the file, is
+    // said as such, before the confirmation, and nothing is replaced; a
+    // backup in WAL mode with nothing waiting is restored, and the book it
+    // becomes is in the program's own mode.
+    void yan_dosyali_yedek_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("yarım değişikliğin günlüğü") << "gunluk" << "Dosyanın yanında yarım kalmış bir değişikliğin günlüğü var";
+        QTest::newRow("bekleyen WAL") << "bekleyen_wal" << "Dosya WAL kipinde ve yanındaki";
+        QTest::newRow("WAL kipinde yedek") << "wal" << QString();
+    }
+    void yan_dosyali_yedek()
+    {
+        QFETCH(QString, tur);
+        QFETCH(QString, neden);
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 2);
+        o.musteri_ekle(QStringLiteral("M00003"), QStringLiteral("SONRADAN EKLENEN"));
+        const QString dosya = o.klasor() + QStringLiteral("/kok/baska.ydk");
+        if (tur == QLatin1String("gunluk")) {
+            yarim_islem_birak(yedek, dosya);
+        } else {
+            QVERIFY(QFile::copy(yedek, dosya));
+            dosyada_calistir(dosya, QStringLiteral("PRAGMA journal_mode=WAL"));
+            if (tur == QLatin1String("bekleyen_wal")) {
+                QFile f(dosya + QStringLiteral("-wal"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(8192, 'w'));
+            }
+        }
+        const QByteArray once = ozet(o.vt_yolu());
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+        frm_geriyukleme w(yollar);
+        w.show();
+        w.txt_konum->setText(dosya);
+        w.ZemkoXPButton5->click();
+        if (!neden.isEmpty()) {
+            QVERIFY(!w.Frame2->isVisible());
+            QCOMPARE(o.mesajlar.size(), 1);
+            QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+            QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Seçilen yedek dosyası bu hâliyle geri yüklenemez.\n") + neden),
+                     qPrintable(o.son_mesaj()));
+            QCOMPARE(ozet(o.vt_yolu()), once);
+            QCOMPARE(yedekten_geri_yukle(dosya, yollar), geri_yukleme_sonucu::yabanci_dosya);
+            QCOMPARE(ozet(o.vt_yolu()), once);
+            return;
+        }
+        QVERIFY(w.Frame2->isVisible());
+        w.ZemkoXPButton7->click();
+        QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
+        QCOMPARE(dosya_gunluk_kipi(o.vt_yolu()), 1);
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
+        QVERIFY(butun_mu(o.vt_yolu()));
+        QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral(".Tarsolin.denetlenecek"), QStringLiteral("Tarsolin.ksd")}));
     }
 
     // A main program killed in the middle of a save left its journal. The
@@ -556,27 +637,29 @@ private Q_SLOTS:
         w.txt_konum->setText(yedek);
         w.ZemkoXPButton5->click();
         QList<int> adimlar;
-        bool tikta = false, kopyada = false;
+        bool tikta = false;
         connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&](int v) {
             adimlar << v;
-            bool& basildi = v > 80 ? kopyada : tikta;
-            if (!basildi && (v == 40 || (v > 80 && v < 100))) {
-                basildi = true;
+            if (v == 40 && !tikta) {
+                tikta = true;
                 QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Space);
             }
         });
+        kopya_tutucu tut([](const vt_kopyasi& k) { return k.adim_sayisi() == 1; });
         w.ZemkoXPButton7->click();
+        QVERIFY(bekle([&] { return tut.tutuldu(); }));
+        QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Space);
+        tut.birak();
         QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
-        QTest::qWait(600);
-        QVERIFY(tikta && kopyada);
-        QCOMPARE(adimlar.mid(0, 4), (QList<int>{20, 40, 60, 80}));
+        QVERIFY(tikta);
+        QCOMPARE(adimlar.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
         QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.son_mesaj(), QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
         QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
         QCOMPARE(baslatilan.programlar.size(), 1);
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Tarsolin.ksd")});
+                 (QStringList{QStringLiteral(".Tarsolin.denetlenecek"), QStringLiteral("Tarsolin.ksd")}));
     }
 
     // Closing the window before the fifth tick restores nothing and starts

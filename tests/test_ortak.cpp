@@ -643,7 +643,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("motor");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("salt okunur") << int(SQLITE_READONLY_DBMOVED) << "attempt to write a readonly database" << "salt okunur";
+        QTest::newRow("salt okunur") << int(SQLITE_READONLY) << "attempt to write a readonly database" << "salt okunur";
         QTest::newRow("disk dolu") << int(SQLITE_FULL) << "database or disk is full" << "Diskte yer kalmadı";
         QTest::newRow("veritabanı değil") << int(SQLITE_NOTADB) << "file is not a database" << "bozuk";
         QTest::newRow("bozuk") << int(SQLITE_CORRUPT) << "database disk image is malformed" << "bozuk";

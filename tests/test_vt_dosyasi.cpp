@@ -2,6 +2,7 @@
 // and the indexes an earlier build lacked, copies made in steps and checked
 // before they are kept, the journal a crash leaves behind, the leftovers of
 // killed copies, and the lock of the running copy.
+#include "platform/kitap_yanlari.h"
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
 #include "common/veritabani.h"
@@ -59,6 +60,43 @@ void hareketlerle_doldur(cekirdek_ortami& o, int adet)
 QStringList klasordeki_dosyalar(const QString& klasor)
 {
     return QDir(klasor).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A WAL-mode database at `kaynak` changed by `sql`, with the change still in
+// its -wal: the -wal and -shm are copied to `hedef`-wal and -shm (or, with
+// `kitapla`, the database file too) while the change waits in them.
+void wal_birak(const QString& kaynak, const QString& sql, const QString& hedef, bool kitapla = false)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(kaynak).constData(), &db);
+    const QByteArray s = "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; " + sql.toUtf8();
+    QCOMPARE(sqlite3_exec(db, s.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* ek : {"-wal", "-shm"}) {
+        QFile::remove(hedef + QLatin1String(ek));
+        QVERIFY(QFile::copy(kaynak + QLatin1String(ek), hedef + QLatin1String(ek)));
+    }
+    if (kitapla) {
+        QFile::remove(hedef);
+        QVERIFY(QFile::copy(kaynak, hedef));
+    }
+    sqlite3_close(db);
+}
+
+// The folders made under the book's recovery root.
+QStringList kurtarma_klasorleri(const cekirdek_ortami& o)
+{
+    return QDir(o.klasor() + QStringLiteral("/Kurtarma")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// A customer with 40 movements: the rows a foreign file must not take away.
+qint64 kirk_hareketli_musteri(cekirdek_ortami& o)
+{
+    const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+    vt_islemi is;
+    for (int i = 0; i < 40; ++i)
+        o.hareket_ekle(m, QStringLiteral("SATIŞ"), 500000, QVariant());
+    is.tamamla();
+    return m;
 }
 } // namespace
 
@@ -211,6 +249,8 @@ private Q_SLOTS:
                                             << "attempt to write a readonly database" << true;
         QTest::newRow("disk dolu") << "dolu" << "Diskte yer kalmadı" << "database or disk is full" << false;
         QTest::newRow("kilitli") << "kilitli" << "başka bir işlem tarafından kullanılıyor" << "database is locked" << true;
+        QTest::newRow("silinmiş dosya") << "silinmis" << "program çalışırken silinmiş ya da yeri değiştirilmiş"
+                                        << "attempt to write a readonly database" << true;
     }
     void motor_hatalari()
     {
@@ -236,6 +276,8 @@ private Q_SLOTS:
             sqlite3_open(QFile::encodeName(o.vt_yolu()).constData(), &diger);
             QCOMPARE(sqlite3_exec(diger, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_busy_timeout(vt_tutamaci(), 0);
+        } else if (durum == QLatin1String("silinmis")) {
+            QVERIFY(QFile::remove(o.vt_yolu()));
         }
         const auto acilista_bulunan = veritabani_yazilamiyor();
         QCOMPARE(bool(acilista_bulunan), acilista);
@@ -258,6 +300,281 @@ private Q_SLOTS:
             QVERIFY2(m.contains(turkce), qPrintable(m));
             QVERIFY2(m.contains(QStringLiteral("\n(Ayrıntı: ") + motor), qPrintable(m));
         }
+    }
+
+    // A -wal beside the book is never read: the opening refuses while it
+    // lies there, and the start-up moves it (and the -shm) into a dated
+    // recovery folder and says so; the book stays as it was.
+    void yabanci_wal_data()
+    {
+        QTest::addColumn<bool>("eski_kopya");
+        QTest::newRow("başka bir veritabanının") << false;
+        QTest::newRow("kitabın eski bir kopyasının") << true;
+    }
+    void yabanci_wal()
+    {
+        QFETCH(bool, eski_kopya);
+        cekirdek_ortami o;
+        const qint64 m = kirk_hareketli_musteri(o);
+        veritabani_kapat();
+        const QString diger = o.klasor() + QStringLiteral("/diger.ksd");
+        if (eski_kopya)
+            QVERIFY(QFile::copy(o.vt_yolu(), diger));
+        wal_birak(diger,
+                  eski_kopya ? QStringLiteral("delete from hareketler where musterino = %1").arg(m)
+                             : QStringLiteral("create table notlar (metin text); insert into notlar values ('x')"),
+                  o.vt_yolu());
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+
+        const auto acilis = veritabani_ac();
+        QVERIFY(acilis && acilis->contains(QStringLiteral("Tarsolin.ksd-wal")));
+        const yan_dosya_sonucu s = kitap_yanlarini_duzenle(o.vt_yolu(), {});
+        QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
+        QVERIFY2(s.metin.startsWith(QStringLiteral("Veritabanının yanında ona ait olmayan dosyalar bulundu "
+                                                   "(Tarsolin.ksd-wal, Tarsolin.ksd-shm)")),
+                 qPrintable(s.metin));
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QCOMPARE(klasordeki_dosyalar(o.klasor() + QStringLiteral("/Data")), QStringList{QStringLiteral("Tarsolin.ksd")});
+        const QStringList k = kurtarma_klasorleri(o);
+        QCOMPARE(k.size(), 1);
+        QVERIFY(s.metin.contains(o.klasor() + QStringLiteral("/Kurtarma/") + k[0]));
+        QCOMPARE(klasordeki_dosyalar(o.klasor() + QStringLiteral("/Kurtarma/") + k[0]),
+                 (QStringList{QStringLiteral("Tarsolin.ksd-shm"), QStringLiteral("Tarsolin.ksd-wal")}));
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), 40);
+        QVERIFY(butun_mu(o.vt_yolu()));
+    }
+
+    // A book that another tool left in WAL mode: what waits in its -wal is
+    // written into it and it goes back to the rollback journal, told.
+    void wal_kipindeki_kitap()
+    {
+        cekirdek_ortami o;
+        const qint64 m = kirk_hareketli_musteri(o);
+        veritabani_kapat();
+        const QString calisma = o.klasor() + QStringLiteral("/calisma.ksd");
+        QVERIFY(QFile::copy(o.vt_yolu(), calisma));
+        wal_birak(calisma, QStringLiteral("delete from hareketler where hareketno = 1"), o.vt_yolu(), true);
+        QCOMPARE(dosya_gunluk_kipi(o.vt_yolu()), 2);
+
+        const yan_dosya_sonucu s = kitap_yanlarini_duzenle(o.vt_yolu(), {});
+        QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
+        QVERIFY2(s.metin.startsWith(QStringLiteral("Veritabanı başka bir programla açılıp WAL kipine alınmıştı.")),
+                 qPrintable(s.metin));
+        QCOMPARE(dosya_gunluk_kipi(o.vt_yolu()), 1);
+        QCOMPARE(klasordeki_dosyalar(o.klasor() + QStringLiteral("/Data")), QStringList{QStringLiteral("Tarsolin.ksd")});
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), 39);
+    }
+
+    // A hot journal beside the book. This program's own save cut short by a
+    // crash is rolled back as the engine does it, silently. Another book's
+    // journal would damage the book: the book is kept before the rollback,
+    // put back when the result fails its check, and the journal stays aside.
+    // When the book fails the check either way, the start refuses and names
+    // the recovery folder and the newest backup.
+    void yandaki_sicak_gunluk_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::newRow("programın kendi kazası") << "kaza";
+        QTest::newRow("başka bir kitabın günlüğü") << "baska";
+        QTest::newRow("kitap iki hâliyle de bozuk") << "bozuk";
+        QTest::newRow("tanınmayan günlük") << "cop";
+    }
+    void yandaki_sicak_gunluk()
+    {
+        QFETCH(QString, tur);
+        cekirdek_ortami o;
+        const qint64 m = kirk_hareketli_musteri(o);
+        veritabani_kapat();
+        const QString gunluk = o.vt_yolu() + QStringLiteral("-journal");
+        if (tur == QLatin1String("kaza")) {
+            QVERIFY(QFile::copy(o.vt_yolu(), o.klasor() + QStringLiteral("/eski.ksd")));
+            yarim_islem_birak(o.klasor() + QStringLiteral("/eski.ksd"), o.vt_yolu());
+        } else if (tur == QLatin1String("cop")) {
+            // The engine would take it for a hot journal: its first byte is not zero.
+            QVERIFY(dosya_yaz(gunluk, QByteArray(8192, 'Z')));
+        } else {
+            if (tur == QLatin1String("bozuk"))
+                son_sayfayi_boz(o.vt_yolu());
+            const QString baska = o.klasor() + QStringLiteral("/baska.ksd");
+            yarim_islem_birak(sevk_vt(), baska);
+            QVERIFY(QFile::copy(baska + QStringLiteral("-journal"), gunluk));
+        }
+        QVERIFY(sicak_gunluk_var_mi(o.vt_yolu()));
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+        const QString yedek = o.klasor() + QStringLiteral("/kok/Dolvaren_YEDEK/Tarsolin/2024/3/1.ydk");
+
+        const yan_dosya_sonucu s = kitap_yanlarini_duzenle(o.vt_yolu(), yedek);
+        QVERIFY(!QFileInfo::exists(gunluk));
+        const QStringList k = kurtarma_klasorleri(o);
+        if (tur == QLatin1String("kaza")) {
+            QCOMPARE(s.t, yan_dosya_sonucu::tur::temiz);
+            QVERIFY(k.isEmpty());
+            QVERIFY(butun_mu(o.vt_yolu()));
+            QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from musterikart")), 2001);
+            QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from musterikart where aciklama <> ''")), 0);
+            return;
+        }
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QCOMPARE(k.size(), 1);
+        const QString klasor = o.klasor() + QStringLiteral("/Kurtarma/") + k[0];
+        QVERIFY2(s.metin.contains(klasor), qPrintable(s.metin));
+        if (tur == QLatin1String("cop")) {
+            QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
+            QVERIFY(s.metin.startsWith(QStringLiteral("Veritabanının yanında tanınmayan bir günlük dosyası")));
+            QCOMPARE(klasordeki_dosyalar(klasor), QStringList{QStringLiteral("Tarsolin.ksd-journal")});
+            return;
+        }
+        QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("Tarsolin.ksd-journal")}));
+        if (tur == QLatin1String("baska")) {
+            QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
+            QVERIFY2(s.metin.startsWith(QStringLiteral("Veritabanının yanında ona ait olmayan yarım bir işlem günlüğü "
+                                                       "bulundu")),
+                     qPrintable(s.metin));
+            QCOMPARE(veritabani_ac(), std::nullopt);
+            QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), 40);
+        } else {
+            QCOMPARE(s.t, yan_dosya_sonucu::tur::ret);
+            QVERIFY2(s.metin.startsWith(QStringLiteral("Veritabanı dosyası kullanılamıyor")), qPrintable(s.metin));
+            QVERIFY(s.metin.contains(yedek));
+        }
+    }
+
+    // A commit that the engine reports as failed after the transaction
+    // reached the file (the lock could not be let go) is stored, and says
+    // nothing; one that a full disk stops is not stored and says so.
+    void kayit_sonucu_data()
+    {
+        QTest::addColumn<int>("ariza");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("kilit bırakılamadı") << int(hata_katmani::ariza::kilit_birakma) << QString();
+        QTest::newRow("disk dolu") << int(hata_katmani::ariza::yazma_dolu) << "Diskte yer kalmadı";
+    }
+    void kayit_sonucu()
+    {
+        QFETCH(int, ariza);
+        QFETCH(QString, mesaj);
+        cekirdek_ortami o(false);
+        hata_katmani katman;
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+        QString hata;
+        try {
+            vt_islemi is;
+            o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+            katman.kur(hata_katmani::ariza(ariza));
+            is.tamamla();
+        } catch (const veritabani_hatasi& h) {
+            hata = h.aciklama();
+        }
+        QVERIFY(katman.tetiklendi());
+        QVERIFY2(mesaj.isEmpty() ? hata.isEmpty() : hata.startsWith(mesaj), qPrintable(hata));
+        QCOMPARE(tek_deger(QStringLiteral("select count(*) from musterikart")).toInt(), mesaj.isEmpty() ? 1 : 0);
+        veritabani_kapat();
+        if (!mesaj.isEmpty())
+            QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QVERIFY(butun_mu(o.vt_yolu()));
+    }
+
+    // A confirmed save survives a power cut: the deletion of the journal
+    // that ends every commit is synced to its folder too.
+    void kayit_klasoru_esitler()
+    {
+        cekirdek_ortami o(false);
+        hata_katmani katman;
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+        o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("AYŞE KAYA"));
+        QCOMPARE(katman.gunluk_silmeleri, (QList<bool>{true, true}));
+    }
+
+    // Damage that only the full integrity check finds (an index that no
+    // longer matches its table) passes the quick check of the pages; the
+    // full check of a copy finds it and tells it from damage of the tables
+    // by building a file afresh from the copy's tables. Damaged copies are
+    // never kept.
+    void kopyanin_butunluk_denetimi_data()
+    {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<int>("bozukluk");
+        QTest::newRow("sağlam") << "saglam" << int(bozukluk_turu::yok);
+        QTest::newRow("yalnız dizin") << "dizin" << int(bozukluk_turu::dizin);
+        QTest::newRow("tablo sayfası") << "sayfa" << int(bozukluk_turu::diger);
+    }
+    void kopyanin_butunluk_denetimi()
+    {
+        QFETCH(QString, tur);
+        QFETCH(int, bozukluk);
+        cekirdek_ortami o;
+        hareketlerle_doldur(o, 2000);
+        veritabani_kapat();
+        if (tur == QLatin1String("dizin"))
+            dizin_bozuklugu_yap(o.vt_yolu(), 5);
+        else if (tur == QLatin1String("sayfa"))
+            tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("hareketler"));
+        QCOMPARE(program_veritabani_mi(o.vt_yolu()), tur != QLatin1String("sayfa"));
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+        const QString klasor = o.klasor() + QStringLiteral("/kok");
+        const QString hedef = klasor + QStringLiteral("/kopya.ydk");
+        vt_kopyasi k(o.vt_yolu(), hedef);
+        k.denetim_ayarla(vt_kopyasi::denetim::butunluk);
+        k.siniflandir(true);
+        k.denetleyici_ayarla(program_semasi_uygun);
+        const bool saglam = tur == QLatin1String("saglam");
+        QCOMPARE(k.tamamla(), saglam ? vt_kopyasi::durum::bitti : vt_kopyasi::durum::hata);
+        QCOMPARE(int(k.bozukluk()), bozukluk);
+        QCOMPARE(klasordeki_dosyalar(klasor), saglam ? QStringList{QStringLiteral("kopya.ydk")} : QStringList{});
+        if (!saglam) {
+            QCOMPARE(k.hata_turu(), vt_kopyasi::sorun::denetim);
+            QVERIFY2(k.hata().contains(tur == QLatin1String("dizin") ? QStringLiteral("missing from index")
+                                                                      : QStringLiteral("(Ayrıntı: ")),
+                     qPrintable(k.hata()));
+        }
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+    }
+
+    // A book found damaged opens read-only, with the record's text as the
+    // reason of every refused write, until the file is another one; what
+    // only looks at it goes on.
+    void bozuk_kitap_salt_okunur()
+    {
+        cekirdek_ortami o;
+        const qint64 m = kirk_hareketli_musteri(o);
+        bozukluk_kaydi k;
+        k.ayrinti = QStringLiteral("row 5 missing from index");
+        k.yedek = QStringLiteral("/yedek/1.ydk");
+        QVERIFY(bozukluk_kaydi_yaz(k));
+        veritabani_kapat();
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), 40);
+        const auto neden = veritabani_yazilamiyor();
+        QVERIFY(neden && neden->contains(QStringLiteral("Yedekten Geri Yükle")) && neden->contains(k.yedek));
+        QString kayitta;
+        try {
+            o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("AYŞE KAYA"));
+        } catch (const veritabani_hatasi& h) {
+            kayitta = h.aciklama();
+        }
+        QVERIFY2(kayitta.startsWith(QStringLiteral("Değişiklik kaydedilemedi: veritabanı salt okunur açık.\n\nVeritabanı "
+                                                   "dosyası bozuk")),
+                 qPrintable(kayitta));
+        // The balance reports still run: their scratch table is the
+        // connection's own meanwhile.
+        o.sql(QStringLiteral("delete from hesapdurumlari"));
+        o.sql(QStringLiteral("insert into hesapdurumlari (musterino, bakiye) values (?, ?)"), {m, 2000000});
+        QCOMPARE(tek_deger(QStringLiteral("select count(*) from hesapdurumlari")).toInt(), 1);
+        veritabani_kapat();
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        // Another file under the book's name: the record is not about it.
+        const QString yeni = o.klasor() + QStringLiteral("/yeni.ksd");
+        QVERIFY(QFile::copy(o.vt_yolu(), yeni));
+        QVERIFY(QFile::remove(o.vt_yolu()));
+        QVERIFY(QFile::rename(yeni, o.vt_yolu()));
+        QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QCOMPARE(veritabani_yazilamiyor(), std::nullopt);
     }
 
     // A copy in steps: the pages go over in several steps, the bar only

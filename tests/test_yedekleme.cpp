@@ -6,6 +6,7 @@
 #include "common/bolgesel.h"
 #include "common/saat.h"
 #include "common/ui/pencere.h"
+#include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "shell/core/yedekleme.h"
@@ -205,9 +206,10 @@ private Q_SLOTS:
         QCOMPARE(f->txt_konum->text(), o.klasor() + QStringLiteral("/kok/Tarsolin_Yedek_16_03_2024"));
     }
 
-    // A backup keeps the permissions of the database; a database that is
-    // damaged makes no backup: the failure names the cause and nothing is
-    // left in the folder.
+    // A backup keeps the permissions of the database. A database that is
+    // damaged: the copy counts once it is in place and the window closes;
+    // its check, which goes on while the program is used, finds the damage,
+    // removes the copy and says so, and the book is kept from writes.
     void izinler_ve_bozuk_veritabani()
     {
         test_ortami o;
@@ -223,32 +225,52 @@ private Q_SLOTS:
         const QString klasor = o.klasor() + QStringLiteral("/kok/a");
         f->txt_konum->setText(klasor);
         yedekle(f);
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
         const QStringList dosyalar = QDir(klasor).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(dosyalar.size(), 1);
         QCOMPARE(QFile::permissions(klasor + u'/' + dosyalar[0]), QFile::permissions(o.vt_yolu()));
 
-        // The last page of the database overwritten with rubbish.
+        // A page of the customers' table overwritten with rubbish.
         veritabani_kapat();
-        {
-            QFile v(o.vt_yolu());
-            QVERIFY(v.open(QIODevice::ReadWrite));
-            QVERIFY(v.seek(v.size() - 4096));
-            v.write(QByteArray(4096, '\x55'));
-        }
+        tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("musterikart"));
         QCOMPARE(veritabani_ac(), std::nullopt);
         f = yedekleme_ac();
         const QString ikinci = o.klasor() + QStringLiteral("/kok/b");
         f->txt_konum->setText(ikinci);
         yedekle(f);
-        QCOMPARE(o.mesajlar.size(), 2);
-        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::kritik);
-        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Yedekleme İşlemi Gerçekleştirilemedi !\nLütfen Belirttiğiniz "
-                                                         "Dizinde Mevcut Bir Yedek Dosyasının Olmadığını Kontrol Ederek "
-                                                         "Tekrar Deneyiniz.\n\nVeritabanının sayfaları bozuk.\n(Ayrıntı: ")),
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 3);
+        QCOMPARE(o.mesajlar[1].metin, QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        QCOMPARE(o.mesajlar[2].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Alınan yedek (%1/Tarsolin_").arg(ikinci))
+                     && o.son_mesaj().contains(QStringLiteral("denetimde bozuk çıktı ve silindi"))
+                     && o.son_mesaj().contains(QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: ")),
                  qPrintable(o.son_mesaj()));
         QVERIFY(QDir(ikinci).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        QCOMPARE(acilan.adresler.size(), 1);
+        QCOMPARE(acilan.adresler.size(), 2);
+        const auto yazilamaz = veritabani_yazilamiyor();
+        QVERIFY(yazilamaz && yazilamaz->startsWith(QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor.")));
+    }
+
+    // A backup killed half-way left its hidden copy in the chosen folder:
+    // the next backup into that folder removes it.
+    void yarim_kalan_yedek_temizlenir()
+    {
+        test_ortami o;
+        saat_sabitle(QDateTime(gun, QTime(10, 30)));
+        frm_yedekleme* f = yedekleme_ac();
+        const QString klasor = f->txt_konum->text();
+        QVERIFY(QDir().mkpath(klasor));
+        {
+            QFile yarim(klasor + QStringLiteral("/.tarsolin-k1ll3d.tmp"));
+            QVERIFY(yarim.open(QIODevice::WriteOnly));
+            yarim.write(QByteArray(65536, 'x'));
+        }
+        yedekle(f);
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
+        QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tarsolin_15_03_2024.ydk")});
     }
 
     // A folder whose parent is missing: the copy fails with the message, nothing is made.
@@ -288,26 +310,15 @@ private Q_SLOTS:
     void kopyalarken_kapatma()
     {
         test_ortami o;
-        {
-            vt_islemi is;
-            for (int i = 0; i < 3000; ++i)
-                o.musteri_ekle(QStringLiteral("K%1").arg(i), QString(300, QChar(u'A' + i % 26)));
-            is.tamamla();
-        }
+        kopya_tutucu tut([](const vt_kopyasi& k) { return k.adim_sayisi() == 1; });
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = f->txt_konum->text();
-        int kapatildigi_an = -1;
-        connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) {
-            if (v > 80 && v < 100 && kapatildigi_an < 0) {
-                kapatildigi_an = v;
-                f->ZemkoXPButton3->click();
-            }
-        });
         f->ZemkoXPButton5->click();
-        QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));
-        QVERIFY(kapatildigi_an > 80);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(200);
+        QVERIFY(bekle([&] { return tut.tutuldu(); }));
+        f->ZemkoXPButton3->click();
+        QVERIFY(!frm_yedekleme::yuklu());
+        tut.birak();
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QVERIFY(QDir(klasor).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(o.mesajlar.isEmpty());
     }
@@ -322,19 +333,22 @@ private Q_SLOTS:
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = f->txt_konum->text();
         QList<int> degerler;
-        bool tikta = false, kopyada = false;
+        bool tikta = false;
         connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) {
             degerler << v;
-            bool& basildi = v > 80 ? kopyada : tikta;
-            if (!basildi && (v == 40 || (v > 80 && v < 100))) {
-                basildi = true;
+            if (v == 40 && !tikta) {
+                tikta = true;
                 QTest::keyClick(f->ZemkoXPButton5, Qt::Key_Space);
             }
         });
+        kopya_tutucu tut([](const vt_kopyasi& k) { return k.adim_sayisi() == 1; });
         f->ZemkoXPButton5->click();
+        QVERIFY(bekle([&] { return tut.tutuldu(); }));
+        QTest::keyClick(f->ZemkoXPButton5, Qt::Key_Space);
+        tut.birak();
         QVERIFY(bekle([&] { return !frm_yedekleme::yuklu(); }));
-        QTest::qWait(600);
-        QVERIFY(tikta && kopyada);
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QVERIFY(tikta);
         QCOMPARE(degerler.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
         QVERIFY(std::is_sorted(degerler.cbegin(), degerler.cend()));
         QCOMPARE(o.mesajlar.size(), 1);

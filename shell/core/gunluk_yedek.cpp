@@ -1,14 +1,42 @@
 #include "shell/core/gunluk_yedek.h"
 
-#include "platform/dosya.h"
 #include "common/ayarlar.h"
 #include "common/saat.h"
+#include "common/veritabani.h"
 #include "common/vt_semasi.h"
+#include "platform/dosya.h"
+#include "platform/kitap_yanlari.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 
 namespace {
 QString gunluk_kok() { return surucu_koku(program_klasoru()) + QStringLiteral("/Dolvaren_YEDEK/Tarsolin"); }
+
+// The day's folders, each made on its own; one that exists already is no failure.
+void gunun_klasorlerini_yap(const QDate& d)
+{
+    const QString kok = surucu_koku(program_klasoru());
+    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK"));
+    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK/Tarsolin"));
+    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK/Tarsolin/%1").arg(d.year()));
+    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK/Tarsolin/%1/%2").arg(d.year()).arg(d.month()));
+}
+
+// Beside the engine's check: the program's schema, and values the program
+// writes (a backup with others could not be restored).
+bool kitap_denetleyicisi(sqlite3* db, QString* neden)
+{
+    return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden);
+}
+
+// The engine's findings from a check's message: its "(Ayrıntı: ...)" part.
+QString ayrinti(const QString& hata)
+{
+    const qsizetype i = hata.indexOf(QStringLiteral("(Ayrıntı: "));
+    return i < 0 ? hata : hata.mid(i + 10).chopped(hata.endsWith(u')') ? 1 : 0);
+}
 } // namespace
 
 QString gunluk_yedek_dosyasi(const QString& klasor, const QDate& tarih)
@@ -17,38 +45,99 @@ QString gunluk_yedek_dosyasi(const QString& klasor, const QDate& tarih)
         + QStringLiteral("/Dolvaren_YEDEK/Tarsolin/%1/%2/%3.ydk").arg(tarih.year()).arg(tarih.month()).arg(tarih.day());
 }
 
+bool gunun_yedegi_var() { return QFileInfo::exists(gunluk_yedek_dosyasi(program_klasoru(), bugun())); }
+
+QString en_yeni_gunluk_yedek()
+{
+    QString en_yeni;
+    QDate en_yeni_gun;
+    QDirIterator it(gunluk_kok(), {QStringLiteral("*.ydk")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        const QDate gun(QFileInfo(f.absolutePath()).dir().dirName().toInt(), QDir(f.absolutePath()).dirName().toInt(),
+                        f.completeBaseName().toInt());
+        if (gun.isValid() && (!en_yeni_gun.isValid() || gun > en_yeni_gun)) {
+            en_yeni_gun = gun;
+            en_yeni = f.absoluteFilePath();
+        }
+    }
+    return en_yeni;
+}
+
 std::unique_ptr<vt_kopyasi> gunun_yedegi_isi()
 {
-    // Recover first: a crash may have left a transaction half-written.
-    sicak_gunlugu_geri_al(veritabani_yolu());
-    const QString kok = surucu_koku(program_klasoru());
-    // Each folder is made on its own; one that exists already is no failure.
     const QDate d = bugun();
-    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK"));
-    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK/Tarsolin"));
-    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK/Tarsolin/%1").arg(d.year()));
-    QDir().mkdir(kok + QStringLiteral("/Dolvaren_YEDEK/Tarsolin/%1/%2").arg(d.year()).arg(d.month()));
+    gunun_klasorlerini_yap(d);
     auto is = std::make_unique<vt_kopyasi>(veritabani_yolu(), gunluk_yedek_dosyasi(program_klasoru(), d));
-    is->denetleyici_ayarla(program_semasi_uygun);
+    is->denetim_ayarla(vt_kopyasi::denetim::butunluk);
+    is->siniflandir(true);
+    is->denetleyici_ayarla(kitap_denetleyicisi);
     return is;
 }
 
-QString gunluk_yedek_bildirimi(const vt_kopyasi& is)
+std::unique_ptr<vt_kopyasi> kitap_denetimi_isi(bool tam)
 {
-    if (is.hata_turu() != vt_kopyasi::sorun::denetim && is.hata_turu() != vt_kopyasi::sorun::kaynak_okunamadi)
+    const QDate d = bugun();
+    gunun_klasorlerini_yap(d);
+    auto is = std::make_unique<vt_kopyasi>(veritabani_yolu(), gunluk_yedek_dosyasi(program_klasoru(), d),
+                                           vt_kopyasi::kip::yalniz_denetim);
+    is->denetim_ayarla(tam ? vt_kopyasi::denetim::butunluk : vt_kopyasi::denetim::sayfalar);
+    is->siniflandir(true);
+    is->denetleyici_ayarla(kitap_denetleyicisi);
+    return is;
+}
+
+QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
+{
+    if (is.hata_turu() == vt_kopyasi::sorun::kaynak_okunamadi)
+        return (is.kipi() == vt_kopyasi::kip::yalniz_denetim
+                    ? QStringLiteral("Veritabanı açılışta denetlenemedi: dosyası okunamıyor ya da bozuk.\n\n")
+                    : QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk.\n"
+                                     "Yedek, program bir sonraki açılışta yeniden denenecek.\n\n"))
+            + is.hata();
+    if (is.hata_turu() != vt_kopyasi::sorun::denetim)
         return {};
-    return QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk.\n"
-                          "Bozuk bir kopya yedek olarak saklanmadı; yedek, program bir sonraki açılışta yeniden "
-                          "denenecek.\n\n")
-        + is.hata();
+    QString bas;
+    if (is.kipi() == vt_kopyasi::kip::yalniz_denetim)
+        bas = QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu.");
+    else if (is.yerlesti())
+        bas = QStringLiteral("Alınan yedek (%1) denetimde bozuk çıktı ve silindi: veritabanı dosyası kopyalandığı "
+                             "anda bozuktu.")
+                  .arg(is.hedef());
+    else
+        bas = QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk.\n"
+                             "Bozuk bir kopya yedek olarak saklanmadı.");
+    // A copy that only the schema check refused: the book does not open
+    // anyway, and says why there.
+    if (is.bozukluk() == bozukluk_turu::yok)
+        return bas + QStringLiteral("\n\n") + is.hata();
+    bozukluk_kaydi k;
+    k.t = is.bozukluk() == bozukluk_turu::dizin && !onarimdan_sonra ? bozukluk_kaydi::tur::dizin
+                                                                    : bozukluk_kaydi::tur::diger;
+    k.onarildi = onarimdan_sonra;
+    k.ayrinti = ayrinti(is.hata());
+    k.yedek = en_yeni_gunluk_yedek();
+    bozukluk_kaydi_yaz(k);
+    salt_okunur_yap(bozukluk_metni(k));
+    return bas + QStringLiteral("\n\n") + is.hata() + QStringLiteral("\n\n") + bozukluk_metni(k, false);
 }
 
 bool gunun_yedegini_al(QString* bildirim)
 {
-    const auto is = gunun_yedegi_isi();
-    const bool tamam = is->tamamla() == vt_kopyasi::durum::bitti;
+    QStringList metinler;
+    const yan_dosya_sonucu yan = kitap_yanlarini_duzenle(veritabani_yolu(), en_yeni_gunluk_yedek());
+    if (yan.t != yan_dosya_sonucu::tur::temiz)
+        metinler << yan.metin;
+    bool tamam = false;
+    if (yan.t != yan_dosya_sonucu::tur::ret) {
+        const auto is = gunun_yedegi_isi();
+        tamam = is->tamamla() == vt_kopyasi::durum::bitti;
+        const QString s = kopya_sonucu_bildirimi(*is);
+        if (!s.isEmpty())
+            metinler << s;
+    }
     if (bildirim)
-        *bildirim = gunluk_yedek_bildirimi(*is);
+        *bildirim = metinler.join(QStringLiteral("\n\n"));
     return tamam;
 }
 

@@ -31,7 +31,14 @@ std::unique_ptr<vt_kopyasi> elle_yedek_isi(const QString& veritabani, const QStr
 {
     // Best effort: the copy tells whether the folder is usable.
     QDir().mkdir(klasor);
+    // What a backup killed half-way left in this folder goes now.
+    yarim_kopyalari_temizle(klasor);
     auto is = std::make_unique<vt_kopyasi>(veritabani, yedek);
+    // The backup counts once it is synced and in place; the full check of
+    // the copy follows while the program goes on, and a copy found damaged
+    // is removed again.
+    is->denetim_ayarla(vt_kopyasi::denetim::butunluk, true);
+    is->siniflandir(true);
     is->denetleyici_ayarla(program_semasi_uygun);
     return is;
 }

@@ -17,7 +17,8 @@ QString varsayilan_yedek_klasoru(const QString& program_klasoru, const QDate& gu
 QString yedek_dosyasi(const QString& klasor, const QDate& gun);
 
 // Makes the folder (one level only; an existing folder or a missing parent is
-// no error of its own) and sets up the copy of the database into `yedek`, to
-// be run in steps: it never overwrites a file and keeps only a copy that
-// passes the page check and holds the program's schema.
+// no error of its own), removes what a backup killed half-way left in it, and
+// sets up the copy of the database into `yedek`, to be run in steps: it never
+// overwrites a file; once in place the copy is checked in full, and removed
+// again when it fails.
 std::unique_ptr<vt_kopyasi> elle_yedek_isi(const QString& veritabani, const QString& klasor, const QString& yedek);

@@ -274,6 +274,37 @@ void yarim_islem_birak(const QString& vt, const QString& hedef, int satir)
     QFile::remove(calisma);
 }
 
+void dizin_bozuklugu_yap(const QString& vt, qint64 hareketno)
+{
+    // An index that covers no row is not touched by a write.
+    const auto tanim = [&](const char* yeni) {
+        dosyada_calistir(vt, QStringLiteral("PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = %1 WHERE name = "
+                                            "'ix_hareketler_bakiye'; PRAGMA writable_schema=OFF")
+                                 .arg(QLatin1String(yeni)));
+    };
+    tanim("sql || ' WHERE 0'");
+    dosyada_calistir(vt, QStringLiteral("UPDATE hareketler SET borc = coalesce(borc, 0) + 16777200 WHERE hareketno = %1")
+                             .arg(hareketno));
+    tanim("substr(sql, 1, length(sql) - 8)");
+}
+
+void son_sayfayi_boz(const QString& vt)
+{
+    QFile f(vt);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(f.size() - 4096) || f.write(QByteArray(4096, '\x55')) != 4096)
+        throw std::runtime_error("the page could not be overwritten");
+}
+
+void tablo_sayfasini_boz(const QString& vt, const QString& tablo)
+{
+    const qint64 sayfa = dosyadan_sayi(
+        vt, QStringLiteral("select pageno from dbstat where name = '%1' and pagetype = 'leaf' order by pageno limit 1").arg(tablo));
+    QFile f(vt);
+    if (sayfa < 1 || !f.open(QIODevice::ReadWrite) || !f.seek((sayfa - 1) * 4096)
+        || f.write(QByteArray(4096, '\x55')) != 4096)
+        throw std::runtime_error("the page could not be overwritten");
+}
+
 void hata_islevi_kur(const char* ad, hata_islevi* islev)
 {
     const int rc = sqlite3_create_function(
@@ -337,4 +368,96 @@ QByteArray ofis_niteliksiz(const QByteArray& sayfa)
 {
     // The attributes are ASCII: Latin-1 carries the other bytes through unchanged.
     return ofis_niteliksiz(QString::fromLatin1(sayfa)).toLatin1();
+}
+
+namespace {
+hata_katmani* g_katman = nullptr;
+
+struct katman_dosyasi {
+    sqlite3_file taban;
+    sqlite3_file* asil;
+    bool ana; // the main database file
+};
+sqlite3_file* asil(sqlite3_file* f) { return reinterpret_cast<katman_dosyasi*>(f)->asil; }
+bool ana(sqlite3_file* f) { return reinterpret_cast<katman_dosyasi*>(f)->ana; }
+
+const sqlite3_io_methods katman_yontemleri = {
+    1,
+    [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
+    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return asil(f)->pMethods->xRead(asil(f), b, n, o); },
+    [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+        if (ana(f) && g_katman && g_katman->tetikle(hata_katmani::ariza::yazma_dolu))
+            return SQLITE_FULL;
+        return asil(f)->pMethods->xWrite(asil(f), b, n, o);
+    },
+    [](sqlite3_file* f, sqlite3_int64 n) { return asil(f)->pMethods->xTruncate(asil(f), n); },
+    [](sqlite3_file* f, int b) { return asil(f)->pMethods->xSync(asil(f), b); },
+    [](sqlite3_file* f, sqlite3_int64* n) { return asil(f)->pMethods->xFileSize(asil(f), n); },
+    [](sqlite3_file* f, int k) { return asil(f)->pMethods->xLock(asil(f), k); },
+    [](sqlite3_file* f, int k) {
+        const int rc = asil(f)->pMethods->xUnlock(asil(f), k);
+        if (rc == SQLITE_OK && ana(f) && k == SQLITE_LOCK_SHARED && g_katman
+            && g_katman->tetikle(hata_katmani::ariza::kilit_birakma))
+            return SQLITE_IOERR_UNLOCK;
+        return rc;
+    },
+    [](sqlite3_file* f, int* k) { return asil(f)->pMethods->xCheckReservedLock(asil(f), k); },
+    [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
+    [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
+    [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+sqlite3_vfs& katman_vfs()
+{
+    static sqlite3_vfs v = [] {
+        sqlite3_vfs* alt = sqlite3_vfs_find("unix");
+        sqlite3_vfs k = *alt;
+        k.szOsFile = int(sizeof(katman_dosyasi)) + alt->szOsFile;
+        k.zName = "tarsolin_hata";
+        k.pNext = nullptr;
+        k.pAppData = alt;
+        k.xOpen = [](sqlite3_vfs* kendi, sqlite3_filename ad, sqlite3_file* f, int bayrak, int* cikan) {
+            auto* taban = static_cast<sqlite3_vfs*>(kendi->pAppData);
+            auto* d = reinterpret_cast<katman_dosyasi*>(f);
+            d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
+            d->ana = (bayrak & SQLITE_OPEN_MAIN_DB) != 0;
+            d->taban.pMethods = nullptr;
+            const int kod = taban->xOpen(taban, ad, d->asil, bayrak, cikan);
+            if (d->asil->pMethods)
+                d->taban.pMethods = &katman_yontemleri;
+            return kod;
+        };
+        k.xDelete = [](sqlite3_vfs* kendi, const char* ad, int klasor_esitle) {
+            if (g_katman && QByteArray(ad).endsWith("-journal"))
+                g_katman->gunluk_silmeleri << (klasor_esitle != 0);
+            auto* taban = static_cast<sqlite3_vfs*>(kendi->pAppData);
+            return taban->xDelete(taban, ad, klasor_esitle);
+        };
+        return k;
+    }();
+    return v;
+}
+} // namespace
+
+hata_katmani::hata_katmani()
+{
+    g_katman = this;
+    sqlite3_vfs_register(&katman_vfs(), 1);
+}
+
+hata_katmani::~hata_katmani()
+{
+    sqlite3_vfs_unregister(&katman_vfs());
+    sqlite3_vfs_register(sqlite3_vfs_find("unix"), 1);
+    g_katman = nullptr;
+}
+
+bool hata_katmani::tetikle(ariza a)
+{
+    if (ariza_ != a)
+        return false;
+    ariza_ = ariza::yok;
+    tetiklendi_ = true;
+    return true;
 }

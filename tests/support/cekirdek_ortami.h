@@ -92,6 +92,15 @@ bool butun_mu(const QString& vt);
 // `vt` itself stays as it was.
 void yarim_islem_birak(const QString& vt, const QString& hedef, int satir = 2000);
 
+// Damage that only the engine's full integrity check sees: the movement
+// `hareketno` gets another borç in its table row while the balance index
+// keeps the old one (the index is hidden from the write for a moment).
+void dizin_bozuklugu_yap(const QString& vt, qint64 hareketno);
+// Damage of the pages: the file's last page overwritten with rubbish.
+void son_sayfayi_boz(const QString& vt);
+// Damage of a table: a leaf page of `tablo` overwritten with rubbish.
+void tablo_sayfasini_boz(const QString& vt, const QString& tablo);
+
 // A function of the program's connection, registered as `ad(x)`: it gives x
 // back, except on its `kacinci`-th call (counted in `cagri`, which a test
 // resets), where the read fails with the engine's code `kod` and `metin`,
@@ -104,6 +113,34 @@ struct hata_islevi {
 };
 // Registers `islev` (which must outlive the connection's use of it) under `ad`.
 void hata_islevi_kur(const char* ad, hata_islevi* islev);
+
+// A layer over the system's file layer, the default one while it lives (so
+// make it before the connection it is for opens): it fails, once, the next
+// release of the main database file's lock down to the shared lock, which
+// comes right after a commit, or the next write into the main database file,
+// as a full disk; and it records, for every journal deleted, whether the
+// deletion was synced to its folder.
+class hata_katmani {
+public:
+    enum class ariza { yok, kilit_birakma, yazma_dolu };
+    hata_katmani();
+    ~hata_katmani();
+    hata_katmani(const hata_katmani&) = delete;
+    hata_katmani& operator=(const hata_katmani&) = delete;
+
+    void kur(ariza a) { ariza_ = a; }
+    // The fault has happened.
+    bool tetiklendi() const { return ariza_ == ariza::yok && tetiklendi_; }
+    // For every "-journal" deleted: whether its folder was synced.
+    QList<bool> gunluk_silmeleri;
+
+    // Internal: called by the layer.
+    bool tetikle(ariza a);
+
+private:
+    ariza ariza_ = ariza::yok;
+    bool tetiklendi_ = false;
+};
 
 // The statements run on the program's connection while `is` runs, each with
 // its bound values written in (as SQLite shows it).

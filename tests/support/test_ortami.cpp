@@ -2,6 +2,7 @@
 
 #include "common/ui/pencere.h"
 #include "common/ui/program.h"
+#include "platform/kopya_surucusu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,7 @@ test_ortami::test_ortami(bool vt_ac) : cekirdek_ortami(vt_ac)
 test_ortami::~test_ortami()
 {
     pencereleri_kapat();
+    arka_plan_islerini_bekle();
     if (mdi_) {
         if (mdi_alani() == mdi_.get())
             mdi_alani_ayarla(nullptr);
@@ -51,6 +53,45 @@ void test_ortami::pencereleri_kapat()
             p->kapat();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool test_ortami::arka_plan_islerini_bekle(int ms)
+{
+    const bool bitti = bekle(
+        [] {
+            const auto surenler = QCoreApplication::instance()->findChildren<kopya_surucusu*>(Qt::FindDirectChildrenOnly);
+            return std::all_of(surenler.cbegin(), surenler.cend(), [](kopya_surucusu* k) { return k->bitti_mi(); });
+        },
+        ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return bitti;
+}
+
+kopya_tutucu::kopya_tutucu(std::function<bool(const vt_kopyasi&)> kosul) : kosul_(std::move(kosul))
+{
+    vt_kopyasi::adim_kancasi_ayarla([this](const vt_kopyasi& k) {
+        if (tutuldu_ || !kosul_(k))
+            return;
+        tutuldu_ = true;
+        std::unique_lock l(m_);
+        cv_.wait(l, [this] { return serbest_; });
+    });
+}
+
+kopya_tutucu::~kopya_tutucu()
+{
+    birak();
+    test_ortami::arka_plan_islerini_bekle();
+    vt_kopyasi::adim_kancasi_ayarla({});
+}
+
+void kopya_tutucu::birak()
+{
+    {
+        std::lock_guard l(m_);
+        serbest_ = true;
+    }
+    cv_.notify_all();
 }
 
 void goruntu_kaydet(QWidget* w, const QString& ad)

@@ -3,6 +3,7 @@
 #include "platform/dosya.h"
 #include "platform/kopya_surucusu.h"
 #include "common/bolgesel.h"
+#include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/mesaj.h"
 #include "common/ui/pencere.h"
 #include "common/ui/program.h"
@@ -173,40 +174,19 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     Frame2->hide();
 
     // Progress frame, over both.
-    frame_geriyukle = new QFrame(this);
-    frame_geriyukle->setObjectName(QStringLiteral("frame_geriyukle"));
-    frame_geriyukle->setStyleSheet(QStringLiteral(
-        "QFrame#frame_geriyukle { background: white; border: 1px solid #B8C4D6; border-radius: 4px; }"));
-    auto* p = new QVBoxLayout(frame_geriyukle);
-    p->setContentsMargins(30, 20, 30, 20);
-    p->addStretch(1);
-    for (const QString& m : {QStringLiteral("Geri Yükleme Yapılıyor.."), QStringLiteral("Lütfen Bekleyiniz..")}) {
-        QLabel* l = kirmizi_yazi(m, frame_geriyukle);
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(l->styleSheet() + QStringLiteral(" font-size: 11pt;"));
-        p->addWidget(l);
-    }
-    p->addSpacing(10);
-    ProgressBar1 = new QProgressBar(frame_geriyukle);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedHeight(18);
-    p->addWidget(ProgressBar1);
-    p->addStretch(1);
+    frame_geriyukle = new ilerleme_cercevesi(
+        QStringLiteral("frame_geriyukle"),
+        {QStringLiteral("Geri Yükleme Yapılıyor.."), QStringLiteral("Lütfen Bekleyiniz..")}, this);
+    ProgressBar1 = frame_geriyukle->ProgressBar1;
+    Timer1 = frame_geriyukle->Timer1;
     yigin->addWidget(frame_geriyukle, 0, 0);
-    frame_geriyukle->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
+    connect(frame_geriyukle, &ilerleme_cercevesi::calis, this, &frm_geriyukleme::kopyala);
 
     connect(txt_konum, &QLineEdit::textChanged, this, &frm_geriyukleme::konum_degisti);
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_geriyukleme::gozat);
     connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_geriyukleme::geri_yukle_sor);
     connect(ZemkoXPButton7, &QPushButton::clicked, this, &frm_geriyukleme::evet);
     connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_geriyukleme::hayir);
-    connect(Timer1, &QTimer::timeout, this, &frm_geriyukleme::adim);
 
     boyutlandir();
     if (QScreen* ekran = QGuiApplication::primaryScreen())
@@ -246,6 +226,7 @@ void frm_geriyukleme::gozat()
 
 void frm_geriyukleme::konum_degisti(const QString& metin)
 {
+    denetim_.reset();
     lbl_fileinfo->clear();
     ZemkoXPButton5->setEnabled(false);
     if (!yedek_adi_mi(metin))
@@ -262,15 +243,26 @@ void frm_geriyukleme::konum_degisti(const QString& metin)
 
 void frm_geriyukleme::geri_yukle_sor()
 {
-    if (!yedek_adi_mi(txt_konum->text()))
+    const QString yedek = txt_konum->text();
+    if (!yedek_adi_mi(yedek))
         return;
-    // Only a database of this program may replace the user's data. The
-    // schema is read here; the pages are checked once, on the copy, before
-    // it takes the database's place.
-    if (!program_semasi_mi(txt_konum->text())) {
-        hata_goster(yabanci_dosya_mesaji);
+    // A file that another program left in the middle of a change is said as such.
+    if (auto engel = yan_dosya_engeli(yedek)) {
+        hata_goster(QStringLiteral("Seçilen yedek dosyası bu hâliyle geri yüklenemez.\n") + *engel
+                    + QStringLiteral("\nGeri yükleme yapılmadı; verileriniz olduğu gibi duruyor."));
         return;
     }
+    // Only a database of this program may replace the user's data. The
+    // schema is read here; the pages and the values are checked while the
+    // user confirms, and the copy waits for that check before it takes the
+    // database's place.
+    QString neden;
+    if (!program_semasi_mi(yedek, &neden)) {
+        hata_goster(yabanci_dosya_mesaji + QStringLiteral("\n\n") + neden);
+        return;
+    }
+    if (!denetim_)
+        denetim_ = geri_yukleme_denetimi(yedek);
     Frame2->show();
     Frame2->raise();
     // The safe answer first: Enter or Space alone never overwrites the data.
@@ -280,6 +272,7 @@ void frm_geriyukleme::geri_yukle_sor()
 void frm_geriyukleme::hayir()
 {
     Frame2->hide();
+    denetim_.reset();
     ZemkoXPButton5->setFocus(Qt::OtherFocusReason);
 }
 
@@ -287,33 +280,25 @@ void frm_geriyukleme::evet()
 {
     // The progress frame covers the button, but the keyboard still reaches
     // it: a restore under way is never started again.
-    if (Timer1->isActive() || kopyalaniyor_)
-        return;
-    ProgressBar1->setValue(0);
-    frame_geriyukle->show();
-    frame_geriyukle->raise();
-    Timer1->start();
+    if (!kopyalaniyor_)
+        frame_geriyukle->baslat();
 }
 
-void frm_geriyukleme::adim()
+void frm_geriyukleme::kopyala()
 {
-    if (ProgressBar1->value() != 80) {
-        ProgressBar1->setValue(ProgressBar1->value() + 20);
-        return;
-    }
-    Timer1->stop();
     QString neden;
-    const geri_yukleme_sonucu s = geri_yuklemeyi_hazirla(txt_konum->text(), yollar_, is_, &neden);
+    const geri_yukleme_sonucu s = geri_yuklemeyi_hazirla(txt_konum->text(), yollar_, is_, &neden, denetim_);
     if (s != geri_yukleme_sonucu::tamam) {
         sonuc_bildir(s, neden);
         return;
     }
-    // The copy runs in steps from here; the bar follows it from 80 to 100.
+    // The copy runs on a thread of its own from here; the bar follows it
+    // from 80 to 100.
     auto* kopya = new kopya_surucusu(std::move(is_.kopya), this);
-    connect(kopya, &kopya_surucusu::ilerledi, this, [this](int y) { ProgressBar1->setValue(80 + y / 5); });
+    connect(kopya, &kopya_surucusu::ilerledi, this, [this](int y) { frame_geriyukle->is_ilerledi(y); });
     connect(kopya, &kopya_surucusu::bitti, this, [this, kopya] {
         is_.kilit.reset();
-        sonuc_bildir(geri_yukleme_sonucu_bul(kopya->is()), kopya->is().hata());
+        sonuc_bildir(geri_yukleme_sonucu_bul(kopya->is(), yollar_), kopya->is().hata());
     });
     kopyalaniyor_ = true;
     kopya->baslat();
@@ -322,7 +307,7 @@ void frm_geriyukleme::adim()
 void frm_geriyukleme::sonuc_bildir(geri_yukleme_sonucu s, const QString& neden)
 {
     kopyalaniyor_ = false;
-    ProgressBar1->setValue(100);
+    frame_geriyukle->bitir();
     const QString ayrinti = neden.isEmpty() ? QString() : QStringLiteral("\n\n") + neden;
     switch (s) {
     case geri_yukleme_sonucu::tamam:
@@ -349,7 +334,7 @@ void frm_geriyukleme::bitir()
     if (bitti_)
         return;
     bitti_ = true;
-    Timer1->stop();
+    frame_geriyukle->durdur();
     ana_programi_baslat(yollar_);
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFrame;
+class ilerleme_cercevesi;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,9 +32,9 @@ public:
     QPushButton* ZemkoXPButton7 = nullptr; // Evet
     QPushButton* ZemkoXPButton8 = nullptr; // Hayır
     // Progress frame.
-    QFrame* frame_geriyukle = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QTimer* Timer1 = nullptr;              // 100 ms progress steps
+    ilerleme_cercevesi* frame_geriyukle = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;  // its bar
+    QTimer* Timer1 = nullptr;              // its 100 ms steps
 
     const pirvaska_yollari& yollar() const { return yollar_; }
 
@@ -50,13 +51,16 @@ private:
     // which every frame's texts fit.
     void boyutlandir();
     void konum_degisti(const QString& metin);
-    void adim();
+    // The fifth step: the copy itself.
+    void kopyala();
     // The message of the outcome, then the main program and the end.
     void sonuc_bildir(geri_yukleme_sonucu s, const QString& neden);
     void bitir();
 
     pirvaska_yollari yollar_;
     geri_yukleme_isi is_;
+    // The check of the chosen file, started when the restore was asked for.
+    std::shared_ptr<dosya_denetimi> denetim_;
     bool kopyalaniyor_ = false;
     bool bitti_ = false;
 };

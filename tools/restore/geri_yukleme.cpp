@@ -2,6 +2,7 @@
 
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
+#include "common/veritabani.h"
 #include "common/vt_semasi.h"
 
 #include <QDir>
@@ -49,8 +50,16 @@ QString boyut_metni(qint64 bayt)
     return metin + QStringLiteral(" MB");
 }
 
+std::shared_ptr<dosya_denetimi> geri_yukleme_denetimi(const QString& yedek)
+{
+    return std::make_shared<dosya_denetimi>(
+        yedek, denetim_turu::sayfalar,
+        [](sqlite3* db, QString* neden) { return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden); },
+        false, true);
+}
+
 geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
-                                           QString* hata)
+                                           QString* hata, std::shared_ptr<dosya_denetimi> denetim)
 {
     // The database must not be in use: a running main program would go on
     // writing into the file that the restore replaces.
@@ -72,15 +81,17 @@ geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_
     }
     yarim_kopyalari_temizle(veri);
     is.kopya = std::make_unique<vt_kopyasi>(yedek, yollar.veritabani, vt_kopyasi::kip::degistir);
-    is.kopya->kaynak_salt_okunur(true);
-    is.kopya->denetleyici_ayarla(program_semasi_uygun);
+    is.kopya->onceden_denetim_ayarla(denetim ? std::move(denetim) : geri_yukleme_denetimi(yedek));
     return geri_yukleme_sonucu::tamam;
 }
 
-geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya)
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar)
 {
     switch (kopya.hata_turu()) {
     case vt_kopyasi::sorun::yok:
+        // The restore checked the backup's pages and values; the main
+        // program's next start checks it in full, indexes and all.
+        tam_denetim_iste(yollar.veritabani);
         return geri_yukleme_sonucu::tamam;
     case vt_kopyasi::sorun::kaynak_yok:
     case vt_kopyasi::sorun::kaynak_okunamadi:
@@ -99,7 +110,7 @@ geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yol
         return s;
     if (is.kopya->tamamla() != vt_kopyasi::durum::bitti && hata)
         *hata = is.kopya->hata();
-    return geri_yukleme_sonucu_bul(*is.kopya);
+    return geri_yukleme_sonucu_bul(*is.kopya, yollar);
 }
 
 void ana_program_baslaticisi_ayarla(std::function<void(const QString&)> baslatici) { g_baslatici = std::move(baslatici); }

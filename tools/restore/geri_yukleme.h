@@ -42,16 +42,25 @@ struct geri_yukleme_isi {
     std::unique_ptr<vt_kopyasi> kopya;
 };
 
+// The check of a backup before it replaces the database: its pages, its
+// schema and its values (amounts and keys integers, dates valid, counters
+// sound), read as the file lies, on threads of their own. The window starts
+// it as soon as the user asks for the restore, so that it runs while the
+// user confirms.
+std::shared_ptr<dosya_denetimi> geri_yukleme_denetimi(const QString& yedek);
+
 // Sets up a restore of `yedek` over the database, to be run in steps: takes
 // the main program's lock (program_acik while it runs, kopyalanamadi when the
 // lock cannot be made), removes leftovers of killed copies, and prepares a
-// copy that reads the backup without ever writing to it, is checked once
-// (pages and schema) before it is kept, and replaces the database with one
-// rename after the old database's unfinished transaction is rolled back.
+// copy that reads the backup without ever writing to it, waits for the
+// backup's check (`denetim`, started here when empty) before it is kept, and
+// replaces the database with one rename after what the old database left
+// beside it is set aside (another file's -wal) or rolled back (its journal).
 geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
-                                           QString* hata = nullptr);
-// The outcome of a finished copy.
-geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya);
+                                           QString* hata = nullptr, std::shared_ptr<dosya_denetimi> denetim = {});
+// The outcome of a finished copy; a restored database is marked for a full
+// check at the main program's next start.
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar);
 
 // The whole restore in one call.
 geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yollari& yollar,

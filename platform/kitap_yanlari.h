@@ -1,0 +1,61 @@
+#pragma once
+// The files that the engine leaves beside a book: its -journal, and the
+// -wal and -shm of the WAL mode. SQLite cannot tell whose they are and
+// applies whatever it finds, so at start-up, before anything opens the book,
+// they are looked at here:
+// - a -wal or -shm beside a book in rollback mode (the program never uses
+//   WAL) goes into a dated recovery folder unread;
+// - a book that another tool left in WAL mode is checkpointed and returned
+//   to rollback mode;
+// - a hot journal is rolled back only after the book and the journal are kept
+//   in the recovery folder; a result that fails the check is replaced by the
+//   kept book again.
+// The recovery folder is "Kurtarma" beside the book's Data folder.
+#include <QString>
+#include <functional>
+
+struct yan_dosya_sonucu {
+    enum class tur {
+        temiz,    // nothing to tell (also: a crash of this program rolled back)
+        bildirim, // something was set aside or changed: `metin` tells what
+        ret,      // the book cannot be used as it lies: `metin` says why
+    };
+    tur t = tur::temiz;
+    QString metin;
+};
+
+// Sorts out what lies beside the book at `vt` (see above). `en_yeni_yedek`
+// names the newest backup for a refusal (empty: none known).
+yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_yeni_yedek);
+
+// The recovery root of the book at `vt`: <its Data folder's parent>/Kurtarma.
+QString kurtarma_koku(const QString& vt);
+// Makes a new folder named after the date and time under kurtarma_koku(vt);
+// empty, with the reason in `hata`, when it cannot be made.
+QString kurtarma_klasoru_ac(const QString& vt, QString* hata = nullptr);
+
+// Moves a -wal and -shm that lie beside `vt` into a new recovery folder;
+// returns their names, or empty when there were none. False (with the reason)
+// when one of them could not be moved.
+bool wal_dosyalarini_kaldir(const QString& vt, QStringList* tasinan, QString* klasor, QString* hata);
+
+// Rolls back the hot journal beside `vt`, by opening the database for
+// writing and reading it, as the engine does on first use; a cold journal
+// left over is removed. False when a hot journal remains (the file cannot be
+// written, for example): it is never deleted then, because it holds the only
+// copy of the pages it would put back.
+bool sicak_gunlugu_geri_al(const QString& vt, QString* hata = nullptr);
+
+// Builds the book at `vt` afresh from its tables (tablolardan_kur) and
+// checks the new file (pages and schema); then the damaged file goes into a
+// new recovery folder (its name in `kaldirildigi`) and the new one takes its
+// place. Reports as tablolardan_kur does. False with the reason otherwise,
+// the book as it was.
+bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
+                        const std::function<void(int yapilan, int toplam)>& ilerleme = {});
+
+// Whether the journal beside `vt` was written by a transaction on this very
+// file: its page size is the book's, and its copy of the first page carries
+// the book's change counter (or the one just before). A journal from another
+// file, or from an older copy of this one, fails this.
+bool gunluk_bu_kitabin_mi(const QString& vt);
