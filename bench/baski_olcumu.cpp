@@ -138,6 +138,16 @@ olcum_satiri satir(const QString& ad, double ms, double ham_ms, double sinir, co
     return s;
 }
 
+// "Raporla" until its count and totals are in: only then do the output
+// buttons show, and "Yazdır" can be pressed.
+template <class pencere>
+void raporla_ve_bekle(pencere* p)
+{
+    p->raporla();
+    while (!(p->Data1->sayim_hazir() && p->toplamlar_hazir()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 // The PDF of a report: whole time, longest stall, memory. Raw side of the
 // whole time: stepping the same rows through SQLite (what any program that
 // prints them has to read).
@@ -186,7 +196,7 @@ void baski_olcumu(std::vector<olcum_satiri>& sonuc, int tekrar)
     frm_musteri_hareket_raporu* rapor = frm_musteri_hareket_raporu::ornek();
     goster(rapor);
     rapor->Check1->setChecked(false);
-    rapor->raporla();
+    raporla_ve_bekle(rapor);
     const int tum_satir = rapor->Data1->rowCount();
     {
         // A click on "Yazdır" until the preview has drawn its first page.
@@ -274,7 +284,7 @@ void baski_olcumu(std::vector<olcum_satiri>& sonuc, int tekrar)
         rapor->Check1->setChecked(true);
         rapor->DTPicker1->setDate(bas);
         rapor->DTPicker2->setDate(bitis);
-        rapor->raporla();
+        raporla_ve_bekle(rapor);
         pdf_satirlari(sonuc,
                       QStringLiteral("the movement report %1 - %2").arg(bas.toString(QStringLiteral("dd.MM.yyyy")),
                                                                          bitis.toString(QStringLiteral("dd.MM.yyyy"))),
@@ -297,7 +307,7 @@ void baski_olcumu(std::vector<olcum_satiri>& sonuc, int tekrar)
     }
     ekstre->musterino_ayarla(QString::number(buyuk));
     ekstre->Check1->setChecked(false);
-    ekstre->raporla();
+    raporla_ve_bekle(ekstre);
     pdf_satirlari(sonuc, QStringLiteral("the largest customer's statement"), ekstre->ZemkoXPButton8, ekstre->Data1, ham, 0);
 
     // ------------------------------------------------ HTML export of the statement: stall

@@ -13,6 +13,7 @@
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
 #include "shell/core/gunluk_yedek.h"
+#include "shell/frm_anamenu.h"
 #include "shell/frm_starterbox.h"
 #include "shell/frm_yedekleme.h"
 #include "tools/restore/frm_geriyukleme.h"
@@ -44,16 +45,21 @@ double medyan(std::vector<double> l)
 }
 
 // The physical floor of a copy: cp and then sync of the same file, as two
-// processes, as a user would run them.
-double cp_sync_ms(const QString& kaynak, const QString& hedef)
+// processes, as a user would run them; without the sync where the program
+// does not wait for it either. Run before the program's own copy, in the
+// same state of the file cache.
+double cp_sync_ms(const QString& kaynak, const QString& hedef, bool esitle = true)
 {
     QFile::remove(hedef);
     QElapsedTimer t;
     t.start();
     QProcess::execute(QStringLiteral("cp"), {kaynak, hedef});
-    QProcess::execute(QStringLiteral("sync"), {hedef});
+    if (esitle)
+        QProcess::execute(QStringLiteral("sync"), {hedef});
     const double sure = ms(t);
     QFile::remove(hedef);
+    if (!esitle)
+        QProcess::execute(QStringLiteral("sync"));
     return sure;
 }
 
@@ -93,7 +99,9 @@ void gunluk_yedek_olc(const vt_olcumu_ortami& o)
     for (int i = 0; i <= o.tekrar; ++i) {
         veritabani_kapat();
         QFile::remove(gunluk_yedek_dosyasi(program_klasoru(), bugun()));
-        auto* s = new frm_starterbox;
+        if (i > 0)
+            kabuk.push_back(cp_sync_ms(o.vt_yolu, o.klasor + QStringLiteral("/kabuk.ydk"), false));
+        auto* s = new frm_starterbox(&frm_anamenu::ac);
         if (!s->yukle()) {
             std::fprintf(stderr, "warning: the splash did not start\n");
             delete s;
@@ -126,10 +134,9 @@ void gunluk_yedek_olc(const vt_olcumu_ortami& o)
             continue;
         kopya.push_back(k);
         durma.push_back(d);
-        kabuk.push_back(cp_sync_ms(o.vt_yolu, o.klasor + QStringLiteral("/kabuk.ydk")));
     }
     satir(o, QStringLiteral("daily backup: the splash's copy until the main window may come"), medyan(kopya),
-          medyan(kabuk), 1.5, 0, QStringLiteral("against cp + sync of the book"));
+          medyan(kabuk), 1.5, 0, QStringLiteral("against cp of the book; the sync and the check follow in the background"));
     satir(o, QStringLiteral("daily backup: longest stall"), *std::max_element(durma.begin(), durma.end()), 0, 0, 100);
     satir(o, QStringLiteral("daily backup: copied, checked in full, in place (background)"), arka_plan, 0, 0, 0,
           QStringLiteral("the program goes on meanwhile"));
@@ -144,6 +151,8 @@ void elle_yedek_olc(const vt_olcumu_ortami& o, const QString& klasor)
     std::vector<double> tum, kopya, durma, kabuk;
     for (int i = 0; i <= o.tekrar; ++i) {
         QDir(klasor).removeRecursively();
+        if (i > 0)
+            kabuk.push_back(cp_sync_ms(o.vt_yolu, o.klasor + QStringLiteral("/kabuk.ydk")));
         frm_yedekleme* f = frm_yedekleme::ornek();
         goster(f);
         f->txt_konum->setText(klasor);
@@ -160,7 +169,6 @@ void elle_yedek_olc(const vt_olcumu_ortami& o, const QString& klasor)
         tum.push_back(hepsi);
         kopya.push_back(kopyasi);
         durma.push_back(d);
-        kabuk.push_back(cp_sync_ms(o.vt_yolu, o.klasor + QStringLiteral("/kabuk.ydk")));
     }
     satir(o, QStringLiteral("manual backup: click to message"), medyan(tum), medyan(kabuk), 0, 0,
           QStringLiteral("four 100 ms steps of the bar, then the copy"));
@@ -180,6 +188,8 @@ void geri_yukleme_olc(const vt_olcumu_ortami& o, const QString& yedek)
     const pirvaska_yollari yollar{o.klasor, o.vt_yolu, o.klasor + QStringLiteral("/Tarsolin")};
     std::vector<double> tum, kopya, durma, kabuk;
     for (int i = 0; i <= o.tekrar; ++i) {
+        if (i > 0)
+            kabuk.push_back(cp_sync_ms(yedek, o.klasor + QStringLiteral("/Data/kabuk.ksd")));
         frm_geriyukleme w(yollar);
         w.show();
         w.txt_konum->setText(yedek);
@@ -202,7 +212,6 @@ void geri_yukleme_olc(const vt_olcumu_ortami& o, const QString& yedek)
         tum.push_back(hepsi);
         kopya.push_back(kopyasi);
         durma.push_back(d);
-        kabuk.push_back(cp_sync_ms(yedek, o.klasor + QStringLiteral("/Data/kabuk.ksd")));
     }
     program_bitirici_ayarla([](int kod) { std::fprintf(stderr, "program_bitir(%d) was called\n", kod); });
     ana_program_baslaticisi_ayarla({});

@@ -110,7 +110,6 @@ private:
         // Appends row `satir` of another store of `sutun` cells a row.
         void satir_ekle(const hucre_deposu& d, int satir, int sutun);
         QVariant deger(qsizetype hucre) const;
-        qsizetype hucre_sayisi() const { return konum_.size(); }
         // Empties the store, keeping its memory for the next rows.
         void bosalt()
         {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -311,17 +312,40 @@ bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
     };
     QString neden;
     int kod = SQLITE_OK;
-    if (!tablolardan_kur(vt, yeni, &neden, &kod, ilerleme))
+    int yapilan = 0, toplam = 0;
+    const auto bildir = [&](int y, int t) {
+        yapilan = y;
+        toplam = t;
+        if (ilerleme)
+            ilerleme(y, t);
+    };
+    if (!tablolardan_kur(vt, yeni, &neden, &kod, bildir))
         return basarisiz(motor_hatasi_metni(kod, neden));
     if (!program_veritabani_mi(yeni, &neden))
         return basarisiz(neden);
-    // The new file on the disk before its name points at it.
+    // The new file on the disk before its name points at it. It was written
+    // without syncs, so all of it is still to go: a slice at a time, with a
+    // report after each, then one sync that has little left to do.
     const int fd = ::open(ad(yeni).constData(), O_RDONLY | O_CLOEXEC);
-    const bool esitlendi = fd >= 0 && ::fsync(fd) == 0;
+    int e = fd >= 0 ? 0 : errno;
+    struct stat bilgi {};
+    if (!e && ::fstat(fd, &bilgi) != 0)
+        e = errno;
+    constexpr off_t dilim = 4 << 20;
+    for (off_t ofs = 0; !e && ofs < bilgi.st_size; ofs += dilim) {
+        if (::sync_file_range(fd, ofs, dilim,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+            != 0)
+            e = errno;
+        else
+            bildir(yapilan, toplam);
+    }
+    if (!e && ::fsync(fd) != 0)
+        e = errno;
     if (fd >= 0)
         ::close(fd);
-    if (!esitlendi)
-        return basarisiz(dosya_hatasi_metni(errno));
+    if (e)
+        return basarisiz(dosya_hatasi_metni(e));
     QFile::setPermissions(yeni, QFile::permissions(vt));
     const QString klasor = kurtarma_klasoru_ac(vt, &neden);
     if (klasor.isEmpty())

@@ -100,6 +100,13 @@ frm_anamenu* frm_anamenu::ornek()
 
 bool frm_anamenu::yuklu() { return !g_ana.isNull(); }
 
+bool frm_anamenu::ac()
+{
+    frm_anamenu* ana = ornek();
+    ana->showMaximized();
+    return ana->yukle();
+}
+
 frm_anamenu::frm_anamenu()
 {
     setObjectName(QStringLiteral("frm_anamenu"));

@@ -14,6 +14,9 @@ class frm_anamenu : public QMainWindow {
 public:
     static frm_anamenu* ornek();
     static bool yuklu();
+    // Shows the main window maximised and runs its load step: what the
+    // splash hands over to. False as yukle() is.
+    static bool ac();
     ~frm_anamenu() override;
 
     // The load step: the company name into the top panel, then the password

@@ -6,9 +6,9 @@
 #include "common/ayarlar.h"
 #include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/veritabani.h"
 #include "shell/core/gunluk_yedek.h"
-#include "shell/frm_anamenu.h"
 
 #include <QCoreApplication>
 
@@ -50,16 +50,16 @@ protected:
     {
         QPainter p(this);
         QLinearGradient g(0, 0, width(), height());
-        g.setColorAt(0, QColor(0x24, 0x4E, 0x8A));
-        g.setColorAt(1, QColor(0x0F, 0x26, 0x48));
+        g.setColorAt(0, renk::acilis_ust);
+        g.setColorAt(1, renk::acilis_alt);
         p.fillRect(rect(), g);
-        p.setPen(QColor(255, 255, 255));
+        p.setPen(renk::acilis_yazisi);
         QFont f(QStringLiteral("DejaVu Sans"), 26, QFont::Bold);
         p.setFont(f);
         p.drawText(QRect(20, 8, width() - 40, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tarsolin"));
         QFont k(QStringLiteral("DejaVu Sans"), 9);
         p.setFont(k);
-        p.setPen(QColor(0xC8, 0xD6, 0xEE));
+        p.setPen(renk::acilis_alt_yazisi);
         p.drawText(QRect(22, 54, width() - 40, 20), Qt::AlignLeft, QStringLiteral("Cari Hesap Takip Programı"));
     }
 };
@@ -67,7 +67,7 @@ protected:
 
 tek_kopya_kilidi* calisan_kopya_kilidi() { return g_kilit.get(); }
 
-frm_starterbox::frm_starterbox()
+frm_starterbox::frm_starterbox(std::function<bool()> ana_pencereyi_ac) : ana_pencereyi_ac_(std::move(ana_pencereyi_ac))
 {
     setObjectName(QStringLiteral("frm_starterbox"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
@@ -78,12 +78,12 @@ frm_starterbox::frm_starterbox()
     auto* serit = new QWidget(this);
     serit->setObjectName(QStringLiteral("Picture4"));
     serit->setAutoFillBackground(true);
-    serit->setStyleSheet(QStringLiteral("background: #1C3F73;"));
+    serit->setStyleSheet(QStringLiteral("background: %1;").arg(renk::acilis_seridi.name()));
     serit->setFixedHeight(24);
     auto* sy = new QVBoxLayout(serit);
     sy->setContentsMargins(8, 0, 8, 0);
     Label22 = new QLabel(QStringLiteral("Program Başlatılıyor..."), serit);
-    Label22->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    Label22->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(renk::acilis_yazisi.name()));
     sy->addWidget(Label22);
     y->addWidget(serit);
 
@@ -92,9 +92,9 @@ frm_starterbox::frm_starterbox()
     auto* gy = new QVBoxLayout(govde);
     gy->setContentsMargins(20, 80, 20, 12);
     Label1 = new QLabel(QStringLiteral("Professional Version 4.1.3"), govde);
-    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    Label1->setStyleSheet(QStringLiteral("color: %1;").arg(renk::acilis_yazisi.name()));
     Label2 = new QLabel(QStringLiteral("Yükleniyor..."), govde);
-    Label2->setStyleSheet(QStringLiteral("color: #C8D6EE;"));
+    Label2->setStyleSheet(QStringLiteral("color: %1;").arg(renk::acilis_alt_yazisi.name()));
     ProgressBar1 = new QProgressBar(govde);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
@@ -241,9 +241,7 @@ void frm_starterbox::devret()
 void frm_starterbox::adim_timer1()
 {
     Timer1->stop();
-    frm_anamenu* ana = frm_anamenu::ornek();
-    ana->showMaximized();
-    if (ana->yukle()) {
+    if (ana_pencereyi_ac_()) {
         if (denetim_bekliyor_)
             arka_planda_calistir(kitap_denetimi_isi(tam_denetim_), onarildi_);
         Q_EMIT bitti();

@@ -3,6 +3,7 @@
 // is missing or another copy runs, makes the daily backup, then opens the main
 // window.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -13,7 +14,9 @@ class tek_kopya_kilidi;
 class frm_starterbox : public QWidget {
     Q_OBJECT
 public:
-    frm_starterbox();
+    // `ana_pencereyi_ac` opens the main window at the end of the start and
+    // says whether it loaded; the splash closes once it has.
+    explicit frm_starterbox(std::function<bool()> ana_pencereyi_ac);
     ~frm_starterbox() override;
 
     // The load step; false when the program must end (the message, if any,
@@ -31,6 +34,7 @@ Q_SIGNALS:
     void bitti();
 
 private:
+    std::function<bool()> ana_pencereyi_ac_;
     void adim_timer3();
     void adim_timer2();
     void adim_timer1();

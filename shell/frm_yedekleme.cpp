@@ -5,6 +5,7 @@
 #include "common/ayarlar.h"
 #include "common/saat.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/ui/ilerleme_cercevesi.h"
 #include "shell/core/gunluk_yedek.h"
 #include "shell/core/yedekleme.h"
@@ -35,11 +36,18 @@ frm_yedekleme::frm_yedekleme() : alt_pencere(QStringLiteral("frm_yedekleme"), QS
 {
     // Any mouse button on the title strip drags the window.
     Picture4->surukleme_ayarla(baslik_seridi::surukleme::her_dugme);
-
     auto* dis = new QGridLayout(govde());
     dis->setContentsMargins(14, 12, 14, 14);
+    girdi_cercevesini_kur(dis);
+    ilerleme_cercevesini_kur(dis);
+    connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_yedekleme::gozat);
+    connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_yedekleme::yedekle);
+    boyut_twip(9000, 3900);
+}
 
-    // The input frame.
+// The source, the folder to back up into, and the button.
+void frm_yedekleme::girdi_cercevesini_kur(QGridLayout* dis)
+{
     Frame1 = new QGroupBox(QStringLiteral("YEDEKLEME BILGILERI"), govde());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(Frame1);
@@ -59,7 +67,7 @@ frm_yedekleme::frm_yedekleme() : alt_pencere(QStringLiteral("frm_yedekleme"), QS
     lbl_yedekkaynagi = new QLabel(Frame1);
     lbl_yedekkaynagi->setObjectName(QStringLiteral("lbl_yedekkaynagi"));
     lbl_yedekkaynagi->setWordWrap(true);
-    lbl_yedekkaynagi->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold;"));
+    lbl_yedekkaynagi->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(renk::baslik_yazisi.name()));
     lbl_yedekkaynagi->setTextInteractionFlags(Qt::TextSelectableByMouse);
     g->addWidget(Label1, 0, 1);
     g->addWidget(lbl_yedekkaynagi, 0, 2, 1, 2);
@@ -90,8 +98,11 @@ frm_yedekleme::frm_yedekleme() : alt_pencere(QStringLiteral("frm_yedekleme"), QS
     g->addWidget(ZemkoXPButton5, 4, 3, Qt::AlignRight);
     g->setColumnStretch(2, 1);
     dis->addWidget(Frame1, 0, 0);
+}
 
-    // The progress frame lies exactly over the input frame.
+// The progress frame lies exactly over the input frame.
+void frm_yedekleme::ilerleme_cercevesini_kur(QGridLayout* dis)
+{
     frame_yedekle = new ilerleme_cercevesi(QStringLiteral("frame_yedekle"),
                                            {QStringLiteral("Veriler Yedekleniyor.."), QStringLiteral("Lütfen Bekleyiniz..")},
                                            govde());
@@ -99,10 +110,6 @@ frm_yedekleme::frm_yedekleme() : alt_pencere(QStringLiteral("frm_yedekleme"), QS
     Timer1 = frame_yedekle->Timer1;
     dis->addWidget(frame_yedekle, 0, 0);
     connect(frame_yedekle, &ilerleme_cercevesi::calis, this, &frm_yedekleme::kopyala);
-    connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_yedekleme::gozat);
-    connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_yedekleme::yedekle);
-
-    boyut_twip(9000, 3900);
 }
 
 void frm_yedekleme::yukle()

@@ -3,6 +3,7 @@
 // under a dated name, never over an existing backup.
 #include "common/ui/pencere.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void girdi_cercevesini_kur(QGridLayout* dis);
+    void ilerleme_cercevesini_kur(QGridLayout* dis);
     frm_yedekleme();
     // The fifth step: the copy itself.
     void kopyala();

@@ -1,5 +1,6 @@
 #include "common/bolgesel.h"
 #include "common/ui/tema.h"
+#include "shell/frm_anamenu.h"
 #include "shell/frm_starterbox.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("TARSOLIN_HAZIR"))
         uygulama.installEventFilter(&hazir);
 
-    auto* splash = new frm_starterbox;
+    auto* splash = new frm_starterbox(&frm_anamenu::ac);
     if (!splash->yukle())
         return 1;
     splash->show();

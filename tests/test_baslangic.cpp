@@ -69,7 +69,7 @@ void menu_agaci(QMenu* m, int duzey, QStringList& satirlar)
 bool baslat(bool ana_pencereyle = false)
 {
     // The splash closes and deletes itself once it has handed over.
-    QPointer<frm_starterbox> s = new frm_starterbox;
+    QPointer<frm_starterbox> s = new frm_starterbox(&frm_anamenu::ac);
     if (!s->yukle()) {
         delete s;
         return false;
@@ -99,7 +99,7 @@ private Q_SLOTS:
     {
         test_ortami o(false);
         QFile::remove(o.vt_yolu());
-        frm_starterbox s;
+        frm_starterbox s(&frm_anamenu::ac);
         QVERIFY(!s.yukle());
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
@@ -129,7 +129,7 @@ private Q_SLOTS:
             QFile::setPermissions(veri, QFile::ReadOwner | QFile::ExeOwner);
         {
             izin_kisiti kisit;
-            frm_starterbox s;
+            frm_starterbox s(&frm_anamenu::ac);
             QVERIFY(!s.yukle());
         }
         QFile::setPermissions(veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void ilk_kopya_baslar()
     {
         test_ortami o(false);
-        frm_starterbox s;
+        frm_starterbox s(&frm_anamenu::ac);
         QVERIFY(s.yukle());
         QCOMPARE(s.ProgressBar1->value(), 25);
         QVERIFY(o.mesajlar.isEmpty());

@@ -680,7 +680,10 @@ private Q_SLOTS:
             w.ZemkoXPButton7->click();
             QVERIFY(bekle([&] { return w.ProgressBar1->value() >= 40; }));
             w.close();
-            QTest::qWait(700);
+            // The ticks stopped with the close, so no fifth one can come.
+            QVERIFY(!w.Timer1->isActive());
+            QVERIFY(!w.frame_geriyukle->suruyor());
+            QVERIFY(kuyruk_islensin());
             QCOMPARE(ozet(o.vt_yolu()), once);
             QVERIFY(o.mesajlar.isEmpty());
             QCOMPARE(baslatilan.programlar, QStringList{yollar.ana_program});

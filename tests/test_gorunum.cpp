@@ -88,7 +88,7 @@ QTableView* izgara_ac(const QString& ad)
         return e->TDBGrid1;
     if (auto* h = qobject_cast<frm_musteri_hareket_raporu*>(p))
         return h->TDBGrid1;
-    return static_cast<frm_hesap_durum*>(p)->TDBGrid1;
+    return p ? static_cast<frm_hesap_durum*>(p)->TDBGrid1 : nullptr;
 }
 
 // A palette as a dark desktop theme hands it to the program.

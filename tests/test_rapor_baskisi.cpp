@@ -109,7 +109,8 @@ struct basili_rapor {
     QStringList sutunlar; // the headers of the columns they stand under
 };
 
-// Opens a report window on the book and runs it (not printed yet).
+// Opens a report window on the book and runs it (not printed yet); all
+// empty when the report did not come.
 basili_rapor rapor_ac(const QString& ad)
 {
     basili_rapor r;
@@ -124,8 +125,7 @@ basili_rapor rapor_ac(const QString& ad)
              QStringLiteral("RAPOR KRİTERLERİ"),
              {p->lbl_alt_toplamtutar->text(), p->lbl_alt_odenentutar->text()},
              {QStringLiteral("Borç"), QStringLiteral("Alacak")}};
-    } else {
-        auto* b = static_cast<frm_hesap_durum*>(w);
+    } else if (auto* b = qobject_cast<frm_hesap_durum*>(w)) {
         const QString sutun = b->Data1->headerData(6, Qt::Horizontal).toString();
         r.motor = b->CrystalReport1;
         r.model = b->Data1;
@@ -248,6 +248,7 @@ private Q_SLOTS:
         kitap_doldur(o);
         const QString pdf = o.klasor() + u'/' + rapor + QStringLiteral(".pdf");
         const basili_rapor r = rapor_ac(rapor);
+        QVERIFY(r.motor);
         rapor_motoru::pdf_hedefi_ayarla(pdf);
         r.yazdir->click();
         QVERIFY2(o.mesajlar.isEmpty(), qPrintable(o.son_mesaj()));
@@ -449,6 +450,7 @@ private Q_SLOTS:
         kitap_doldur(o);
         cok_hareket_ekle(o, 1500);
         const basili_rapor r = rapor_ac(QStringLiteral("ekstre"));
+        QVERIFY(r.motor);
         QApplication::setActiveWindow(o.mdi());
         r.yazdir->setFocus();
         int cizilen = -1, sayfa_sayisi = 0;
@@ -504,6 +506,7 @@ private Q_SLOTS:
         saat_sabitle(QDateTime(QDate(2026, 12, 29), QTime(10, 15)));
         kitap_doldur(o);
         const basili_rapor r = rapor_ac(QStringLiteral("musteridurumlari"));
+        QVERIFY(r.motor);
         const QString pdf = o.klasor() + u'/' + (hedef == QLatin1String("yazici") ? QStringLiteral("x.pdf") : hedef);
         QString belge_adi, gonderilen = QStringLiteral("-");
         int gonderilen_sayfa = 0;
@@ -590,6 +593,7 @@ private Q_SLOTS:
         kitap_doldur(o);
         cok_hareket_ekle(o, 3000);
         const basili_rapor r = rapor_ac(QStringLiteral("hareket_raporu"));
+        QVERIFY(r.motor);
         const QString klasor = o.klasor() + QStringLiteral("/cikti");
         QVERIFY(QDir().mkpath(klasor));
         const QString pdf = klasor + QStringLiteral("/rapor.pdf");

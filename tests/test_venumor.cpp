@@ -200,6 +200,7 @@ private Q_SLOTS:
         auto* ekstre = static_cast<frm_musteriekstresi*>(rapor_calistir(QStringLiteral("ekstre"), QStringLiteral("M00012")));
         QCOMPARE(ekstre->lbl_alt_bakiye->text(), QStringLiteral("1.234,50 TL"));
         auto* durum = static_cast<frm_hesap_durum*>(rapor_calistir(QStringLiteral("musteridurumlari")));
+        QVERIFY(durum);
         QCOMPARE(durum->lbl_alt_toplamborc->text(), QStringLiteral("1.234,50 TL"));
         ekstre->lbl_alt_toplamalacak->clear(); // as after a failed read
 

@@ -100,16 +100,14 @@ frm_yedekleme* yedekleme_ac()
     return frm_yedekleme::yuklu() ? frm_yedekleme::ornek() : nullptr;
 }
 
-// Presses "Yedekle" and waits for the run to end; returns the progress
-// values the bar showed.
-QList<int> yedekle(frm_yedekleme* f)
+// Presses "Yedekle" and waits for the run to end, when the window closes;
+// false when it did not. `degerler` gets the progress values the bar showed.
+[[nodiscard]] bool yedekle(frm_yedekleme* f, QList<int>* degerler = nullptr)
 {
-    QList<int> degerler;
-    QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [&](int v) { degerler << v; });
-    QPointer<frm_yedekleme> p(f);
+    if (degerler)
+        QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, f, [degerler](int v) { *degerler << v; });
     f->ZemkoXPButton5->click();
-    bekle([&] { return !frm_yedekleme::yuklu(); }, 5000);
-    return degerler;
+    return bekle([&] { return !frm_yedekleme::yuklu(); }, 5000);
 }
 } // namespace
 
@@ -167,7 +165,8 @@ private Q_SLOTS:
         goruntu_kaydet(f->window(), QStringLiteral("frm_yedekleme"));
 
         // Four ticks, then the copy's own progress up to 100.
-        const QList<int> ilerleme = yedekle(f);
+        QList<int> ilerleme;
+        QVERIFY(yedekle(f, &ilerleme));
         QCOMPARE(ilerleme.mid(0, 5), (QList<int>{0, 20, 40, 60, 80}));
         QCOMPARE(ilerleme.last(), 100);
         QVERIFY(std::is_sorted(ilerleme.cbegin(), ilerleme.cend()));
@@ -188,7 +187,7 @@ private Q_SLOTS:
         const QByteArray once = ozet(dosya);
         f = yedekleme_ac();
         QCOMPARE(f->txt_konum->text(), klasor);
-        yedekle(f);
+        QVERIFY(yedekle(f));
         QVERIFY(!frm_yedekleme::yuklu());
         QCOMPARE(o.mesajlar.size(), 2);
         QCOMPARE(o.mesajlar[1].metin,
@@ -224,7 +223,7 @@ private Q_SLOTS:
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = o.klasor() + QStringLiteral("/kok/a");
         f->txt_konum->setText(klasor);
-        yedekle(f);
+        QVERIFY(yedekle(f));
         QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
         const QStringList dosyalar = QDir(klasor).entryList(QDir::Files | QDir::Hidden);
@@ -238,7 +237,7 @@ private Q_SLOTS:
         f = yedekleme_ac();
         const QString ikinci = o.klasor() + QStringLiteral("/kok/b");
         f->txt_konum->setText(ikinci);
-        yedekle(f);
+        QVERIFY(yedekle(f));
         QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QCOMPARE(o.mesajlar.size(), 3);
         QCOMPARE(o.mesajlar[1].metin, QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
@@ -267,7 +266,7 @@ private Q_SLOTS:
             QVERIFY(yarim.open(QIODevice::WriteOnly));
             yarim.write(QByteArray(65536, 'x'));
         }
-        yedekle(f);
+        QVERIFY(yedekle(f));
         QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
         QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tarsolin_15_03_2024.ydk")});
@@ -281,7 +280,7 @@ private Q_SLOTS:
         frm_yedekleme* f = yedekleme_ac();
         const QString klasor = o.klasor() + QStringLiteral("/yok/alt");
         f->txt_konum->setText(klasor);
-        yedekle(f);
+        QVERIFY(yedekle(f));
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY(!QFileInfo::exists(o.klasor() + QStringLiteral("/yok")));
@@ -298,9 +297,13 @@ private Q_SLOTS:
         QVERIFY(f->frame_yedekle->isVisible());
         goruntu_kaydet(f->window(), QStringLiteral("frm_yedekleme_ilerleme"));
         QVERIFY(bekle([&] { return f->ProgressBar1->value() >= 40; }));
+        const QPointer<QTimer> tik = f->Timer1;
         f->ZemkoXPButton3->click();
         QVERIFY(!frm_yedekleme::yuklu());
-        QTest::qWait(700);
+        // The ticks went with the window, so no fifth one can come.
+        QVERIFY(kuyruk_islensin());
+        QVERIFY(tik.isNull());
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
         QVERIFY(!QFileInfo::exists(klasor));
         QVERIFY(o.mesajlar.isEmpty());
     }
@@ -385,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(d->txt_dizin->text(), hedef);
         d->ZemkoXPButton10->click();
         QCOMPARE(f->txt_konum->text(), hedef);
-        yedekle(f);
+        QVERIFY(yedekle(f));
         QCOMPARE(o.son_mesaj(), QStringLiteral("Yedekleme İşlemi Başarıyla tamamlandı."));
         QVERIFY(QFileInfo(hedef + QStringLiteral("/Tarsolin_15_03_2024.ydk")).isFile());
 
@@ -445,7 +448,7 @@ private Q_SLOTS:
         const QModelIndex baska = d->dizinler->index(ust + QStringLiteral("/k00"));
         l->expand(baska);
         QVERIFY(bekle([&] { return d->dizinler->rowCount(baska) == 1; }));
-        QTest::qWait(300);
+        QVERIFY(kuyruk_islensin());
         QCOMPARE(kaydirma->value(), 0);
         d->ZemkoXPButton10->click();
         QCOMPARE(f->txt_konum->text(), o.klasor());
@@ -509,10 +512,10 @@ private Q_SLOTS:
         QMouseEvent hareket(QEvent::MouseMove, QPointF(5, 5), f->Label11->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(f->Label11, &hareket);
-        QCOMPARE(renk(), renk::mavi);
+        QCOMPARE(renk(), renk::fare_ustunde_destek_satiri);
         // Leaving the window keeps it blue; only the body turns it black.
         QTest::mouseMove(o.mdi(), QPoint(1, 1));
-        QCOMPARE(renk(), renk::mavi);
+        QCOMPARE(renk(), renk::fare_ustunde_destek_satiri);
         QMouseEvent govde(QEvent::MouseMove, QPointF(3, 3), f->Picture1->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(f->Picture1, &govde);

@@ -1,4 +1,5 @@
 #include "common/ui/ilerleme_cercevesi.h"
+#include "common/ui/tema.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -12,8 +13,8 @@
 ilerleme_cercevesi::ilerleme_cercevesi(const QString& ad, const QStringList& satirlar, QWidget* ust) : QFrame(ust)
 {
     setObjectName(ad);
-    setStyleSheet(QStringLiteral("QFrame#%1 { background: #F4F7FB; border: 1px solid #B8C4D6; border-radius: 4px; }")
-                      .arg(ad));
+    setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 4px; }")
+                      .arg(ad, renk::ilerleme_zemini.name(), renk::cerceve.name()));
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(30, 20, 30, 22);
     y->setSpacing(8);
@@ -22,7 +23,7 @@ ilerleme_cercevesi::ilerleme_cercevesi(const QString& ad, const QStringList& sat
         auto* l = new QLabel(s, this);
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
-        l->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; font-size: 11pt;"));
+        l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 11pt;").arg(renk::ilerleme_yazisi.name()));
         y->addWidget(l);
     }
     y->addSpacing(10);

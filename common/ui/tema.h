@@ -128,7 +128,16 @@ inline constexpr QColor destek_satiri{0x00, 0x00, 0x00};         // the live-sup
 inline constexpr QColor fare_ustunde_destek_satiri = deger_yazisi;
 inline constexpr QColor onizleme_zemini{0x80, 0x86, 0x90};       // the report preview around its page
 inline constexpr QColor sayfa_golgesi{0x50, 0x55, 0x5E};
-
-// The name the backup window's tests still give fare_ustunde_destek_satiri.
-inline constexpr QColor mavi = fare_ustunde_destek_satiri;
+inline constexpr QColor acilis_seridi = baslik_yazisi;           // the start-up window's top strip
+inline constexpr QColor acilis_ust = tanitim_seridi_ust;         // its body, the program's name on it
+inline constexpr QColor acilis_alt = tanitim_seridi_alt;
+inline constexpr QColor acilis_yazisi = tanitim_yazisi;
+inline constexpr QColor acilis_alt_yazisi = tanitim_alt_yazisi;
+inline constexpr QColor geri_yukleme_ust = vurgu;                // the restore program's picture
+inline constexpr QColor geri_yukleme_alt = tanitim_seridi_alt;
+inline constexpr QColor geri_yukleme_yazisi = tanitim_yazisi;
+inline constexpr QColor geri_yukleme_alt_yazisi = tanitim_alt_yazisi;
+inline constexpr QColor onay_zemini{0xFF, 0xE4, 0xE1};           // the restore's confirmation frame
+inline constexpr QColor ilerleme_zemini = alternatif_satir;      // the frame of a copy's progress
+inline constexpr QColor ilerleme_yazisi = dikkat_yazisi;         // its "do not close" lines
 } // namespace renk

@@ -50,7 +50,7 @@ private:
 };
 
 // Waits until `kosul` holds or `ms` passes, processing events.
-bool bekle(const std::function<bool()>& kosul, int ms = 5000);
+[[nodiscard]] bool bekle(const std::function<bool()>& kosul, int ms = 5000);
 // Lets what a step left in the event queue run, and what that posts in turn,
 // `tur` rounds deep: each round posts a mark behind what is waiting and
 // processes events until the mark comes through. No wall time decides it;

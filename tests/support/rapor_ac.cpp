@@ -47,7 +47,8 @@ alt_pencere* rapor_calistir(const QString& ad, const QString& musteri_kodu)
                                                               : frm_musteridurumlari();
     goster(p);
     p->button_raporla->click();
-    bekle([p] { return !p->Timer1->isActive() && p->Data1->rowCount() > 0; });
+    if (!bekle([p] { return !p->Timer1->isActive() && p->Data1->rowCount() > 0; }))
+        return nullptr;
     return p;
 }
 

@@ -2,6 +2,8 @@
 // Opens a report window and runs its report, as the user would: "ekstre"
 // (the statement, its customer picked by code through the finder),
 // "hareket_raporu", "musteridurumlari", "borclular" or "alacaklilar".
+// A balance report is waited for until its rows are in; nullptr when they
+// did not come.
 #include <QString>
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "common/bolgesel.h"
 #include "common/ui/ilerleme_cercevesi.h"
 #include "common/ui/mesaj.h"
+#include "common/ui/tema.h"
 #include "common/ui/pencere.h"
 #include "common/ui/program.h"
 #include "common/veritabani.h"
@@ -44,18 +45,18 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, QColor(0x2F, 0x5D, 0x9E));
-        g.setColorAt(1, QColor(0x0F, 0x26, 0x48));
+        g.setColorAt(0, renk::geri_yukleme_ust);
+        g.setColorAt(1, renk::geri_yukleme_alt);
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawRoundedRect(rect(), 6, 6);
         const QIcon simge = style()->standardIcon(QStyle::SP_BrowserReload);
         simge.paint(&p, QRect((width() - 56) / 2, 34, 56, 56));
-        p.setPen(Qt::white);
+        p.setPen(renk::geri_yukleme_yazisi);
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 15, QFont::Bold));
         p.drawText(QRect(0, 104, width(), 30), Qt::AlignCenter, QStringLiteral("Tarsolin"));
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-        p.setPen(QColor(0xC8, 0xD6, 0xEE));
+        p.setPen(renk::geri_yukleme_alt_yazisi);
         p.drawText(QRect(8, 134, width() - 16, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                    QStringLiteral("Yedekten Geri Yükleme"));
     }
@@ -65,19 +66,32 @@ QLabel* kirmizi_yazi(const QString& metin, QWidget* ust)
 {
     auto* l = new QLabel(metin, ust);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(renk::dikkat_yazisi.name()));
     return l;
 }
 
 QLabel* baslik_yazi(const QString& metin, QWidget* ust)
 {
     auto* l = new QLabel(metin, ust);
-    l->setStyleSheet(QStringLiteral("color: #1C3F73; font-weight: bold;"));
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(renk::baslik_yazisi.name()));
     return l;
 }
 } // namespace
 
 frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) : QWidget(ust), yollar_(yollar)
+{
+    pencereyi_kur();
+    QGridLayout* yigin = yerlesimi_kur();
+    girdi_cercevesini_kur(yigin);
+    onay_cercevesini_kur(yigin);
+    ilerleme_cercevesini_kur(yigin);
+    baglantilari_kur();
+    boyutlandir();
+    if (QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+}
+
+void frm_geriyukleme::pencereyi_kur()
 {
     setObjectName(QStringLiteral("frm_geriyukleme"));
     setWindowTitle(QStringLiteral("Yedekten Geri Yükleme | Dolvaren Tarsolin"));
@@ -86,7 +100,11 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+}
 
+// The picture on the left; the three frames lie over each other on the right.
+QGridLayout* frm_geriyukleme::yerlesimi_kur()
+{
     auto* dis = new QHBoxLayout(this);
     dis->setContentsMargins(10, 8, 10, 10);
     dis->setSpacing(10);
@@ -95,8 +113,12 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     dis->addWidget(resim);
     auto* yigin = new QGridLayout;
     dis->addLayout(yigin, 1);
+    return yigin;
+}
 
-    // Input frame.
+// The backup file and its details.
+void frm_geriyukleme::girdi_cercevesini_kur(QGridLayout* yigin)
+{
     Frame1 = new QGroupBox(QStringLiteral("GERI YUKLEME"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(Frame1);
@@ -134,11 +156,14 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     g->setColumnStretch(1, 1);
     g->setRowStretch(6, 1);
     yigin->addWidget(Frame1, 0, 0);
+}
 
-    // Confirmation frame, over the input frame.
+// The confirmation, over the input frame.
+void frm_geriyukleme::onay_cercevesini_kur(QGridLayout* yigin)
+{
     Frame2 = new QGroupBox(QStringLiteral("GERI YUKLEME"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background: #FFE4E1; }"));
+    Frame2->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background: %1; }").arg(renk::onay_zemini.name()));
     auto* o = new QGridLayout(Frame2);
     o->setContentsMargins(12, 16, 12, 10);
     o->setHorizontalSpacing(10);
@@ -172,8 +197,11 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     o->setColumnStretch(1, 1);
     yigin->addWidget(Frame2, 0, 0);
     Frame2->hide();
+}
 
-    // Progress frame, over both.
+// The copy's progress, over both.
+void frm_geriyukleme::ilerleme_cercevesini_kur(QGridLayout* yigin)
+{
     frame_geriyukle = new ilerleme_cercevesi(
         QStringLiteral("frame_geriyukle"),
         {QStringLiteral("Geri Yükleme Yapılıyor.."), QStringLiteral("Lütfen Bekleyiniz..")}, this);
@@ -181,16 +209,15 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     Timer1 = frame_geriyukle->Timer1;
     yigin->addWidget(frame_geriyukle, 0, 0);
     connect(frame_geriyukle, &ilerleme_cercevesi::calis, this, &frm_geriyukleme::kopyala);
+}
 
+void frm_geriyukleme::baglantilari_kur()
+{
     connect(txt_konum, &QLineEdit::textChanged, this, &frm_geriyukleme::konum_degisti);
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_geriyukleme::gozat);
     connect(ZemkoXPButton5, &QPushButton::clicked, this, &frm_geriyukleme::geri_yukle_sor);
     connect(ZemkoXPButton7, &QPushButton::clicked, this, &frm_geriyukleme::evet);
     connect(ZemkoXPButton8, &QPushButton::clicked, this, &frm_geriyukleme::hayir);
-
-    boyutlandir();
-    if (QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
 }
 
 void frm_geriyukleme::boyutlandir()

@@ -7,6 +7,7 @@
 
 class QFrame;
 class ilerleme_cercevesi;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The constructor's steps.
+    void pencereyi_kur();
+    QGridLayout* yerlesimi_kur();
+    void girdi_cercevesini_kur(QGridLayout* yigin);
+    void onay_cercevesini_kur(QGridLayout* yigin);
+    void ilerleme_cercevesini_kur(QGridLayout* yigin);
+    void baglantilari_kur();
     // The window's fixed size: 9000 x 3360 twips, or the nearest size at
     // which every frame's texts fit.
     void boyutlandir();
