@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -321,7 +324,22 @@ bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
     };
     if (!tablolardan_kur(vt, yeni, &neden, &kod, bildir))
         return basarisiz(motor_hatasi_metni(kod, neden));
-    if (!program_veritabani_mi(yeni, &neden))
+    // The check of the new file reads all of it, without a turn for the
+    // notice: on a thread of its own, the notice told meanwhile.
+    bool saglam = false;
+    {
+        std::atomic<bool> bitti{false};
+        std::thread denetim([&] {
+            saglam = program_veritabani_mi(yeni, &neden);
+            bitti = true;
+        });
+        while (!bitti) {
+            bildir(yapilan, toplam);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        denetim.join();
+    }
+    if (!saglam)
         return basarisiz(neden);
     // The new file on the disk before its name points at it. It was written
     // without syncs, so all of it is still to go: a slice at a time, with a

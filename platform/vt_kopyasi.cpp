@@ -575,7 +575,7 @@ vt_kopyasi::durum vt_kopyasi::kopyala()
     kopya_parcasi_ = parca_uyarla(kopya_parcasi_, simdi_ms() - bas, adim_ms_);
     // What is written goes to the disk in the background meanwhile, so that
     // the sync at the end has little left to do.
-    if (kip_ != kip::yalniz_denetim)
+    if (kip_ != kip::yalniz_denetim && yazdirarak_kopyala_)
         ::sync_file_range(fd_, ofs, n, SYNC_FILE_RANGE_WRITE);
     if (kopyalanan_ < boy_)
         return durum::suruyor;

@@ -109,6 +109,11 @@ public:
     void siniflandir(bool evet) { siniflandir_ = evet; }
     // The work of one step, in milliseconds (30 unless set).
     void adim_suresi_ayarla(int ms) { adim_ms_ = ms; }
+    // Nobody waits for the sync, only for the bytes (the daily backup: the
+    // main window comes once they are copied): the copy then starts no
+    // writing to the disk while it runs, which would slow it; the sync
+    // after it does all of it.
+    void esitleme_beklenmiyor() { yazdirarak_kopyala_ = false; }
 
     // One step of the work: opening, a slice of the bytes, a slice of the
     // sync, a wait for the check, placing, a slice of freeing the replaced
@@ -164,6 +169,7 @@ private:
     denetim denetim_ = denetim::sayfalar;
     bool sonra_denetle_ = false;
     bool siniflandir_ = false;
+    bool yazdirarak_kopyala_ = true;
     denetleyici denetleyici_;
     int adim_ms_ = 30;
     std::atomic<bool> iptal_{false};

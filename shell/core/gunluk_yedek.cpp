@@ -70,6 +70,7 @@ std::unique_ptr<vt_kopyasi> gunun_yedegi_isi()
     gunun_klasorlerini_yap(d);
     auto is = std::make_unique<vt_kopyasi>(veritabani_yolu(), gunluk_yedek_dosyasi(program_klasoru(), d));
     is->denetim_ayarla(vt_kopyasi::denetim::butunluk);
+    is->esitleme_beklenmiyor();
     is->siniflandir(true);
     is->denetleyici_ayarla(kitap_denetleyicisi);
     return is;
