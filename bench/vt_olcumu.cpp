@@ -186,39 +186,61 @@ void geri_yukleme_olc(const vt_olcumu_ortami& o, const QString& yedek)
     program_bitirici_ayarla([&](int) { ++bitisler; });
     ana_program_baslaticisi_ayarla([](const QString&) {});
     const pirvaska_yollari yollar{o.klasor, o.vt_yolu, o.klasor + QStringLiteral("/Tarsolin")};
-    std::vector<double> tum, kopya, durma, kabuk;
-    for (int i = 0; i <= o.tekrar; ++i) {
-        if (i > 0)
-            kabuk.push_back(cp_sync_ms(yedek, o.klasor + QStringLiteral("/Data/kabuk.ksd")));
+    std::vector<double> tum, kopya, durma, kabuk, hemen;
+    // `hemen`: "Evet" at once after "Geri Yükle", so that the copy waits for
+    // the check of the backup; otherwise "Evet" once the check has ended, as
+    // for a user who has read the confirmation.
+    const auto calistir = [&](bool hemen_evet, double* hepsi, double* kopyasi, double* durmasi) {
         frm_geriyukleme w(yollar);
         w.show();
         w.txt_konum->setText(yedek);
         QElapsedTimer t, besinci;
         QObject::connect(w.frame_geriyukle, &ilerleme_cercevesi::calis, [&] { besinci.start(); });
         const int once = bitisler;
+        if (!hemen_evet) {
+            w.ZemkoXPButton5->click();
+            while (!w.dosya_denetlendi())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
         double toplam = 0;
-        // "Geri Yükle" and at once "Evet": the check of the file gets no head
-        // start from a user who reads the confirmation.
         const double d = en_uzun_durma_ms(
             [&] {
                 t.start();
-                w.ZemkoXPButton5->click();
+                if (hemen_evet)
+                    w.ZemkoXPButton5->click();
                 w.ZemkoXPButton7->click();
             },
             [&] { return bitisler > once; }, &toplam);
-        const double hepsi = ms(t), kopyasi = ms(besinci);
+        *hepsi = ms(t);
+        if (kopyasi)
+            *kopyasi = ms(besinci);
+        if (durmasi)
+            *durmasi = d;
+    };
+    for (int i = 0; i <= o.tekrar; ++i) {
+        if (i > 0)
+            kabuk.push_back(cp_sync_ms(yedek, o.klasor + QStringLiteral("/Data/kabuk.ksd")));
+        double hepsi = 0, kopyasi = 0, d = 0;
+        calistir(false, &hepsi, &kopyasi, &d);
         if (i == 0)
             continue;
         tum.push_back(hepsi);
         kopya.push_back(kopyasi);
         durma.push_back(d);
     }
+    for (int i = 0; i < std::max(3, o.tekrar / 2); ++i) {
+        double hepsi = 0;
+        calistir(true, &hepsi, nullptr, nullptr);
+        hemen.push_back(hepsi);
+    }
     program_bitirici_ayarla([](int kod) { std::fprintf(stderr, "program_bitir(%d) was called\n", kod); });
     ana_program_baslaticisi_ayarla({});
-    satir(o, QStringLiteral("restore: Geri Yükle, Evet to message"), medyan(tum), medyan(kabuk), 0, 0,
-          QStringLiteral("four 100 ms steps of the bar, then the copy"));
+    satir(o, QStringLiteral("restore: Evet to message, the backup checked while the user read"), medyan(tum),
+          medyan(kabuk), 0, 0, QStringLiteral("four 100 ms steps of the bar, then the copy"));
     satir(o, QStringLiteral("restore: the copy, fifth step to message"), medyan(kopya), medyan(kabuk), 1.5, 0,
           QStringLiteral("against cp + sync of the backup"));
+    satir(o, QStringLiteral("restore: Geri Yükle and Evet at once, to message"), medyan(hemen), medyan(kabuk), 0, 0,
+          QStringLiteral("the copy waits for the check of the backup's pages and values"));
     satir(o, QStringLiteral("restore: longest stall"), *std::max_element(durma.begin(), durma.end()), 0, 0, 100);
     if (auto h = veritabani_ac())
         throw std::runtime_error(h->toStdString());

@@ -303,6 +303,8 @@ void frm_geriyukleme::hayir()
     ZemkoXPButton5->setFocus(Qt::OtherFocusReason);
 }
 
+bool frm_geriyukleme::dosya_denetlendi() const { return denetim_ && denetim_->bekle(0); }
+
 void frm_geriyukleme::evet()
 {
     // The progress frame covers the button, but the keyboard still reaches

@@ -38,6 +38,8 @@ public:
     QTimer* Timer1 = nullptr;              // its 100 ms steps
 
     const pirvaska_yollari& yollar() const { return yollar_; }
+    // The check of the chosen backup, started by "Geri Yükle", has ended.
+    bool dosya_denetlendi() const;
 
     void gozat();
     void geri_yukle_sor();
