@@ -367,12 +367,16 @@ void dizinler_olc(const vt_olcumu_ortami& o)
         indeks_ilerlemesi_ayarla({});
     });
     veritabani_kapat();
+    QString kurtarma;
     const bosluklar onarim = dizin_isi_olc([&](const std::function<void(int, int)>& rapor) {
-        QString h, klasor;
-        if (!kitabi_yeniden_kur(kopya, &h, &klasor, rapor))
+        QString h;
+        if (!kitabi_yeniden_kur(kopya, &h, &kurtarma, rapor))
             std::fprintf(stderr, "warning: %s\n", qPrintable(h));
-        QDir(klasor).removeRecursively();
     });
+    // The damaged file kept aside goes after the measurement: the program
+    // leaves it to the user.
+    if (!kurtarma.isEmpty())
+        QDir(kurtarma).removeRecursively();
     veritabani_yolu_ayarla(o.vt_yolu);
     QFile::remove(kopya);
     if (auto h = veritabani_ac())

@@ -7,7 +7,10 @@
 #include <QUrl>
 #include <QMap>
 #include <atomic>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct nesne {
@@ -269,6 +272,15 @@ bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* h
                 return int(s->durdur && s->durdur->load());
             },
             &d);
+    // The file's pages go to the disk in slices before each commit, the
+    // notice told after each: the commit's own sync would write a whole
+    // index's pages in one go (half a second over five million movements).
+    // An error there comes back from the commit's sync.
+    const char* dosya = sqlite3_db_filename(db, "main");
+    const auto commit_oncesi = [&] {
+        if (ilerleme && dosya && *dosya)
+            dosyayi_dilim_dilim_esitle(QString::fromUtf8(dosya), [&] { ilerleme(d.yapilan, d.toplam); });
+    };
     const QStringList hepsi = once + adimlar;
     bool tamam = true, acik = false;
     for (qsizetype i = 0; tamam && i < hepsi.size(); ++i) {
@@ -279,6 +291,7 @@ bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* h
             ilerleme(d.yapilan, d.toplam);
         tamam = tamam && calistir(db, hepsi[i], hata, hata_kodu);
         if (tamam && (her_biri_ayri || i + 1 == hepsi.size())) {
+            commit_oncesi();
             tamam = calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu);
             acik = false;
         }
@@ -308,7 +321,15 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata, int*
     for (const QString& ad : fark.eski_indeksler)
         if (p.indeksler.contains(ad.toLower()))
             yapilacak << p.indeksler.value(ad.toLower()).sql;
-    return dizin_islemi(db, yapilacak, hata, hata_kodu, ilerleme, silinecek, true);
+    // A small cache while the indexes are made: the engine sorts an index in
+    // runs the size of its cache, each without a turn for the notice (a
+    // large cache held it still for most of a second). Set back afterwards.
+    const qint64 onbellek = dosyadan_deger(db, "PRAGMA cache_size");
+    const bool kucultuldu = calistir(db, QStringLiteral("PRAGMA cache_size=-2000"), hata, hata_kodu);
+    const bool tamam = kucultuldu && dizin_islemi(db, yapilacak, hata, hata_kodu, ilerleme, silinecek, true);
+    const bool geri = calistir(db, QStringLiteral("PRAGMA cache_size=%1").arg(onbellek), tamam ? hata : nullptr,
+                               tamam ? hata_kodu : nullptr);
+    return tamam && geri;
 }
 
 bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata, int* hata_kodu,
@@ -368,6 +389,29 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
     if (!tamam)
         QFile::remove(hedef);
     return tamam;
+}
+
+int dosyayi_dilim_dilim_esitle(const QString& yol, const std::function<void()>& bildir)
+{
+    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+    int e = fd >= 0 ? 0 : errno;
+    struct stat bilgi {};
+    if (!e && ::fstat(fd, &bilgi) != 0)
+        e = errno;
+    constexpr off_t dilim = 4 << 20;
+    for (off_t ofs = 0; !e && ofs < bilgi.st_size; ofs += dilim) {
+        if (::sync_file_range(fd, ofs, dilim,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+            != 0)
+            e = errno;
+        else if (bildir)
+            bildir();
+    }
+    if (!e && ::fsync(fd) != 0)
+        e = errno;
+    if (fd >= 0)
+        ::close(fd);
+    return e;
 }
 
 QString sema_sorunlari_metni(const sema_farki& fark)

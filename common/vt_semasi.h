@@ -59,6 +59,12 @@ bool indeksleri_tamamla(sqlite3* db, const sema_farki& fark, QString* hata = nul
 bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata = nullptr, int* hata_kodu = nullptr,
                      const indeks_ilerlemesi& ilerleme = {}, const std::atomic<bool>* durdur = nullptr);
 
+// Writes to the disk what of the file at `yol` is still only in the
+// system's cache, a slice at a time with `bildir` after each, then syncs
+// it: for a file written without syncs, or before a commit whose sync would
+// write a whole new index in one go. 0, or the error (errno).
+int dosyayi_dilim_dilim_esitle(const QString& yol, const std::function<void()>& bildir);
+
 // The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);
 

@@ -12,7 +12,6 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sqlite3.h>
 #include <thread>
 #include <unistd.h>
@@ -144,6 +143,26 @@ yan_dosya_sonucu sicak_gunlugu_ele_al(const QString& vt, const QString& en_yeni_
                    .arg(ikinci, klasor)
                + yedek_cumlesi(en_yeni_yedek));
 }
+
+// Runs `is` on a thread of its own and calls `bildir` about every 30 ms
+// until it ends: for work that gives no turn to a notice over the window
+// (the engine's checks read a whole file at once).
+bool calisirken_bildir(const std::function<bool()>& is, const std::function<void()>& bildir)
+{
+    std::atomic<bool> bitti{false};
+    bool sonuc = false;
+    std::thread t([&] {
+        sonuc = is();
+        bitti = true;
+    });
+    while (!bitti) {
+        bildir();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    t.join();
+    return sonuc;
+}
+
 } // namespace
 
 QString kurtarma_koku(const QString& vt)
@@ -324,45 +343,10 @@ bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
     };
     if (!tablolardan_kur(vt, yeni, &neden, &kod, bildir))
         return basarisiz(motor_hatasi_metni(kod, neden));
-    // The check of the new file reads all of it, without a turn for the
-    // notice: on a thread of its own, the notice told meanwhile.
-    bool saglam = false;
-    {
-        std::atomic<bool> bitti{false};
-        std::thread denetim([&] {
-            saglam = program_veritabani_mi(yeni, &neden);
-            bitti = true;
-        });
-        while (!bitti) {
-            bildir(yapilan, toplam);
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        }
-        denetim.join();
-    }
-    if (!saglam)
+    if (!calisirken_bildir([&] { return program_veritabani_mi(yeni, &neden); }, [&] { bildir(yapilan, toplam); }))
         return basarisiz(neden);
-    // The new file on the disk before its name points at it. It was written
-    // without syncs, so all of it is still to go: a slice at a time, with a
-    // report after each, then one sync that has little left to do.
-    const int fd = ::open(ad(yeni).constData(), O_RDONLY | O_CLOEXEC);
-    int e = fd >= 0 ? 0 : errno;
-    struct stat bilgi {};
-    if (!e && ::fstat(fd, &bilgi) != 0)
-        e = errno;
-    constexpr off_t dilim = 4 << 20;
-    for (off_t ofs = 0; !e && ofs < bilgi.st_size; ofs += dilim) {
-        if (::sync_file_range(fd, ofs, dilim,
-                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
-            != 0)
-            e = errno;
-        else
-            bildir(yapilan, toplam);
-    }
-    if (!e && ::fsync(fd) != 0)
-        e = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (e)
+    // The new file on the disk before its name points at it.
+    if (const int e = dosyayi_dilim_dilim_esitle(yeni, [&] { bildir(yapilan, toplam); }))
         return basarisiz(dosya_hatasi_metni(e));
     QFile::setPermissions(yeni, QFile::permissions(vt));
     const QString klasor = kurtarma_klasoru_ac(vt, &neden);
