@@ -206,6 +206,8 @@ private Q_SLOTS:
                      .toInt(),
                  100000);
         QCOMPARE(bildirilen.size(), sayi);
+        // The index work's small cache is the connection's own again.
+        QCOMPARE(tek_deger(QStringLiteral("pragma cache_size")).toInt(), -65536);
         veritabani_kapat();
         const QMap<QString, QString> simdi = indeksler(o.vt_yolu());
         QCOMPARE(simdi.keys(), bizim.keys());
