@@ -599,11 +599,10 @@ private Q_SLOTS:
         for (int i = 0; i < beklenen.size(); ++i)
             QCOMPARE(e->CrystalReport1->formul(i), beklenen[i]);
         QVERIFY(QFile::exists(pdf));
+        // Without pdftotext the text says so, and the checks fail with it.
         const QString metin = pdf_metni(pdf, {});
-        if (metin.isNull())
-            QSKIP("pdftotext yok: PDF metni denetlenemedi");
         for (const char* s : {"KAYA'NIN TİCARET", "O'NEIL", "BLG-7", "1.234,50", "Sayfa 1 / 1"})
-            QVERIFY2(metin.contains(QString::fromUtf8(s)), s);
+            QVERIFY2(metin.contains(QString::fromUtf8(s)), qPrintable(QString::fromUtf8(s) + QStringLiteral(" | ") + metin.left(200)));
 
         // A missing template: the printer message, the window usable.
         QFile::remove(t->klasor() + QStringLiteral("/Reports/med.ksr"));
