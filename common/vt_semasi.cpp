@@ -275,11 +275,14 @@ bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* h
     // The file's pages go to the disk in slices before each commit, the
     // notice told after each: the commit's own sync would write a whole
     // index's pages in one go (half a second over five million movements).
-    // An error there comes back from the commit's sync.
+    // An error there comes back from the commit's sync. The file is opened
+    // once, outside every transaction: closing a descriptor of the file
+    // drops the locks this process holds on it, the engine's too.
     const char* dosya = sqlite3_db_filename(db, "main");
+    const int fd = ilerleme && dosya && *dosya ? ::open(dosya, O_RDONLY | O_CLOEXEC) : -1;
     const auto commit_oncesi = [&] {
-        if (ilerleme && dosya && *dosya)
-            dosyayi_dilim_dilim_esitle(QString::fromUtf8(dosya), [&] { ilerleme(d.yapilan, d.toplam); });
+        if (fd >= 0)
+            dosyayi_dilim_dilim_esitle(fd, [&] { ilerleme(d.yapilan, d.toplam); });
     };
     const QStringList hepsi = once + adimlar;
     bool tamam = true, acik = false;
@@ -299,6 +302,8 @@ bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* h
     sqlite3_progress_handler(db, 0, nullptr, nullptr);
     if (!tamam && !sqlite3_get_autocommit(db))
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (fd >= 0)
+        ::close(fd);
     return tamam;
 }
 } // namespace
@@ -376,8 +381,8 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
         adimlar << x.sql;
     tamam = tamam && calistir(db, QStringLiteral("BEGIN; ") + tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
     if (tamam) {
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        tamam = dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, QStringLiteral("BEGIN"), durdur);
+        tamam = calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu)
+            && dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, QStringLiteral("BEGIN"), durdur);
     }
     if (tamam) {
         const QString surum = QString::number(dosyadan_deger(db, "PRAGMA kaynak.user_version"));
@@ -394,9 +399,18 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
 int dosyayi_dilim_dilim_esitle(const QString& yol, const std::function<void()>& bildir)
 {
     const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
-    int e = fd >= 0 ? 0 : errno;
+    if (fd < 0)
+        return errno;
+    const int e = dosyayi_dilim_dilim_esitle(fd, bildir);
+    ::close(fd);
+    return e;
+}
+
+int dosyayi_dilim_dilim_esitle(int fd, const std::function<void()>& bildir)
+{
+    int e = 0;
     struct stat bilgi {};
-    if (!e && ::fstat(fd, &bilgi) != 0)
+    if (::fstat(fd, &bilgi) != 0)
         e = errno;
     constexpr off_t dilim = 4 << 20;
     for (off_t ofs = 0; !e && ofs < bilgi.st_size; ofs += dilim) {
@@ -409,8 +423,6 @@ int dosyayi_dilim_dilim_esitle(const QString& yol, const std::function<void()>& 
     }
     if (!e && ::fsync(fd) != 0)
         e = errno;
-    if (fd >= 0)
-        ::close(fd);
     return e;
 }
 

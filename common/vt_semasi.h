@@ -62,8 +62,11 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata 
 // Writes to the disk what of the file at `yol` is still only in the
 // system's cache, a slice at a time with `bildir` after each, then syncs
 // it: for a file written without syncs, or before a commit whose sync would
-// write a whole new index in one go. 0, or the error (errno).
+// write a whole new index in one go. 0, or the error (errno). A file that
+// the engine has open is synced through a descriptor opened outside its
+// transactions (closing one drops the process's locks on the file).
 int dosyayi_dilim_dilim_esitle(const QString& yol, const std::function<void()>& bildir);
+int dosyayi_dilim_dilim_esitle(int fd, const std::function<void()>& bildir);
 
 // The problems as one Turkish sentence for a message.
 QString sema_sorunlari_metni(const sema_farki& fark);

@@ -114,12 +114,13 @@ bool dosya_kopyala(const QString& kaynak, const QString& hedef, QString* hata)
     struct stat b {};
     if (h >= 0 && ::fstat(k, &b) != 0)
         e = errno;
-    for (qint64 ofs = 0; e == 0 && ofs < b.st_size;) {
+    bool kisaldi = false;
+    for (qint64 ofs = 0; e == 0 && !kisaldi && ofs < b.st_size;) {
         const qint64 n = dosya_parcasi_kopyala(k, h, ofs, std::min<qint64>(b.st_size - ofs, 64 << 20));
         if (n < 0)
             e = errno;
         else if (n == 0)
-            break;
+            kisaldi = true;
         else
             ofs += n;
     }
@@ -128,11 +129,11 @@ bool dosya_kopyala(const QString& kaynak, const QString& hedef, QString* hata)
     if (h >= 0)
         ::close(h);
     ::close(k);
-    if (e != 0) {
+    if (e != 0 || kisaldi) {
         if (h >= 0)
             QFile::remove(hedef);
         if (hata)
-            *hata = dosya_hatasi_metni(e);
+            *hata = kisaldi ? QStringLiteral("Kaynak dosya kopyalanırken kısaldı.") : dosya_hatasi_metni(e);
         return false;
     }
     return true;

@@ -292,7 +292,7 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
         QStringList bulunan = denetim_satirlari(v, sorgu, &calisti);
         if (!calisti) {
             // Damage can stop the check itself: that is a finding too.
-            const int kod = sqlite3_errcode(v);
+            const int kod = sqlite3_errcode(v) & 0xff; // its extended codes too
             if (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB)
                 bulunan << QString::fromUtf8(sqlite3_errmsg(v));
             else
@@ -538,6 +538,13 @@ vt_kopyasi::durum vt_kopyasi::hazirla()
     if (fd_ < 0)
         return basarisiz(sorun::yazilamadi, QStringLiteral("Hedef klasöre yazılamıyor: ") + dosya_hatasi_metni(errno));
     gecici_ = QFile::decodeName(sablon);
+    // A lock on the copy while it is written: the clean-up of another
+    // process (yarim_kopyalari_temizle) leaves a locked copy alone. Where the
+    // file system has no locks, the copy is written without one.
+    struct flock yazma {};
+    yazma.l_type = F_WRLCK;
+    yazma.l_whence = SEEK_SET;
+    ::fcntl(fd_, F_SETLK, &yazma);
 
     // The shared lock: no connection can write the file while it is held.
     // A source in WAL mode without changes waiting beside it, or one that

@@ -137,10 +137,11 @@ void frm_yedekleme::gozat()
 
 void frm_yedekleme::yedekle()
 {
-    // The progress frame covers the button, but the keyboard still reaches
-    // it: a backup under way is never started again.
-    if (!kopya_)
-        frame_yedekle->baslat();
+    // The progress frame covers the inputs, and the keyboard must not reach
+    // them under it either: no second run, no other folder meanwhile. Every
+    // run ends with the window closed.
+    if (frame_yedekle->baslat())
+        Frame1->setEnabled(false);
 }
 
 void frm_yedekleme::kopyala()

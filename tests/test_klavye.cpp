@@ -511,10 +511,17 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton7);
         QTest::keyClick(w.ZemkoXPButton7, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton8);
+        // Tab goes round the confirmation: "Gözat" under it is out of reach,
+        // so the file confirmed is the file restored.
+        QTest::keyClick(w.ZemkoXPButton8, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.ZemkoXPButton1);
+        QVERIFY(!w.ZemkoXPButton1->isEnabled() || !w.Frame1->isEnabled());
+        w.ZemkoXPButton8->setFocus();
         QTest::keyClick(w.ZemkoXPButton8, Qt::Key_Return);
         QVERIFY(!w.Frame2->isVisible());
         QVERIFY(!w.Timer1->isActive());
         QCOMPARE(QApplication::focusWidget(), w.ZemkoXPButton5);
+        QVERIFY(w.Frame1->isEnabled());
         goruntu_kaydet(&w, QStringLiteral("geri_yukleme_hayir_odakta"));
     }
 

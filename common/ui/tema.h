@@ -22,7 +22,7 @@ QIcon program_simgesi();
 // share a colour by design, the one is defined as the other. Style sheets
 // take them as text (renk::cerceve.name()). The colours of an exported page
 // and of a printed report belong to those and are not here. The comments
-// give a colour of the original forms as its BGR value.
+// give some colours as their BGR value too.
 namespace renk {
 // ------------------------------------------------------------- window and text
 inline constexpr QColor pencere_zemini{0xEE, 0xF1, 0xF6}; // windows, the panels laid over them

@@ -300,6 +300,14 @@ yazim_sonucu pdf_olarak_yaz(rapor_sayfalayici& s, const QString& yol, QWidget* u
             *hata = s.hata();
         return basarisiz ? yazim_sonucu::basarisiz : yazim_sonucu::vazgecildi;
     }
+    // Pages chosen in the print dialog that the report does not have: no
+    // blank sheet, and no word of success.
+    if (yazilan == 0) {
+        bitir();
+        dosya.cancelWriting();
+        *hata = QStringLiteral("Seçilen sayfalar raporda yok (rapor %1 sayfa).").arg(s.sayfa_sayisi());
+        return yazim_sonucu::basarisiz;
+    }
     const bool bitti = !p.isActive() || p.end();
     pdf.reset();
     if (!bitti || !dosya.commit()) {

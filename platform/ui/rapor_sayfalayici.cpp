@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <vector>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -114,46 +115,50 @@ struct rapor_sayfalayici::satir_verisi {
 };
 
 // The rows of the source, read by the checked row reader from any row on:
-// forward by stepping, elsewhere by a read that starts there.
+// forward by stepping, elsewhere by a read that starts a little before. The
+// rows read last are kept, so that a page drawn again (another zoom, a
+// resize) or a few pages back reads nothing: over a large report such a read
+// steps through every row before it.
 class rapor_sayfalayici::imlec {
 public:
-    imlec(const rapor_sayfalayici& s) : s_(s) {}
+    explicit imlec(const rapor_sayfalayici& s) : s_(s), tutulan_(tutulan_sayisi) {}
 
     // Row `r` (from 0); null after the last row or when the read failed.
+    // Valid until the next call.
     const satir_verisi* al(qint64 r)
     {
         if (!hata_.isEmpty() || s_.kaynak_.bos_mu())
             return nullptr;
-        if (o_ && r == konum_)
-            return bitti_ ? nullptr : &satir_;
-        if (!o_ || r < konum_ || r - konum_ > 2000)
-            ac(r);
+        if (o_ && r >= ilk_ && r <= konum_)
+            return &tutulan_[size_t(r % tutulan_sayisi)];
+        if (o_ && bitti_ && r > konum_)
+            return nullptr;
+        if (!o_ || r < ilk_ || r - konum_ > 2000)
+            ac(std::max<qint64>(0, r - geri_pay));
         while (konum_ < r) {
             if (!o_->sonraki()) {
                 bitti_ = true;
-                konum_ = r;
                 if (o_->basarisiz())
                     hata_ = o_->hata();
                 return nullptr;
             }
             ++konum_;
+            // Rows stepped over far from `r` are not laid out and not kept.
+            if (r - konum_ >= geri_pay) {
+                ilk_ = konum_ + 1;
+                continue;
+            }
+            bicimle(tutulan_[size_t(konum_ % tutulan_sayisi)]);
+            ilk_ = std::max(ilk_, konum_ - tutulan_sayisi + 1);
         }
-        if (bitti_)
-            return nullptr;
-        satir_.hucreler.resize(s_.sutunlar_.size());
-        satir_.satirlar.resize(s_.sutunlar_.size());
-        satir_.en_cok = 1;
-        for (int i = 0; i < s_.sutunlar_.size(); ++i) {
-            QString t = s_.hucre_yazisi(i, o_->deger(alanlar_[i]));
-            satir_.satirlar[i] = s_.satir_sayisi(t, i);
-            satir_.en_cok = std::max(satir_.en_cok, satir_.satirlar[i]);
-            satir_.hucreler[i] = std::move(t);
-        }
-        return &satir_;
+        return &tutulan_[size_t(r % tutulan_sayisi)];
     }
     QString hata_;
 
 private:
+    static constexpr qint64 tutulan_sayisi = 256; // rows kept: several pages
+    static constexpr qint64 geri_pay = 128;       // rows read before a row reached by a new read
+
     // A reader whose next row is `r`.
     void ac(qint64 r)
     {
@@ -168,17 +173,33 @@ private:
         for (const sablon_sutunu& c : s_.sablon_.sutunlar)
             alanlar_ << o_->sutun(c.alan);
         konum_ = r - 1;
+        ilk_ = r;
         bitti_ = false;
         if (o_->basarisiz())
             hata_ = o_->hata();
+    }
+
+    // The reader's current row, its cells as printed and their lines.
+    void bicimle(satir_verisi& v) const
+    {
+        v.hucreler.resize(s_.sutunlar_.size());
+        v.satirlar.resize(s_.sutunlar_.size());
+        v.en_cok = 1;
+        for (int i = 0; i < s_.sutunlar_.size(); ++i) {
+            QString t = s_.hucre_yazisi(i, o_->deger(alanlar_[i]));
+            v.satirlar[i] = s_.satir_sayisi(t, i);
+            v.en_cok = std::max(v.en_cok, v.satirlar[i]);
+            v.hucreler[i] = std::move(t);
+        }
     }
 
     const rapor_sayfalayici& s_;
     std::unique_ptr<satir_okuyucu> o_;
     QList<int> alanlar_;
     qint64 konum_ = -1; // the row the reader stands on
+    qint64 ilk_ = 0;    // rows ilk_ to konum_ are kept
     bool bitti_ = false;
-    satir_verisi satir_;
+    std::vector<satir_verisi> tutulan_;
 };
 
 // ------------------------------------------------------------------ set-up

@@ -292,6 +292,9 @@ void frm_geriyukleme::geri_yukle_sor()
         denetim_ = geri_yukleme_denetimi(yedek);
     Frame2->show();
     Frame2->raise();
+    // Under the confirmation the keyboard reaches no input: the file
+    // confirmed is the file restored.
+    Frame1->setEnabled(false);
     // The safe answer first: Enter or Space alone never overwrites the data.
     ZemkoXPButton8->setFocus(Qt::OtherFocusReason);
 }
@@ -300,6 +303,7 @@ void frm_geriyukleme::hayir()
 {
     Frame2->hide();
     denetim_.reset();
+    Frame1->setEnabled(true);
     ZemkoXPButton5->setFocus(Qt::OtherFocusReason);
 }
 
