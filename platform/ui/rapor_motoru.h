@@ -69,9 +69,13 @@
 // - Limits: a template is a regular file of at most 256 KB, and each piece
 //   of HTML, as assembled with its values, nests at most 64 elements deep
 //   with at most 8 tables inside one another; a larger or deeper template is
-//   refused like a broken one. Images (<img src>, CSS url()) and style sheets
-//   are read only from the Reports folder, only as regular files of at most
-//   4 MB (images) or 256 KB (style sheets); anything else stays empty.
+//   refused like a broken one. Images (<img src>, background, CSS url()) and
+//   style sheets (<link href>, @import) are named by plain relative names
+//   and read only from the Reports folder, only as regular files of at most
+//   4 MB (images) or 256 KB (style sheets); any other name (an absolute
+//   path, a web or file address, "..", an escaped name) is taken out of the
+//   template as it is read, and anything refused stays empty: nothing
+//   outside Reports is opened, and no FIFO or device is opened at all.
 // - A place {name} stands in the text of an element, never inside an
 //   attribute: its value is escaped for element text.
 //

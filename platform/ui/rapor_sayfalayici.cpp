@@ -668,7 +668,7 @@ QList<std::pair<qreal, qreal>> rapor_sayfalayici::sutun_araliklari() const
 
 QStringList rapor_sayfalayici::reddedilen_kaynaklar() const
 {
-    QStringList l;
+    QStringList l = sablon_.reddedilenler;
     for (const auto& b : {&bas_, &ust_, &baslik_, &alt_})
         if (const auto* r = dynamic_cast<const rapor_belgesi*>(b->get()))
             l << r->reddedilenler;
