@@ -192,7 +192,13 @@ void rapor_penceresi::export_dialog(disa_aktarma_turu tur)
 
 void rapor_penceresi::print_file(const QString& d_filename) { rapor_print_file(sayfa(), Data1, d_filename); }
 
-void rapor_penceresi::print_report() { ::print_report(CrystalReport1, formuller()); }
+void rapor_penceresi::print_report()
+{
+    // A PDF of the report is proposed under the export's name, the customer
+    // code and the date included.
+    CrystalReport1->belge_adi_ayarla(yazdirma_adi(disa_aktarma_adi(), tarihli_ad_));
+    ::print_report(CrystalReport1, formuller());
+}
 
 void rapor_penceresi::rapor_yukle(const QString& sablon, const QString& yazdirma_basligi,
                                   const QHash<QString, QString>& ceviri)

@@ -611,6 +611,8 @@ private Q_SLOTS:
         QVERIFY(t->mesajlar.isEmpty());
         QCOMPARE(e->CrystalReport1->sablon(), t->klasor() + QStringLiteral("/Reports/med.ksr"));
         QCOMPARE(e->CrystalReport1->pencere_basligi(), QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
+        // A PDF is proposed under the export's name: the customer's code and the date.
+        QCOMPARE(e->CrystalReport1->belge_adi(), QStringLiteral("Musteri_Ekstre_M10003_05_03_2024"));
         const QStringList beklenen = {
             "f_firmainfo='KAYA'NIN TİCARET'", "f_musterikodu='M10003'", "f_firmaadi='O'NEIL'", "f_adisoyadi='ALİCAN'",
             "f_sorgumetni='RAPOR KRİTERLERİ: Müşterinin tüm hesap hareketleri,'", "f_toplamborc='1.234,50 TL'",

@@ -113,6 +113,10 @@ public:
     // The title of the preview window.
     void pencere_basligi_ayarla(const QString& baslik) { pencere_basligi_ = baslik; }
     QString pencere_basligi() const { return pencere_basligi_; }
+    // The name the print dialog proposes for a PDF file (empty: the
+    // template's title).
+    void belge_adi_ayarla(const QString& ad) { belge_adi_ = ad; }
+    QString belge_adi() const { return belge_adi_; }
 
     // The run request: 5 shows the report in the preview (or, with a PDF
     // target set, writes it there). False on any failure; son_hata() then
@@ -144,6 +148,7 @@ private:
     QMap<int, QString> formuller_;
     QPointer<sorgu_modeli> model_;
     QString pencere_basligi_;
+    QString belge_adi_;
     QString hata_;
     bool veri_okunamadi_ = false;
     bool vazgecildi_ = false;

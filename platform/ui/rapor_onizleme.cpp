@@ -405,7 +405,7 @@ void rapor_onizleme::yazdir()
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setPageLayout(s_->sayfa_duzeni());
     // The name a print dialog proposes for a PDF file: no "/" in it.
-    yazici.setDocName(dosya_adina_uygun(baslik_));
+    yazici.setDocName(dosya_adina_uygun(belge_adi_.isEmpty() ? baslik_ : belge_adi_));
     bool yaz = false;
     if (diyalog()) {
         yaz = diyalog()(&yazici);

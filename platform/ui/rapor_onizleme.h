@@ -28,6 +28,10 @@ public:
     rapor_onizleme(rapor_sayfalayici* s, const QString& baslik, QWidget* ust);
     ~rapor_onizleme() override;
 
+    // The name the print dialog proposes for a PDF file, without "/" (empty:
+    // the template's title).
+    void belge_adi_ayarla(const QString& ad) { belge_adi_ = ad; }
+
     int sayfa() const { return sayfa_; }
     void sayfaya_git(int no);
     // Pictures of pages drawn so far (tests: only the pages shown are drawn).
@@ -77,6 +81,7 @@ private:
 
     rapor_sayfalayici* s_;
     QString baslik_;
+    QString belge_adi_;
     QToolButton *uzak_dugmesi_ = nullptr, *yakin_dugmesi_ = nullptr;
     QScrollArea* alan_ = nullptr;
     gorunum* gorunum_ = nullptr;

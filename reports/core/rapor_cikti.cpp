@@ -43,13 +43,18 @@ bool header_sort(sorgu_modeli* model, int column, QString& sort_direction, const
 
 // --------------------------------------------------------------------- export
 
-QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur)
+QString yazdirma_adi(const QString& temel, bool tarihli)
 {
     // The customer code is typed freely: no "/" in it may name a folder.
     QString ad = dosya_adina_uygun(temel);
     if (tarihli)
         ad += tarih_etiketi_yap(tarih_metni(bugun()));
-    return ad + (tur == disa_aktarma_turu::word ? QStringLiteral(".doc") : QStringLiteral(".xls"));
+    return ad;
+}
+
+QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur)
+{
+    return yazdirma_adi(temel, tarihli) + (tur == disa_aktarma_turu::word ? QStringLiteral(".doc") : QStringLiteral(".xls"));
 }
 
 QString disa_aktarma_basligi(disa_aktarma_turu tur)
