@@ -57,21 +57,38 @@ private:
     int kod_;
 };
 
-// The movements, row by row: what each field must hold.
+// The movements, row by row: what each field must hold. The fields'
+// types (whole numbers, texts, real dates) are program_degerleri_uygun's.
 bool hareket_satirlari_uygun(sqlite3* db, QString* neden)
 {
+    // The two amounts that the balances add up, by their indexes: amounts
+    // from 0 to the cap only.
+    deyim t(db,
+            "select (select count(*) from hareketler where borc < 0 or borc > ?1),"
+            " (select count(*) from hareketler where alacak < 0 or alacak > ?1)");
+    t.bagla(1, toplam_tavani);
+    if (!t.sonraki())
+        return yaz(neden, t.hata());
+    const char* tutarlar[] = {"borc", "alacak", "toplamtutar", "odenentutar"};
+    const auto tutar_sorunu = [&](qint64 adet, int i) {
+        return yaz(neden, QStringLiteral("'hareketler' tablosunda %1 satırda '%2' tutarı sıfırdan küçük ya da "
+                                         "programın kaydedebileceği en büyük tutarı (%3) aşıyor.")
+                              .arg(adet)
+                              .arg(QLatin1String(tutarlar[i]), tavan_metni()));
+    };
+    for (int i = 0; i < 2; ++i)
+        if (t.sayi(i) > 0)
+            return tutar_sorunu(t.sayi(i), i);
     deyim d(db,
             "select count(*),"
             // customer numbers from 1
-            " coalesce(sum(typeof(musterino) <> 'integer' or musterino < 1), 0),"
-            // amounts: empty or whole ten-thousandths from 0 to the cap
-            " coalesce(sum(typeof(borc) not in ('integer', 'null') or borc < 0 or borc > ?1), 0),"
-            " coalesce(sum(typeof(alacak) not in ('integer', 'null') or alacak < 0 or alacak > ?1), 0),"
-            " coalesce(sum(typeof(toplamtutar) not in ('integer', 'null') or toplamtutar < 0 or toplamtutar > ?1), 0),"
-            " coalesce(sum(typeof(odenentutar) not in ('integer', 'null') or odenentutar < 0 or odenentutar > ?1), 0),"
-            // a real time of day (program_degerleri_uygun checks the date)
+            " coalesce(sum(musterino < 1), 0),"
+            // the amounts of the boxes, from 0 to the cap
+            " coalesce(sum(toplamtutar < 0 or toplamtutar > ?1), 0),"
+            " coalesce(sum(odenentutar < 0 or odenentutar > ?1), 0),"
+            // a real time of day
             " coalesce(sum(typeof(saat) <> 'text' or time(saat, '+0 seconds') is not saat), 0),"
-            // the two texts cut from the same moment
+            // the two texts cut from the same moment as the date and the time
             " coalesce(sum(zaman is not substr(tarih, 9, 2) || '.' || substr(tarih, 6, 2) || '.' || substr(tarih, 1, 4)"
             "   || ' ' || substr(saat, 1, 5)"
             "   or tarihsaat is not replace(tarih, '-', '') || replace(saat, ':', '')), 0),"
@@ -89,19 +106,16 @@ bool hareket_satirlari_uygun(sqlite3* db, QString* neden)
         return yaz(neden, QStringLiteral("'hareketler' tablosunda %1 satırda %2").arg(d.sayi(i)).arg(metin));
     };
     if (d.sayi(1) > 0)
-        return sorun(1, QStringLiteral("müşteri numarası 1'den küçük ya da sayı değil."));
-    const char* tutarlar[] = {"borc", "alacak", "toplamtutar", "odenentutar"};
-    for (int i = 0; i < 4; ++i)
-        if (d.sayi(2 + i) > 0)
-            return sorun(2 + i, QStringLiteral("'%1' tutarı sıfırdan küçük, sayı değil ya da programın kaydedebileceği "
-                                               "en büyük tutarı (%2) aşıyor.")
-                                    .arg(QLatin1String(tutarlar[i]), tavan_metni()));
+        return sorun(1, QStringLiteral("müşteri numarası 1'den küçük."));
+    for (int i = 2; i < 4; ++i)
+        if (d.sayi(i) > 0)
+            return tutar_sorunu(d.sayi(i), i);
+    if (d.sayi(4) > 0)
+        return sorun(4, QStringLiteral("'saat' alanı geçerli bir saat değil (ss:dd:sn; örneğin 25:61 olamaz)."));
+    if (d.sayi(5) > 0)
+        return sorun(5, QStringLiteral("'zaman' ya da 'tarihsaat' alanı, hareketin tarihi ve saatiyle uyuşmuyor."));
     if (d.sayi(6) > 0)
-        return sorun(6, QStringLiteral("'saat' alanı geçerli bir saat değil (ss:dd:sn; örneğin 25:61 olamaz)."));
-    if (d.sayi(7) > 0)
-        return sorun(7, QStringLiteral("'zaman' ya da 'tarihsaat' alanı, hareketin tarihi ve saatiyle uyuşmuyor."));
-    if (d.sayi(8) > 0)
-        return sorun(8, QStringLiteral("işlem tipi ALIŞ, SATIŞ, ÖDEME ya da TAHSİLAT değil."));
+        return sorun(6, QStringLiteral("işlem tipi ALIŞ, SATIŞ, ÖDEME ya da TAHSİLAT değil."));
     return true;
 }
 
@@ -236,6 +250,10 @@ bool yedek_boyutu_uygun(const QString& yol, QString* neden)
 
 bool yedek_degerleri_uygun(sqlite3* db, QString* neden)
 {
+    // The types first: the checks below compare values they take as whole
+    // numbers and texts.
+    if (!program_degerleri_uygun(db, neden))
+        return false;
     const char* dosya = sqlite3_db_filename(db, "main");
     if (dosya && *dosya && !yedek_boyutu_uygun(QFile::decodeName(dosya), neden))
         return false;
@@ -244,5 +262,5 @@ bool yedek_degerleri_uygun(sqlite3* db, QString* neden)
 
 bool yedek_uygun_mu(sqlite3* db, QString* neden)
 {
-    return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden) && yedek_degerleri_uygun(db, neden);
+    return program_semasi_uygun(db, neden) && yedek_degerleri_uygun(db, neden);
 }

@@ -17,12 +17,12 @@ struct sqlite3;
 bool yedek_boyutu_uygun(const QString& yol, QString* neden = nullptr);
 
 // Whether the values of the database open on `db` are what the program
-// writes (see above), its size included. One pass over the movements, one
-// over their per-customer sums (by the balance index). False with a Turkish
-// sentence in `neden` that names the first problem found.
+// writes (see above), its size and program_degerleri_uygun's checks
+// included: two passes over the movements, a few index lookups, and one
+// pass over their per-customer sums (by the balance index). False with a
+// Turkish sentence in `neden` that names the first problem found.
 bool yedek_degerleri_uygun(sqlite3* db, QString* neden = nullptr);
 
 // The whole check of a backup that the restore makes on its copy: the
-// program's schema, the values that program_degerleri_uygun checks, and
-// yedek_degerleri_uygun.
+// program's schema and yedek_degerleri_uygun.
 bool yedek_uygun_mu(sqlite3* db, QString* neden = nullptr);
