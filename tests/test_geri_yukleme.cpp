@@ -450,7 +450,7 @@ private Q_SLOTS:
             << "Firma bilgileri";
         QTest::newRow("iki şifre satırı") << "insert into sifreleme default values; insert into sifreleme default values"
                                           << false << "Şifre ayarları";
-        QTest::newRow("seyrek büyütülmüş dosya") << "seyrek" << true << "sayfalarından çok daha büyük";
+        QTest::newRow("seyrek büyütülmüş dosya") << "seyrek" << true << "sayfalarından büyük (256,1 MB dosyada 0,1 MB veri)";
     }
 
     void yabanci_dosya()

@@ -1,5 +1,6 @@
 #include "tools/restore/yedek_denetimi.h"
 
+#include "common/bolgesel.h"
 #include "common/para.h"
 #include "common/satir_okuyucu.h"
 #include "common/vt_semasi.h"
@@ -216,7 +217,11 @@ quint32 basliktan(const QByteArray& b, int yer, int uzunluk)
     return d;
 }
 
-QString mb(qint64 bayt) { return QString::number(double(bayt) / (1024 * 1024), 'f', 1); }
+// Megabytes to one decimal, with the regional decimal separator.
+QString mb(qint64 bayt)
+{
+    return QString::number(double(bayt) / (1024 * 1024), 'f', 1).replace(u'.', bolgesel().ondalik);
+}
 } // namespace
 
 bool yedek_boyutu_uygun(const QString& yol, QString* neden)
@@ -239,8 +244,8 @@ bool yedek_boyutu_uygun(const QString& yol, QString* neden)
         return true;
     const qint64 beklenen = sayfalar * sayfa;
     if (st.st_size > beklenen)
-        return yaz(neden, QStringLiteral("Yedek dosyası, içindeki veritabanının sayfalarından çok daha büyük (%1 MB "
-                                         "dosyada %2 MB veri); dosya sonradan büyütülmüş ya da bozulmuş.")
+        return yaz(neden, QStringLiteral("Yedek dosyası, içindeki veritabanının sayfalarından büyük (%1 MB dosyada "
+                                         "%2 MB veri); dosya sonradan büyütülmüş ya da bozulmuş.")
                               .arg(mb(st.st_size), mb(beklenen)));
     if (st.st_size < beklenen)
         return yaz(neden, QStringLiteral("Yedek dosyası eksik: veritabanının %1 MB'ından yalnız %2 MB'ı var.")
