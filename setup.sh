@@ -6,8 +6,9 @@ cd "$(dirname "$0")"
 
 PAKETLER=(qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n cmake ninja-build g++ libsqlite3-dev sqlite3
           fonts-dejavu-core ccache)
-# The tests also read back the PDF pages they print.
-[ "${1:-}" = test ] && PAKETLER+=(poppler-utils)
+# The tests also read back the PDF pages they print, and watch with strace
+# which files a report run opens.
+[ "${1:-}" = test ] && PAKETLER+=(poppler-utils strace)
 eksik=()
 for p in "${PAKETLER[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || eksik+=("$p")

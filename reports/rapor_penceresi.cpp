@@ -14,6 +14,7 @@
 #include "common/veritabani.h"
 
 #include <QApplication>
+#include <stdexcept>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -191,7 +192,13 @@ void rapor_penceresi::export_dialog(disa_aktarma_turu tur)
 
 void rapor_penceresi::print_file(const QString& d_filename) { rapor_print_file(sayfa(), Data1, d_filename); }
 
-void rapor_penceresi::print_report() { ::print_report(CrystalReport1, formuller()); }
+void rapor_penceresi::print_report()
+{
+    // A PDF of the report is proposed under the export's name, the customer
+    // code and the date included.
+    CrystalReport1->belge_adi_ayarla(yazdirma_adi(disa_aktarma_adi(), tarihli_ad_));
+    ::print_report(CrystalReport1, formuller());
+}
 
 void rapor_penceresi::rapor_yukle(const QString& sablon, const QString& yazdirma_basligi,
                                   const QHash<QString, QString>& ceviri)
@@ -332,15 +339,28 @@ void kriterli_rapor_penceresi::toplamlari_durdur() { toplam_okuyucu_->durdur(); 
 
 void kriterli_rapor_penceresi::toplamlari_bosalt()
 {
+    // Empty, and no longer written again from the last sums when the
+    // regional formats change.
     for (QLabel* l : toplam_etiketleri_)
-        l->clear();
+        bicimli_yaz(l, [] { return QString(); });
     toplamlar_hazir_ = false;
     cikti_panelini_guncelle();
 }
 
 void kriterli_rapor_penceresi::toplamlari_goster()
 {
-    toplamlari_yaz_(toplam_okuyucu_->satir());
+    // Sums that the book's amounts take past 64 bits (amounts no save
+    // writes, from a tool or an old file) cannot be added, rounded or
+    // shown: said as such, the totals stay empty and the report is not
+    // offered for output.
+    try {
+        toplamlari_yaz_(toplam_okuyucu_->satir());
+    } catch (const std::overflow_error&) {
+        toplam_hatasi(QStringLiteral("Toplamlar, programın hesaplayabileceği en büyük tutarı aşıyor. Veritabanında "
+                                     "programın kaydedemeyeceği büyüklükte tutarlar var; lütfen hareketleri "
+                                     "denetleyiniz."));
+        return;
+    }
     toplamlar_hazir_ = true;
     cikti_panelini_guncelle();
 }

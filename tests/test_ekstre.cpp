@@ -12,6 +12,7 @@
 #include "common/veritabani.h"
 #include "shell/frm_panel_ust.h"
 #include "support/test_ortami.h"
+#include "common/bolgesel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -431,40 +432,58 @@ private Q_SLOTS:
         QCOMPARE(e->lbl_alt_bakiye->text() + u' ' + e->lbl_alt_bakiyedurum->text(), mevcut);
     }
 
-    // Sums too large to add up (two sales of 922.337.203.685.477 TL): the
-    // failure is said in Turkish and no figure is shown, neither a zero nor
-    // the previous customer's.
+    // Sums too large to add up (two sales of 922.337.203.685.477 TL), or
+    // ones that add up but whose balance does not fit in 64 bits (a sale of
+    // 500.000.000.000.000 TL against a collection of minus as much, values
+    // no save writes): the failure is said in Turkish and no figure is
+    // shown, neither a zero nor the previous customer's; a change of the
+    // regional formats later writes none either.
     void toplam_tasmasi_data()
     {
         QTest::addColumn<bool>("arkada");
-        QTest::newRow("at once") << false;
-        QTest::newRow("in the background") << true;
+        QTest::addColumn<QVariantList>("tutarlar"); // borc, alacak of each movement
+        QTest::addColumn<QString>("mesaj");
+        const QVariantList iki = {QVariantList{9223372036854770000LL, QVariant()},
+                                  QVariantList{9223372036854770000LL, QVariant()}};
+        const QVariantList bakiye = {QVariantList{5000000000000000000LL, QVariant()},
+                                     QVariantList{QVariant(), -5000000000000000000LL}};
+        const QString toplam = QStringLiteral("Hesap toplamları okunamadı: Tutarların toplamı hesaplanamayacak kadar büyük.");
+        const QString hesap = QStringLiteral("Hesap toplamları okunamadı: Toplamlar, programın hesaplayabileceği en "
+                                             "büyük tutarı aşıyor.");
+        QTest::newRow("at once") << false << iki << toplam;
+        QTest::newRow("in the background") << true << iki << toplam;
+        QTest::newRow("balance past 64 bits, at once") << false << bakiye << hesap;
+        QTest::newRow("balance past 64 bits, in the background") << true << bakiye << hesap;
     }
     void toplam_tasmasi()
     {
         QFETCH(bool, arkada);
+        QFETCH(QVariantList, tutarlar);
+        QFETCH(QString, mesaj);
         if (arkada)
             arka_okuma::sure_siniri_ayarla(-1);
         t->hareket_ekle(m1, QStringLiteral("SATIŞ"), 10000, QVariant());
         frm_musteriekstresi* e = musteri_sec(QStringLiteral("M00001"));
         QVERIFY(raporla(e));
         QCOMPARE(e->lbl_alt_bakiye->text(), QStringLiteral("1,00 TL"));
-        for (int i = 0; i < 2; ++i)
-            t->hareket_ekle(m2, QStringLiteral("SATIŞ"), qint64(9223372036854770000LL), QVariant());
+        for (const QVariant& h : tutarlar)
+            t->hareket_ekle(m2, QStringLiteral("SATIŞ"), h.toList().value(0), h.toList().value(1));
         e = musteri_sec(QStringLiteral("M00002"));
         QVERIFY(raporla(e));
         QCOMPARE(t->mesajlar.size(), 1);
         QCOMPARE(t->mesajlar[0].simge, mesaj_simgesi::kritik);
-        QVERIFY2(t->mesajlar[0].metin.startsWith(QStringLiteral("Hesap toplamları okunamadı: Tutarların toplamı "
-                                                                "hesaplanamayacak kadar büyük.")),
-                 qPrintable(t->mesajlar[0].metin));
-        for (QLabel* l : {e->lbl_alt_toplamborc, e->lbl_alt_toplamalacak, e->lbl_devreden_bakiye, e->lbl_alt_bakiye,
-                          e->lbl_devreden_bakiye_durumu, e->lbl_alt_bakiyedurum})
+        QVERIFY2(t->mesajlar[0].metin.startsWith(mesaj), qPrintable(t->mesajlar[0].metin));
+        const QList<QLabel*> etiketler = {e->lbl_alt_toplamborc, e->lbl_alt_toplamalacak, e->lbl_devreden_bakiye,
+                                          e->lbl_alt_bakiye, e->lbl_devreden_bakiye_durumu, e->lbl_alt_bakiyedurum};
+        for (QLabel* l : etiketler)
             QCOMPARE(l->text(), QString());
         // The rows are there, but a statement without its totals is not put out.
-        QCOMPARE(e->Data1->rowCount(), 2);
+        QCOMPARE(e->Data1->rowCount(), int(tutarlar.size()));
         QVERIFY(e->panel_yazdir->isHidden());
         goruntu_kaydet(e, QStringLiteral("frm_musteriekstresi_toplamsiz"));
+        Q_EMIT bolgesel_izleyici::ornek()->degisti();
+        for (QLabel* l : etiketler)
+            QCOMPARE(l->text(), QString());
     }
 
     // Another customer picked while the sums of the first are still on their
@@ -592,6 +611,8 @@ private Q_SLOTS:
         QVERIFY(t->mesajlar.isEmpty());
         QCOMPARE(e->CrystalReport1->sablon(), t->klasor() + QStringLiteral("/Reports/med.ksr"));
         QCOMPARE(e->CrystalReport1->pencere_basligi(), QStringLiteral("Müşteri Hesap Ekstresi Yazdır"));
+        // A PDF is proposed under the export's name: the customer's code and the date.
+        QCOMPARE(e->CrystalReport1->belge_adi(), QStringLiteral("Musteri_Ekstre_M10003_05_03_2024"));
         const QStringList beklenen = {
             "f_firmainfo='KAYA'NIN TİCARET'", "f_musterikodu='M10003'", "f_firmaadi='O'NEIL'", "f_adisoyadi='ALİCAN'",
             "f_sorgumetni='RAPOR KRİTERLERİ: Müşterinin tüm hesap hareketleri,'", "f_toplamborc='1.234,50 TL'",

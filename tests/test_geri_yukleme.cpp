@@ -11,6 +11,11 @@
 #include "support/test_ortami.h"
 #include "tools/restore/frm_geriyukleme.h"
 #include "tools/restore/geri_yukleme.h"
+#include "common/firma_kaydi.h"
+#include "common/sifre_kaydi.h"
+#include "customers/core/musteri_karti.h"
+#include "customers/core/musteri_silme.h"
+#include "movements/core/hareket.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -359,38 +364,100 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<bool>("onaydan_once");
-        QTest::newRow("metin dosyası") << "metin" << true;
-        QTest::newRow("boş dosya") << "bos" << true;
-        QTest::newRow("başka bir veritabanı") << "baska" << true;
+        QTest::addColumn<QString>("neden"); // words of the reason the message gives
+        QTest::newRow("metin dosyası") << "metin" << true << QString();
+        QTest::newRow("boş dosya") << "bos" << true << QString();
+        QTest::newRow("başka bir veritabanı") << "baska" << true << QString();
         QTest::newRow("tetikleyici") << "create trigger sil after insert on hareketler begin delete from hareketler; end"
-                                     << true;
-        QTest::newRow("görünüm") << "create view ozet as select * from hareketler" << true;
-        QTest::newRow("yabancı dizin") << "create unique index ix_tek on hareketler(musterino)" << true;
-        QTest::newRow("değiştirilmiş tablo") << "drop table hesapdurumlari; create table hesapdurumlari (x)" << true;
-        QTest::newRow("yarıda kesilmiş yedek") << "yarim" << true;
-        QTest::newRow("bozuk sayfa") << "bozuk" << false;
+                                     << true << QString();
+        QTest::newRow("görünüm") << "create view ozet as select * from hareketler" << true << QString();
+        QTest::newRow("yabancı dizin") << "create unique index ix_tek on hareketler(musterino)" << true << QString();
+        QTest::newRow("değiştirilmiş tablo") << "drop table hesapdurumlari; create table hesapdurumlari (x)" << true << QString();
+        QTest::newRow("yarıda kesilmiş yedek") << "yarim" << true << QString();
+        QTest::newRow("bozuk sayfa") << "bozuk" << false << QString();
         // Values that the schema allows but the program never writes: the
         // copy's check refuses them before they reach the book.
         QTest::newRow("sayaç sınırda") << "delete from sqlite_sequence where name = 'hareketler'; insert into "
                                           "sqlite_sequence values ('hareketler', 9223372036854775807)"
-                                       << false;
+                                       << false << QString();
         QTest::newRow("metin tutar") << "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, "
                                         "borc) values (1, '2024-03-05', '10:00:00', '05.03.2024 10:00', "
                                         "'20240305100000', 'SATIŞ', 'abc')"
-                                     << false;
+                                     << false << QString();
         QTest::newRow("blob tutar") << "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, "
                                        "alacak) values (1, '2024-03-05', '10:00:00', '05.03.2024 10:00', "
                                        "'20240305100000', 'TAHSİLAT', x'00ff')"
-                                    << false;
+                                    << false << QString();
         QTest::newRow("geçersiz tarih") << "insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, "
                                            "islemtipi, borc) values (1, '2024-02-30', '10:00:00', '30.02.2024 10:00', "
                                            "'20240230100000', 'SATIŞ', 10000)"
-                                        << false;
+                                        << false << QString();
+        // What no save can write, the copy's check refuses too, with the
+        // reason: the caps of a save, keys and references, dates and times,
+        // the counter, one row where there is one, the file's size.
+        const auto hareket = [](const QString& degerler) {
+            return QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, islemtipi, borc, "
+                                  "alacak) values ") + degerler;
+        };
+        const QString gun = QStringLiteral("'2024-03-05', '10:00:00', '05.03.2024 10:00', '20240305100000'");
+        QTest::newRow("en büyük tam sayı tutar")
+            << hareket(QStringLiteral("(1, %1, 'SATIŞ', 9223372036854775807, null)").arg(gun)) << false
+            << "'borc' tutarı";
+        QTest::newRow("eksi tutar") << hareket(QStringLiteral("(1, %1, 'TAHSİLAT', null, -10000)").arg(gun)) << false
+                                    << "'alacak' tutarı";
+        QTest::newRow("müşteri toplamı tavanı aşıyor")
+            << hareket(QStringLiteral("(1, %1, 'SATIŞ', 5000000000000000000, null), (1, %1, 'ALIŞ', null, "
+                                      "4000000000000000001)")
+                           .arg(gun))
+            << false << "1 numaralı müşterinin";
+        QTest::newRow("müşteri toplamı 64 biti aşıyor")
+            << hareket(QStringLiteral("(1, %1, 'SATIŞ', 9000000000000000000, null), (1, %1, 'SATIŞ', "
+                                      "9000000000000000000, null)")
+                           .arg(gun))
+            << false << "en büyük tutarı";
+        QTest::newRow("bütün hareketlerin toplamı tavanı aşıyor")
+            << QStringLiteral("insert into musterikart (musterikodu) values ('M00002'); ")
+                   + hareket(QStringLiteral("(1, %1, 'SATIŞ', 5000000000000000000, null), (2, %1, 'SATIŞ', "
+                                            "5000000000000000000, null)")
+                                 .arg(gun))
+            << false << "Bütün hareketlerin";
+        QTest::newRow("eksi müşteri numarası")
+            << "insert into musterikart (musterino, musterikodu) values (-5, 'M-5')" << false << "1'den küçük";
+        QTest::newRow("hareketin müşteri numarası sıfır") << hareket(QStringLiteral("(0, %1, 'SATIŞ', 10000, null)").arg(gun))
+                                                         << false << "1'den küçük";
+        QTest::newRow("müşterisi olmayan hareket") << hareket(QStringLiteral("(99, %1, 'SATIŞ', 10000, null)").arg(gun))
+                                                   << false << "müşterisi olmayan";
+        QTest::newRow("saat 25:61") << hareket(QStringLiteral("(1, '2024-03-05', '25:61:00', '05.03.2024 25:61', "
+                                                              "'20240305256100', 'SATIŞ', 10000, null)"))
+                                    << false << "geçerli bir saat değil";
+        QTest::newRow("zaman tarihe uymuyor")
+            << hareket(QStringLiteral("(1, '2024-03-05', '10:00:00', '06.03.2024 10:00', '20240305100000', 'SATIŞ', "
+                                      "10000, null)"))
+            << false << "uyuşmuyor";
+        QTest::newRow("bilinmeyen işlem tipi") << hareket(QStringLiteral("(1, %1, 'HEDİYE', 10000, null)").arg(gun))
+                                               << false << "işlem tipi";
+        QTest::newRow("iki müşteri sayacı")
+            << "insert into son_musterino values (1); insert into son_musterino values (1)" << false << "tek satır";
+        QTest::newRow("sayaç müşterilerden az") << "insert into son_musterino values (0)" << false
+                                                << "Müşteri sayacı ('son_musterino') geçersiz";
+        QTest::newRow("sayaç numaralanandan çok") << "insert into son_musterino values (7)" << false
+                                                  << "Müşteri sayacı ('son_musterino') geçersiz";
+        QTest::newRow("eksi sayaç") << "insert into son_musterino values (-1)" << false << "müşteri sayacı geçersiz";
+        QTest::newRow("çift kayıt sayacı") << "insert into sqlite_sequence values ('musterikart', 1)" << false
+                                           << "birden çok";
+        QTest::newRow("iki firma satırı")
+            << "insert into firmabilgileri default values; insert into firmabilgileri default values" << false
+            << "Firma bilgileri";
+        QTest::newRow("iki şifre satırı") << "insert into sifreleme default values; insert into sifreleme default values"
+                                          << false << "Şifre ayarları";
+        QTest::newRow("seyrek büyütülmüş dosya") << "seyrek" << true << "sayfalarından büyük (256,1 MB dosyada 0,1 MB veri)";
     }
+
     void yabanci_dosya()
     {
         QFETCH(QString, tur);
         QFETCH(bool, onaydan_once);
+        QFETCH(QString, neden);
         test_ortami o;
         baslatma_kaydi baslatilan;
         o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
@@ -413,6 +480,11 @@ private Q_SLOTS:
             QVERIFY(dosya_yaz(dosya, icerik));
         } else if (tur == QLatin1String("baska")) {
             dosyada_calistir(dosya, QStringLiteral("create table notlar (metin text); insert into notlar values ('x')"));
+        } else if (tur == QLatin1String("seyrek")) {
+            // Grown without data (a sparse file): copied, it would be a
+            // book and a daily backup of that size.
+            QVERIFY(veritabani_yedekle(o.vt_yolu(), dosya));
+            QVERIFY(QFile::resize(dosya, QFileInfo(dosya).size() + (256 << 20)));
         } else {
             // A sound backup with something crafted into it.
             QVERIFY(veritabani_yedekle(o.vt_yolu(), dosya));
@@ -439,13 +511,100 @@ private Q_SLOTS:
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
         QVERIFY(o.son_mesaj().contains(QStringLiteral("Tarsolin'e ait bir yedek dosyası değil")));
+        QVERIFY2(o.son_mesaj().contains(neden), qPrintable(o.son_mesaj()));
         QCOMPARE(ozet(o.vt_yolu()), once);
 
-        QCOMPARE(yedekten_geri_yukle(dosya, yollar), geri_yukleme_sonucu::yabanci_dosya);
+        QString hata;
+        QCOMPARE(yedekten_geri_yukle(dosya, yollar, &hata), geri_yukleme_sonucu::yabanci_dosya);
+        QVERIFY2(hata.contains(neden), qPrintable(hata));
         QCOMPARE(ozet(o.vt_yolu()), once);
         QCOMPARE(musteri_sayisi(o.vt_yolu()), musteri);
         QCOMPARE(QDir(o.klasor() + QStringLiteral("/Data")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Tarsolin.ksd")});
+    }
+
+    // Whatever the program writes comes back: customers through the card
+    // (the counter), movements of every kind through the entry's save, with
+    // a customer's amounts at the cap of a save, one deleted, the company
+    // details and the password.
+    void kaydedilen_geri_yuklenir()
+    {
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString bos = QStringLiteral("");
+        musteri_bilgisi m{bos, bos, bos, bos, bos, bos, bos, bos, QStringLiteral("PAZARTESİ")};
+        m.musterikodu = QStringLiteral("M00001");
+        m.adisoyadi = QStringLiteral("AHMET YILMAZ");
+        const qint64 a = musteri_kaydet(m, 0);
+        m.musterikodu = QStringLiteral("M00002");
+        const qint64 b = musteri_kaydet(m, 0);
+        m.musterikodu = QStringLiteral("M00003");
+        const qint64 c = musteri_kaydet(m, 0);
+        const auto kaydet = [](qint64 musteri, islem_turu tur, const QString& ilk, const QString& ikinci) {
+            islem_girdisi g;
+            g.tur = tur;
+            g.musterino = QString::number(musteri);
+            g.an = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58));
+            g.ilk_tutar = ilk;
+            g.ikinci_tutar = ikinci;
+            return islem_kaydet(g);
+        };
+        kaydet(a, islem_turu::alis, QStringLiteral("1.250,50"), QStringLiteral("250"));
+        kaydet(a, islem_turu::satis, QStringLiteral("10"), QStringLiteral("0"));
+        kaydet(a, islem_turu::odeme, QStringLiteral("3"), {});
+        kaydet(a, islem_turu::tahsilat, QStringLiteral("4,25"), {});
+        // All movements' amounts at the cap of a save: 900 trillion lira.
+        kaydet(b, islem_turu::satis, QStringLiteral("800.000.000.000.000"), QStringLiteral("99.999.999.998.482,25"));
+        const qint64 silinecek = kaydet(b, islem_turu::odeme, QStringLiteral("0"), {});
+        QVERIFY(hareket_sil(silinecek));
+        QCOMPARE(musteri_hesabini_sil(c, silme_modu::sil), 0);
+        firma_kaydi f;
+        f.firmaadi = QStringLiteral("ŞEN TİCARET");
+        firma_kaydi_yaz(f);
+        sifre_kaydi_yaz({true, QStringLiteral("xyz")});
+        const QString yedek = yedek_hazirla(o, 0);
+        QVERIFY(!yedek.isEmpty());
+        const int musteri = musteri_sayisi(o.vt_yolu());
+        o.musteri_ekle(QStringLiteral("M00009"), QStringLiteral("SONRADAN"));
+        QString hata;
+        QCOMPARE(yedekten_geri_yukle(yedek, pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools")), &hata),
+                 geri_yukleme_sonucu::tamam);
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), musteri);
+    }
+
+    // What is checked is what is restored: a backup replaced by another
+    // file after "Geri Yükle" (between the check and the copy, where the
+    // file was once checked in place) is refused, since the copy itself is
+    // checked before it takes the book's place.
+    void denetlenen_dosya_geri_yuklenir()
+    {
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 2);
+        QVERIFY(!yedek.isEmpty());
+        const QString kotu = o.klasor() + QStringLiteral("/kok/kotu.ydk");
+        QVERIFY(veritabani_yedekle(o.vt_yolu(), kotu));
+        dosyada_calistir(kotu, QStringLiteral("insert into hareketler (musterino, tarih, saat, zaman, tarihsaat, "
+                                              "islemtipi, borc) values (1, '2024-03-05', '10:00:00', "
+                                              "'05.03.2024 10:00', '20240305100000', 'SATIŞ', 'abc')"));
+        o.musteri_ekle(QStringLiteral("M00003"), QStringLiteral("SONRADAN EKLENEN"));
+        const QByteArray once = ozet(o.vt_yolu());
+        frm_geriyukleme w(pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools")));
+        w.show();
+        w.txt_konum->setText(yedek);
+        w.ZemkoXPButton5->click();
+        QVERIFY(w.Frame2->isVisible());
+        QVERIFY(bekle([&] { return w.dosya_denetlendi(); }));
+        QVERIFY(QFile::remove(yedek));
+        QVERIFY(QFile::rename(kotu, yedek));
+        w.ZemkoXPButton7->click();
+        QVERIFY(bekle([&] { return !o.bitisler.isEmpty(); }));
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().contains(QStringLiteral("'borc'")), qPrintable(o.son_mesaj()));
+        QCOMPARE(ozet(o.vt_yolu()), once);
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), 3);
     }
 
     // A backup that another program left beside files of its own: a journal

@@ -544,9 +544,9 @@ private Q_SLOTS:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", onceki_tmpdir);
-        // The name a print dialog proposes for a PDF has no "/"; the PDF
+        // The print dialog proposes the export's name for a PDF; the PDF
         // keeps the report's own name as its title.
-        QCOMPARE(belge_adi, QStringLiteral("Müşteri B_A Raporu"));
+        QCOMPARE(belge_adi, QStringLiteral("Musteri_BA_Raporu"));
         QCOMPARE(o.mesajlar.size(), 1);
         QVERIFY(odak);
         if (hedef == QLatin1String("pdf")) {

@@ -209,6 +209,47 @@ private Q_SLOTS:
         QCOMPARE(t->mesajlar.last().simge, mesaj_simgesi::bilgi);
     }
 
+    // A note's bytes as the book holds them, whatever they are, come out as
+    // QString::fromUtf8 reads them: a sequence that is not the shortest
+    // whole form of a character (C0 BC, the overlong "<") is one U+FFFD per
+    // byte and never the character it hides, which would pass the escaping.
+    void bozuk_utf8_data()
+    {
+        QTest::addColumn<QByteArray>("bayt");
+        QTest::addColumn<QByteArray>("beklenen");
+        const QByteArray r = "&#65533;";
+        QTest::newRow("iki baytlık uzun '<'") << QByteArray("a\xC0\xBC" "b") << "a" + r + r + "b";
+        QTest::newRow("üç baytlık uzun '<'") << QByteArray("\xE0\x80\xBC") << r + r + r;
+        QTest::newRow("dört baytlık uzun '<'") << QByteArray("\xF0\x80\x80\xBC") << r + r + r + r;
+        QTest::newRow("uzun '&'") << QByteArray("\xC0\xA6") << r + r;
+        QTest::newRow("vekil") << QByteArray("\xED\xA0\x80") << r + r + r;
+        QTest::newRow("U+10FFFF ötesi") << QByteArray("\xF4\x90\x80\x80") << r + r + r + r;
+        QTest::newRow("yarım dizi") << QByteArray("\xC3(") << r + "(";
+        QTest::newRow("sonda yarım dizi") << QByteArray("x\xE2\x82") << "x" + r + r;
+        QTest::newRow("başsız devam baytı") << QByteArray("\x80<") << r + "&lt;";
+        QTest::newRow("geçerli Türkçe") << QByteArray("\xC5\x9E\xC4\xB0<") << QByteArray("\xDE\xDD&lt;");
+        QTest::newRow("geçerli dört bayt") << QByteArray("\xF0\x9F\x98\x80") << QByteArray("&#128512;");
+    }
+    void bozuk_utf8()
+    {
+        QFETCH(QByteArray, bayt);
+        QFETCH(QByteArray, beklenen);
+        const qint64 m = t->musteri_ekle(QStringLiteral("M00001"), QStringLiteral("ALİ"));
+        const qint64 h = t->hareket_ekle(m, QStringLiteral("SATIŞ"), 10000LL, QVariant(), QStringLiteral("2024-03-01"));
+        t->sql(QStringLiteral("update hareketler set aciklama = cast(? as text) where hareketno = ?"), {bayt, h});
+        sorgu_modeli model;
+        model.kaynak_ayarla(hareket_kaynagi(m));
+        const QString yol = t->klasor() + QStringLiteral("/utf8.xls");
+        QVERIFY(rapor_print_file(kucuk_sayfa(sayfa_duzeni::standart), &model, yol));
+        const QByteArray b = dosya_oku(yol);
+        // The note's cell is the row's last: its text follows its opening.
+        const QByteArray acilis = "<font x>";
+        const qsizetype bas = b.lastIndexOf(acilis);
+        QVERIFY(bas >= 0);
+        const qsizetype icerik = bas + acilis.size();
+        QCOMPARE(b.mid(icerik, b.indexOf("</font></td>", icerik) - icerik), beklenen);
+    }
+
     // A read that fails on the third row: no page is kept (neither a new
     // file nor a temporary one; an existing file stays as it was), no
     // success message, and a Turkish message that says what failed. The

@@ -211,6 +211,7 @@ bool rapor_motoru::calistir(int istek)
     const QPointer<QWidget> odak = QApplication::focusWidget();
     rapor_onizleme onizleme(s.get(), pencere_basligi_.isEmpty() ? s->sablon().baslik : pencere_basligi_,
                             ust ? ust->window() : QApplication::activeWindow());
+    onizleme.belge_adi_ayarla(belge_adi_);
     onizleme.exec();
     // The window that opened the preview has the focus again.
     if (odak) {

@@ -69,9 +69,13 @@
 // - Limits: a template is a regular file of at most 256 KB, and each piece
 //   of HTML, as assembled with its values, nests at most 64 elements deep
 //   with at most 8 tables inside one another; a larger or deeper template is
-//   refused like a broken one. Images (<img src>, CSS url()) and style sheets
-//   are read only from the Reports folder, only as regular files of at most
-//   4 MB (images) or 256 KB (style sheets); anything else stays empty.
+//   refused like a broken one. Images (<img src>, background, CSS url()) and
+//   style sheets (<link href>, @import) are named by plain relative names
+//   and read only from the Reports folder, only as regular files of at most
+//   4 MB (images) or 256 KB (style sheets); any other name (an absolute
+//   path, a web or file address, "..", an escaped name) is taken out of the
+//   template as it is read, and anything refused stays empty: nothing
+//   outside Reports is opened, and no FIFO or device is opened at all.
 // - A place {name} stands in the text of an element, never inside an
 //   attribute: its value is escaped for element text.
 //
@@ -109,6 +113,10 @@ public:
     // The title of the preview window.
     void pencere_basligi_ayarla(const QString& baslik) { pencere_basligi_ = baslik; }
     QString pencere_basligi() const { return pencere_basligi_; }
+    // The name the print dialog proposes for a PDF file (empty: the
+    // template's title).
+    void belge_adi_ayarla(const QString& ad) { belge_adi_ = ad; }
+    QString belge_adi() const { return belge_adi_; }
 
     // The run request: 5 shows the report in the preview (or, with a PDF
     // target set, writes it there). False on any failure; son_hata() then
@@ -140,6 +148,7 @@ private:
     QMap<int, QString> formuller_;
     QPointer<sorgu_modeli> model_;
     QString pencere_basligi_;
+    QString belge_adi_;
     QString hata_;
     bool veri_okunamadi_ = false;
     bool vazgecildi_ = false;

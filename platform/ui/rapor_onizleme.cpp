@@ -88,25 +88,51 @@ private:
 rapor_onizleme::rapor_onizleme(rapor_sayfalayici* s, const QString& baslik, QWidget* ust)
     : QDialog(ust), s_(s), baslik_(s->sablon().baslik)
 {
+    pencereyi_kur(baslik);
+    auto* cubuk = new QHBoxLayout;
+    cubuk->setSpacing(4);
+    sayfa_dugmelerini_kur(cubuk);
+    cubuk->addSpacing(16);
+    yakinlik_dugmelerini_kur(cubuk);
+    cubuk->addStretch(1);
+    cikti_dugmelerini_kur(cubuk);
+    gorunumu_kur();
+    yerlesimi_kur(cubuk);
+    olaylari_bagla();
+    sayimi_baslat();
+    boyutlandir(ust);
+    guncelle();
+    sayfa_kutusu->setFocus();
+}
+
+void rapor_onizleme::pencereyi_kur(const QString& baslik)
+{
     setObjectName(QStringLiteral("rapor_onizleme"));
     setWindowTitle(baslik);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+}
 
-    auto* cubuk = new QHBoxLayout;
-    cubuk->setSpacing(4);
-    const auto dugme = [&](QStyle::StandardPixmap simge, const QString& ipucu, const QString& ad) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(ad);
-        b->setIcon(style()->standardIcon(simge));
-        b->setToolTip(ipucu);
-        b->setAutoRaise(true);
-        b->setIconSize(QSize(20, 20));
-        cubuk->addWidget(b);
-        return b;
-    };
-    ilk_dugmesi = dugme(QStyle::SP_MediaSkipBackward, QStringLiteral("İlk sayfa (Ctrl+Home)"), QStringLiteral("ilk_sayfa"));
-    onceki_dugmesi = dugme(QStyle::SP_ArrowBack, QStringLiteral("Önceki sayfa (Page Up)"), QStringLiteral("onceki_sayfa"));
+QToolButton* rapor_onizleme::arac_dugmesi(QHBoxLayout* cubuk, QStyle::StandardPixmap simge, const QString& ipucu,
+                                          const QString& ad)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(ad);
+    b->setIcon(style()->standardIcon(simge));
+    b->setToolTip(ipucu);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(20, 20));
+    cubuk->addWidget(b);
+    return b;
+}
+
+// First, previous, the page box with the page count, next, last.
+void rapor_onizleme::sayfa_dugmelerini_kur(QHBoxLayout* cubuk)
+{
+    ilk_dugmesi = arac_dugmesi(cubuk, QStyle::SP_MediaSkipBackward, QStringLiteral("İlk sayfa (Ctrl+Home)"),
+                               QStringLiteral("ilk_sayfa"));
+    onceki_dugmesi = arac_dugmesi(cubuk, QStyle::SP_ArrowBack, QStringLiteral("Önceki sayfa (Page Up)"),
+                                  QStringLiteral("onceki_sayfa"));
     cubuk->addSpacing(6);
     cubuk->addWidget(new QLabel(QStringLiteral("Sayfa"), this));
     sayfa_kutusu = new QSpinBox(this);
@@ -121,14 +147,20 @@ rapor_onizleme::rapor_onizleme(rapor_sayfalayici* s, const QString& baslik, QWid
     sayfa_etiketi->setMinimumWidth(64);
     cubuk->addWidget(sayfa_etiketi);
     cubuk->addSpacing(6);
-    sonraki_dugmesi = dugme(QStyle::SP_ArrowForward, QStringLiteral("Sonraki sayfa (Page Down)"), QStringLiteral("sonraki_sayfa"));
-    son_dugmesi = dugme(QStyle::SP_MediaSkipForward, QStringLiteral("Son sayfa (Ctrl+End)"), QStringLiteral("son_sayfa"));
-    cubuk->addSpacing(16);
-    auto* uzak = new QToolButton(this);
-    uzak->setText(QStringLiteral("−"));
-    uzak->setToolTip(QStringLiteral("Uzaklaştır (Ctrl+-)"));
-    uzak->setAutoRaise(true);
-    cubuk->addWidget(uzak);
+    sonraki_dugmesi = arac_dugmesi(cubuk, QStyle::SP_ArrowForward, QStringLiteral("Sonraki sayfa (Page Down)"),
+                                   QStringLiteral("sonraki_sayfa"));
+    son_dugmesi = arac_dugmesi(cubuk, QStyle::SP_MediaSkipForward, QStringLiteral("Son sayfa (Ctrl+End)"),
+                               QStringLiteral("son_sayfa"));
+}
+
+// "−", the zoom list, "+".
+void rapor_onizleme::yakinlik_dugmelerini_kur(QHBoxLayout* cubuk)
+{
+    uzak_dugmesi_ = new QToolButton(this);
+    uzak_dugmesi_->setText(QStringLiteral("−"));
+    uzak_dugmesi_->setToolTip(QStringLiteral("Uzaklaştır (Ctrl+-)"));
+    uzak_dugmesi_->setAutoRaise(true);
+    cubuk->addWidget(uzak_dugmesi_);
     yakinlik_kutusu = new QComboBox(this);
     yakinlik_kutusu->setObjectName(QStringLiteral("yakinlik"));
     yakinlik_kutusu->addItem(QStringLiteral("Sayfaya Sığdır"), sayfaya_sigdir);
@@ -137,12 +169,16 @@ rapor_onizleme::rapor_onizleme(rapor_sayfalayici* s, const QString& baslik, QWid
         yakinlik_kutusu->addItem(QStringLiteral("%%1").arg(y), y);
     yakinlik_kutusu->setCurrentIndex(1);
     cubuk->addWidget(yakinlik_kutusu);
-    auto* yakin = new QToolButton(this);
-    yakin->setText(QStringLiteral("+"));
-    yakin->setToolTip(QStringLiteral("Yakınlaştır (Ctrl++)"));
-    yakin->setAutoRaise(true);
-    cubuk->addWidget(yakin);
-    cubuk->addStretch(1);
+    yakin_dugmesi_ = new QToolButton(this);
+    yakin_dugmesi_->setText(QStringLiteral("+"));
+    yakin_dugmesi_->setToolTip(QStringLiteral("Yakınlaştır (Ctrl++)"));
+    yakin_dugmesi_->setAutoRaise(true);
+    cubuk->addWidget(yakin_dugmesi_);
+}
+
+// "Yazdır..." and "Kapat".
+void rapor_onizleme::cikti_dugmelerini_kur(QHBoxLayout* cubuk)
+{
     yazdir_dugmesi = new QPushButton(QStringLiteral("&Yazdır..."), this);
     yazdir_dugmesi->setObjectName(QStringLiteral("yazdir"));
     yazdir_dugmesi->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -153,7 +189,11 @@ rapor_onizleme::rapor_onizleme(rapor_sayfalayici* s, const QString& baslik, QWid
         b->setMinimumWidth(96);
         cubuk->addWidget(b);
     }
+}
 
+// The page on its grey ground, in a scroll area that follows the view's size.
+void rapor_onizleme::gorunumu_kur()
+{
     alan_ = new QScrollArea(this);
     alan_->setBackgroundRole(QPalette::Dark);
     alan_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -162,37 +202,48 @@ rapor_onizleme::rapor_onizleme(rapor_sayfalayici* s, const QString& baslik, QWid
     alan_->setWidget(gorunum_);
     alan_->setWidgetResizable(true);
     alan_->viewport()->installEventFilter(this);
+}
 
+void rapor_onizleme::yerlesimi_kur(QHBoxLayout* cubuk)
+{
     auto* d = new QVBoxLayout(this);
     d->setContentsMargins(6, 6, 6, 0);
     d->setSpacing(6);
     d->addLayout(cubuk);
     d->addWidget(alan_, 1);
+}
 
+void rapor_onizleme::olaylari_bagla()
+{
     connect(ilk_dugmesi, &QToolButton::clicked, this, [this] { sayfaya_git(0); });
     connect(onceki_dugmesi, &QToolButton::clicked, this, [this] { sayfaya_git(sayfa_ - 1); });
     connect(sonraki_dugmesi, &QToolButton::clicked, this, [this] { sayfaya_git(sayfa_ + 1); });
     connect(son_dugmesi, &QToolButton::clicked, this, [this] { sayfaya_git(s_->sayfa_sayisi() - 1); });
     connect(sayfa_kutusu, &QSpinBox::valueChanged, this, [this](int v) { sayfaya_git(v - 1); });
     connect(yakinlik_kutusu, &QComboBox::currentIndexChanged, this, &rapor_onizleme::yakinlik_degisti);
-    connect(uzak, &QToolButton::clicked, this, [this] { yakinlastir(-1); });
-    connect(yakin, &QToolButton::clicked, this, [this] { yakinlastir(+1); });
+    connect(uzak_dugmesi_, &QToolButton::clicked, this, [this] { yakinlastir(-1); });
+    connect(yakin_dugmesi_, &QToolButton::clicked, this, [this] { yakinlastir(+1); });
     connect(yazdir_dugmesi, &QPushButton::clicked, this, &rapor_onizleme::yazdir);
     // "Kapat" closes as Esc and the window's own close do.
     connect(kapat_dugmesi, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    // The pages are counted while the preview stands.
+// The pages are counted while the preview stands.
+void rapor_onizleme::sayimi_baslat()
+{
     sayac_.setInterval(0);
     connect(&sayac_, &QTimer::timeout, this, &rapor_onizleme::say_adimi);
     if (!s_->sayildi())
         sayac_.start();
+}
 
+// 1040 x 780, or less on a smaller screen.
+void rapor_onizleme::boyutlandir(QWidget* ust)
+{
     QSize boyut(1040, 780);
     if (const QScreen* ekran = ust ? ust->screen() : QGuiApplication::primaryScreen())
         boyut = boyut.boundedTo(ekran->availableGeometry().size() - QSize(40, 60));
     resize(boyut);
-    guncelle();
-    sayfa_kutusu->setFocus();
 }
 
 rapor_onizleme::~rapor_onizleme() = default;
@@ -354,7 +405,7 @@ void rapor_onizleme::yazdir()
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setPageLayout(s_->sayfa_duzeni());
     // The name a print dialog proposes for a PDF file: no "/" in it.
-    yazici.setDocName(dosya_adina_uygun(baslik_));
+    yazici.setDocName(dosya_adina_uygun(belge_adi_.isEmpty() ? baslik_ : belge_adi_));
     bool yaz = false;
     if (diyalog()) {
         yaz = diyalog()(&yazici);

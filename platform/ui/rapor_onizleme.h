@@ -8,10 +8,12 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -25,6 +27,10 @@ class rapor_onizleme : public QDialog {
 public:
     rapor_onizleme(rapor_sayfalayici* s, const QString& baslik, QWidget* ust);
     ~rapor_onizleme() override;
+
+    // The name the print dialog proposes for a PDF file, without "/" (empty:
+    // the template's title).
+    void belge_adi_ayarla(const QString& ad) { belge_adi_ = ad; }
 
     int sayfa() const { return sayfa_; }
     void sayfaya_git(int no);
@@ -55,6 +61,18 @@ protected:
 
 private:
     class gorunum;
+    // The constructor's steps.
+    void pencereyi_kur(const QString& baslik);
+    QToolButton* arac_dugmesi(QHBoxLayout* cubuk, QStyle::StandardPixmap simge, const QString& ipucu, const QString& ad);
+    void sayfa_dugmelerini_kur(QHBoxLayout* cubuk);
+    void yakinlik_dugmelerini_kur(QHBoxLayout* cubuk);
+    void cikti_dugmelerini_kur(QHBoxLayout* cubuk);
+    void gorunumu_kur();
+    void yerlesimi_kur(QHBoxLayout* cubuk);
+    void olaylari_bagla();
+    void sayimi_baslat();
+    void boyutlandir(QWidget* ust);
+
     void say_adimi();
     void guncelle();
     qreal olcek() const;
@@ -63,6 +81,8 @@ private:
 
     rapor_sayfalayici* s_;
     QString baslik_;
+    QString belge_adi_;
+    QToolButton *uzak_dugmesi_ = nullptr, *yakin_dugmesi_ = nullptr;
     QScrollArea* alan_ = nullptr;
     gorunum* gorunum_ = nullptr;
     QTimer sayac_;

@@ -17,9 +17,18 @@ dosya_okuma duzenli_dosya_oku(const QString& yol, qint64 sinir, QByteArray* icer
 {
     if (yol.isEmpty())
         return dosya_okuma::yok;
-    // Opened without waiting: a FIFO opens at once and is refused below
-    // instead of blocking until a writer comes.
+    // Looked at before it is opened: a FIFO, a device or a folder is never
+    // opened at all (opening some devices does something by itself).
     const QByteArray ad = QFile::encodeName(yol);
+    struct stat once {};
+    if (::stat(ad.constData(), &once) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? dosya_okuma::yok : dosya_okuma::okunamadi;
+    if (!S_ISREG(once.st_mode))
+        return dosya_okuma::duzenli_degil;
+    if (once.st_size > sinir)
+        return dosya_okuma::cok_buyuk;
+    // Opened without waiting, in case the name was given to a FIFO
+    // meanwhile; what was opened must be the file looked at.
     const int fd = ::open(ad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? dosya_okuma::yok : dosya_okuma::okunamadi;
@@ -30,7 +39,7 @@ dosya_okuma duzenli_dosya_oku(const QString& yol, qint64 sinir, QByteArray* icer
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return kapat(dosya_okuma::okunamadi);
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode) || st.st_dev != once.st_dev || st.st_ino != once.st_ino)
         return kapat(dosya_okuma::duzenli_degil);
     if (st.st_size > sinir)
         return kapat(dosya_okuma::cok_buyuk);
@@ -55,6 +64,107 @@ dosya_okuma duzenli_dosya_oku(const QString& yol, qint64 sinir, QByteArray* icer
     if (icerik)
         *icerik = b;
     return kapat(dosya_okuma::tamam);
+}
+
+bool kaynak_adi_uygun_mu(const QString& ad)
+{
+    // No scheme, no absolute path, no escapes that could turn into either
+    // (entities, percent and CSS escapes), no query or fragment, and no
+    // step up or aside: names of files below the template's folder only.
+    if (ad.isEmpty() || ad.size() > 255)
+        return false;
+    for (const QChar c : ad)
+        if (c == u':' || c == u'\\' || c == u'%' || c == u'&' || c == u'?' || c == u'#' || c.unicode() < 0x20)
+            return false;
+    const QStringList parcalar = ad.split(u'/');
+    for (const QString& p : parcalar)
+        if (p.isEmpty() || p.startsWith(u'.') || p.trimmed() != p)
+            return false;
+    return true;
+}
+
+namespace {
+// A CSS text with every url() and @import that names no file of the
+// template's folder emptied.
+QString stil_temizle(const QString& css, QStringList* atilan)
+{
+    static const QRegularExpression url(QStringLiteral(R"re(url\s*\(\s*(?:"([^"]*)"|'([^']*)'|([^)'"]*?))\s*\))re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ice_al(QStringLiteral(R"re(@import\s*(?:"([^"]*)"|'([^']*)'))re"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString s = css;
+    for (const auto* re : {&url, &ice_al}) {
+        QString sonuc;
+        qsizetype son = 0;
+        for (auto it = re->globalMatch(s); it.hasNext();) {
+            const auto e = it.next();
+            const QString ad = e.captured(1) + e.captured(2) + e.captured(3);
+            sonuc += s.mid(son, e.capturedStart() - son);
+            if (kaynak_adi_uygun_mu(ad)) {
+                sonuc += e.captured(0);
+            } else {
+                *atilan << ad;
+                sonuc += re == &url ? QStringLiteral("url()") : QStringLiteral("@import \"\"");
+            }
+            son = e.capturedEnd();
+        }
+        s = sonuc + s.mid(son);
+    }
+    return s;
+}
+} // namespace
+
+QString kaynaklari_temizle(const QString& html, QStringList* atilan)
+{
+    QStringList yerel;
+    if (!atilan)
+        atilan = &yerel;
+    // A tag with its attributes (quoted values may hold ">"), and the text of
+    // a <style> element.
+    static const QRegularExpression etiket(QStringLiteral(R"re(<(/?)([A-Za-z][A-Za-z0-9_:-]*)((?:[^>"']|"[^"]*"|'[^']*')*)>)re"));
+    static const QRegularExpression nitelik(
+        QStringLiteral(R"re(([A-Za-z_:][A-Za-z0-9_:.-]*)(\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'=<>`]+)))?)re"));
+    QString sonuc;
+    qsizetype son = 0;
+    bool stil_icinde = false;
+    for (auto it = etiket.globalMatch(html); it.hasNext();) {
+        const auto e = it.next();
+        const QString arasi = html.mid(son, e.capturedStart() - son);
+        sonuc += stil_icinde ? stil_temizle(arasi, atilan) : arasi;
+        son = e.capturedEnd();
+        const bool kapanis = !e.captured(1).isEmpty();
+        const QString ad = e.captured(2).toLower();
+        if (ad == QLatin1String("style"))
+            stil_icinde = !kapanis;
+        if (kapanis) {
+            sonuc += e.captured(0);
+            continue;
+        }
+        QString yeni = u'<' + e.captured(2);
+        const QString nitelikler_ = e.captured(3);
+        qsizetype nson = 0;
+        for (auto nt = nitelik.globalMatch(nitelikler_); nt.hasNext();) {
+            const auto n = nt.next();
+            yeni += nitelikler_.mid(nson, n.capturedStart() - nson);
+            nson = n.capturedEnd();
+            const QString nad = n.captured(1).toLower();
+            const QString deger = n.captured(3) + n.captured(4) + n.captured(5);
+            const bool kaynak = nad == QLatin1String("src") || nad == QLatin1String("background")
+                || (nad == QLatin1String("href") && ad == QLatin1String("link"));
+            if (kaynak && !kaynak_adi_uygun_mu(deger)) {
+                *atilan << deger;
+                yeni += n.captured(1) + QStringLiteral("=\"\"");
+            } else if (nad == QLatin1String("style") && !n.captured(2).isEmpty()) {
+                yeni += n.captured(1) + QStringLiteral("=\"")
+                    + stil_temizle(deger, atilan).replace(u'"', QLatin1String("&quot;")) + u'"';
+            } else {
+                yeni += n.captured(0);
+            }
+        }
+        sonuc += yeni + nitelikler_.mid(nson) + u'>';
+    }
+    const QString kalan = html.mid(son);
+    return sonuc + (stil_icinde ? stil_temizle(kalan, atilan) : kalan);
 }
 
 namespace {
@@ -220,9 +330,12 @@ bool sablon_oku(const QString& yol, rapor_sablonu* s, QString* hata)
     s->yatay = n.value(QStringLiteral("yon")) == QLatin1String("yatay");
     if (const qreal punto = n.value(QStringLiteral("punto")).toDouble(); punto >= 5 && punto <= 14)
         s->punto = punto;
-    s->sayfa_basi = ogenin_icerigi(metin, QStringLiteral("sayfa_basi"), nullptr);
-    s->ust = ogenin_icerigi(metin, QStringLiteral("ust"), nullptr);
-    s->alt = ogenin_icerigi(metin, QStringLiteral("alt"), nullptr);
+    // Whatever names a file outside the template's folder is taken out of
+    // the HTML before anything could load it.
+    s->reddedilenler.clear();
+    s->sayfa_basi = kaynaklari_temizle(ogenin_icerigi(metin, QStringLiteral("sayfa_basi"), nullptr), &s->reddedilenler);
+    s->ust = kaynaklari_temizle(ogenin_icerigi(metin, QStringLiteral("ust"), nullptr), &s->reddedilenler);
+    s->alt = kaynaklari_temizle(ogenin_icerigi(metin, QStringLiteral("alt"), nullptr), &s->reddedilenler);
     s->klasor = QFileInfo(yol).absolutePath();
     bool sutunlar_var = false;
     const QString sutunlar = ogenin_icerigi(metin, QStringLiteral("sutunlar"), &sutunlar_var);
@@ -237,7 +350,7 @@ bool sablon_oku(const QString& yol, rapor_sablonu* s, QString* hata)
         c.bicim = a.value(QStringLiteral("bicim"), QStringLiteral("metin"));
         c.hizala = a.value(QStringLiteral("hizala"), QStringLiteral("sol"));
         c.genislik = std::clamp(a.value(QStringLiteral("genislik")).toInt(), 0, 100);
-        c.baslik = e.captured(2).trimmed();
+        c.baslik = kaynaklari_temizle(e.captured(2).trimmed(), &s->reddedilenler);
         if (c.alan.isEmpty())
             return hatali(QStringLiteral("Rapor şablonunda alanı olmayan bir sütun var: ") + yol);
         s->sutunlar << c;
@@ -255,11 +368,18 @@ rapor_belgesi::rapor_belgesi(const QString& klasor, std::shared_ptr<QHash<QStrin
 
 QVariant rapor_belgesi::loadResource(int type, const QUrl& ad)
 {
+    // Never an empty answer: for a picture Qt would then load the name
+    // itself, from anywhere (a FIFO would hold it for good). What is refused
+    // is an empty picture or an empty style sheet.
     const bool resim = type == QTextDocument::ImageResource;
-    if (!resim && type != QTextDocument::StyleSheetResource) {
+    const auto reddet = [&] {
         reddedilenler << ad.toString();
-        return {};
-    }
+        if (resim)
+            return QVariant(bos_resim());
+        return QVariant(QString());
+    };
+    if (!resim && type != QTextDocument::StyleSheetResource)
+        return reddet();
     // Only a file of the template's own folder: a name relative to it, or a
     // local path that leads into it once links are followed.
     QString yol;
@@ -268,10 +388,8 @@ QVariant rapor_belgesi::loadResource(int type, const QUrl& ad)
     else if (ad.isLocalFile())
         yol = ad.toLocalFile();
     const QString gercek = yol.isEmpty() ? QString() : QFileInfo(yol).canonicalFilePath();
-    if (klasor_.isEmpty() || gercek.isEmpty() || !gercek.startsWith(klasor_ + u'/')) {
-        reddedilenler << ad.toString();
-        return {};
-    }
+    if (klasor_.isEmpty() || gercek.isEmpty() || !gercek.startsWith(klasor_ + u'/'))
+        return reddet();
     const auto bulunan = kaynaklar_->constFind(gercek);
     QByteArray b;
     if (bulunan != kaynaklar_->cend()) {
@@ -280,11 +398,10 @@ QVariant rapor_belgesi::loadResource(int type, const QUrl& ad)
         kaynaklar_->insert(gercek, b);
     } else {
         kaynaklar_->insert(gercek, {});
-        reddedilenler << ad.toString();
-        return {};
+        return reddet();
     }
     if (b.isEmpty())
-        return {};
+        return reddet();
     if (!resim)
         return QString::fromUtf8(b);
     // A small file can still describe a huge picture: its size is checked
@@ -292,14 +409,20 @@ QVariant rapor_belgesi::loadResource(int type, const QUrl& ad)
     QBuffer kutu(&b);
     QImageReader okuyucu(&kutu);
     const QSize boyut = okuyucu.size();
-    if (!boyut.isValid() || qint64(boyut.width()) * boyut.height() > 40'000'000) {
-        reddedilenler << ad.toString();
-        return {};
-    }
+    if (!boyut.isValid() || qint64(boyut.width()) * boyut.height() > 40'000'000)
+        return reddet();
     const QImage resim_ = okuyucu.read();
-    if (resim_.isNull()) {
-        reddedilenler << ad.toString();
-        return {};
-    }
+    if (resim_.isNull())
+        return reddet();
     return resim_;
+}
+
+const QImage& rapor_belgesi::bos_resim()
+{
+    static const QImage r = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.fill(Qt::transparent);
+        return i;
+    }();
+    return r;
 }

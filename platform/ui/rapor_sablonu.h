@@ -7,8 +7,10 @@
 // platform/ui/rapor_motoru.h.
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
 #include <memory>
 
@@ -28,6 +30,7 @@ struct rapor_sablonu {
     QString sayfa_basi, ust, alt; // HTML with {places}
     QList<sablon_sutunu> sutunlar;
     QString klasor;  // the folder the template lies in: where its images may come from
+    QStringList reddedilenler; // names of images and style sheets taken out as read
 };
 
 // Limits of what the engine reads.
@@ -42,6 +45,16 @@ enum class dosya_okuma { tamam, yok, duzenli_degil, cok_buyuk, okunamadi };
 // FIFO, a device or a folder is refused without being waited on.
 dosya_okuma duzenli_dosya_oku(const QString& yol, qint64 sinir, QByteArray* icerik);
 
+// Whether `ad`, as an image's or a style sheet's name in a template, names a
+// file below the template's folder by a plain relative name: no scheme, no
+// absolute path, no "." or ".." step, no escape (entity, percent, CSS
+// backslash) that could turn into one.
+bool kaynak_adi_uygun_mu(const QString& ad);
+// `html` with every src, background, <link> href, CSS url() and @import
+// whose name is not such a plain name emptied; the names taken out are
+// added to `atilan`.
+QString kaynaklari_temizle(const QString& html, QStringList* atilan);
+
 // Reads the template at `yol`. False with the reason in Turkish in `hata`.
 bool sablon_oku(const QString& yol, rapor_sablonu* s, QString* hata);
 
@@ -53,7 +66,9 @@ bool ic_ice_sinirda(QStringView html);
 // A document of the report: HTML laid out at the engine's resolution, whose
 // images and style sheets are read only from the template's folder, only as
 // regular files below their limits; anything else (another folder, a FIFO,
-// a device, a link out of the folder, a web address) stays empty. What was
+// a device, a link out of the folder, a web address) stays empty. Every
+// resource Qt's text classes ask for comes through loadResource(), whose
+// answer is never empty: Qt would load the name itself otherwise. What was
 // refused is kept in `reddedilenler`.
 class rapor_belgesi : public QTextDocument {
 public:
@@ -65,6 +80,9 @@ protected:
     QVariant loadResource(int type, const QUrl& ad) override;
 
 private:
+    // The stand-in for a refused picture: one transparent pixel.
+    static const QImage& bos_resim();
+
     QString klasor_;
     std::shared_ptr<QHash<QString, QByteArray>> kaynaklar_;
 };

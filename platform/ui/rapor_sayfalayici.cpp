@@ -231,7 +231,18 @@ bool rapor_sayfalayici::hazirla(const rapor_sablonu& s, const QHash<QString, QSt
     kaynak_ = kaynak;
     QHash<QString, QString> d = degerler;
     d.insert(QStringLiteral("rapor_tarihi"), tarih_metni(bugun()));
-    yazi_ = yazi_tipi(s.punto);
+    olculeri_kur();
+    if (!parcalari_kur(d, hata) || !sutunlari_olc(hata) || !govdeyi_olc(hata))
+        return false;
+    ust_ve_toplam_boyunu_olc(d);
+    sayimi_sifirla();
+    return true;
+}
+
+// The fonts, the printable area and the table's lengths.
+void rapor_sayfalayici::olculeri_kur()
+{
+    yazi_ = yazi_tipi(sablon_.punto);
     alt_yazi_ = yazi_tipi(7);
     kaynaklar_ = std::make_shared<QHash<QString, QByteArray>>();
     alan_ = QSizeF(sayfa_duzeni().paintRectPixels(cozunurluk).size());
@@ -242,55 +253,73 @@ bool rapor_sayfalayici::hazirla(const rapor_sablonu& s, const QHash<QString, QSt
     cizgi_ = px;
     dolgu_ = 3 * px;
     tablo_genisligi_ = alan_.width() - 2 * govde_sol_;
+}
 
-    const auto belge = [&](const QString& html, qreal genislik, std::unique_ptr<QTextDocument>* hedef) {
-        if (!ic_ice_sinirda(html)) {
-            if (hata)
-                *hata = derin_hatasi();
-            return false;
-        }
-        auto b = std::make_unique<rapor_belgesi>(s.klasor, kaynaklar_);
-        b->documentLayout()->setPaintDevice(&olcu_aygiti_);
-        b->setDefaultFont(yazi_);
-        b->setDocumentMargin(0);
-        b->setHtml(html);
-        b->setTextWidth(genislik);
-        *hedef = std::move(b);
-        return true;
-    };
-    const QString bas = yer_doldur(s.sayfa_basi, d);
-    if (!belge(bas, alan_.width(), &bas_) || !belge(yer_doldur(s.ust, d), tablo_genisligi_, &ust_)
-        || !belge(yer_doldur(s.alt, d), tablo_genisligi_, &alt_))
+// A document of `html` laid out at `genislik` on the pages' device.
+bool rapor_sayfalayici::belge_kur(const QString& html, qreal genislik, std::unique_ptr<QTextDocument>* hedef,
+                                  QString* hata)
+{
+    if (!ic_ice_sinirda(html)) {
+        if (hata)
+            *hata = derin_hatasi();
         return false;
+    }
+    auto b = std::make_unique<rapor_belgesi>(sablon_.klasor, kaynaklar_);
+    b->documentLayout()->setPaintDevice(&olcu_aygiti_);
+    b->setDefaultFont(yazi_);
+    b->setDocumentMargin(0);
+    b->setHtml(html);
+    b->setTextWidth(genislik);
+    *hedef = std::move(b);
+    return true;
+}
 
-    // The column headers: the header row of the table, laid out by the
-    // document layout as one table row; with a row of one and of two lines
-    // under it, the same table tells where each column's text stands and
-    // how tall a row of n lines is.
+// The page head, what stands above the rows and the totals, their places filled.
+bool rapor_sayfalayici::parcalari_kur(const QHash<QString, QString>& d, QString* hata)
+{
+    bas_metni_ = yer_doldur(sablon_.sayfa_basi, d);
+    return belge_kur(bas_metni_, alan_.width(), &bas_, hata)
+        && belge_kur(yer_doldur(sablon_.ust, d), tablo_genisligi_, &ust_, hata)
+        && belge_kur(yer_doldur(sablon_.alt, d), tablo_genisligi_, &alt_, hata);
+}
+
+// The header row of the table, as HTML with the table left open.
+QString rapor_sayfalayici::baslik_html() const
+{
     QString baslik = QStringLiteral("<table width='100%' border='1' cellspacing='0' cellpadding='3' "
                                     "style='border-collapse: collapse; border-color: #A0A8B8;'><tr>");
-    for (const sablon_sutunu& c : s.sutunlar)
+    for (const sablon_sutunu& c : sablon_.sutunlar)
         baslik += QStringLiteral("<th bgcolor='#E4E9F1' align='%1'%2>%3</th>")
                       .arg(hizalama(c.hizala),
                            c.genislik > 0 ? QStringLiteral(" width='%1%'").arg(c.genislik) : QString(), c.baslik);
-    baslik += QStringLiteral("</tr>");
+    return baslik + QStringLiteral("</tr>");
+}
+
+// The column headers: the header row of the table, laid out by the
+// document layout as one table row; with a row of one and of two lines
+// under it, the same table tells where each column's text stands and
+// how tall a row of n lines is.
+bool rapor_sayfalayici::sutunlari_olc(QString* hata)
+{
+    const QString baslik = baslik_html();
     const auto ornek_satir = [&](const QString& metin) {
         QString r = QStringLiteral("<tr>");
-        for (const sablon_sutunu& c : s.sutunlar)
+        for (const sablon_sutunu& c : sablon_.sutunlar)
             r += QStringLiteral("<td align='%1'>%2</td>").arg(hizalama(c.hizala), metin);
         return r + QStringLiteral("</tr>");
     };
     std::unique_ptr<QTextDocument> bir, iki;
-    if (!belge(baslik + QStringLiteral("</table>"), tablo_genisligi_, &baslik_)
-        || !belge(baslik + ornek_satir(QStringLiteral("X")) + QStringLiteral("</table>"), tablo_genisligi_, &bir)
-        || !belge(baslik + ornek_satir(QStringLiteral("X<br>X")) + QStringLiteral("</table>"), tablo_genisligi_, &iki))
+    if (!belge_kur(baslik + QStringLiteral("</table>"), tablo_genisligi_, &baslik_, hata)
+        || !belge_kur(baslik + ornek_satir(QStringLiteral("X")) + QStringLiteral("</table>"), tablo_genisligi_, &bir, hata)
+        || !belge_kur(baslik + ornek_satir(QStringLiteral("X<br>X")) + QStringLiteral("</table>"), tablo_genisligi_, &iki,
+                      hata))
         return false;
     const auto tablo = [](QTextDocument* b) -> QTextTable* {
         const QList<QTextFrame*> c = b->rootFrame()->childFrames();
         return c.isEmpty() ? nullptr : qobject_cast<QTextTable*>(c.first());
     };
     QTextTable* t = tablo(bir.get());
-    if (!t || t->rows() != 2 || t->columns() != s.sutunlar.size()) {
+    if (!t || t->rows() != 2 || t->columns() != sablon_.sutunlar.size()) {
         if (hata)
             *hata = QStringLiteral("Rapor şablonunun sütun başlıkları bir tablo satırı olarak dizilemedi.");
         return false;
@@ -300,44 +329,58 @@ bool rapor_sayfalayici::hazirla(const rapor_sablonu& s, const QHash<QString, QSt
     satir_araligi_ = iki->size().height() - bir->size().height();
     qDeleteAll(sutunlar_);
     sutunlar_.clear();
-    for (int i = 0; i < s.sutunlar.size(); ++i) {
+    for (int i = 0; i < sablon_.sutunlar.size(); ++i) {
         const QRectF r = bir->documentLayout()->blockBoundingRect(t->cellAt(1, i).firstCursorPosition().block());
         auto* o = new sutun_olcusu;
         o->sol = r.left();
         o->genislik = r.width();
-        o->bicim = bicim_adi(s.sutunlar[i].bicim);
-        o->hiza = hiza(s.sutunlar[i].hizala);
+        o->bicim = bicim_adi(sablon_.sutunlar[i].bicim);
+        o->hiza = hiza(sablon_.sutunlar[i].hizala);
         sutunlar_ << o;
         if (i == 0)
             metin_ofseti_ = r.top() - baslik_boyu_;
     }
+    return true;
+}
 
+// The room for the rows between the page head and the footer line. A page
+// must hold at least the column headers and one line of a row under its
+// head (and one line of the totals).
+bool rapor_sayfalayici::govdeyi_olc(QString* hata)
+{
     const QFontMetricsF fm(alt_yazi_, &olcu_aygiti_);
     alt_boyu_ = fm.height() * 2.2;
-    bas_boyu_ = bas.trimmed().isEmpty() ? 0 : bas_->size().height() + fm.height() * 0.8;
+    bas_boyu_ = bas_metni_.trimmed().isEmpty() ? 0 : bas_->size().height() + fm.height() * 0.8;
     govde_ust_ = bas_boyu_ + govde_sol_;
     govde_alt_ = alan_.height() - alt_boyu_ - govde_sol_;
-    // What stands above the rows ends where the table after it begins (its
-    // last paragraph's margin and the table's meet as in one document).
-    // (Where what stands above leaves elements open, the two would nest:
-    // its own height counts then.)
-    // A page must hold at least the column headers and one line of a row
-    // under its head (and one line of the totals).
     if (govde_alt_ - govde_ust_ - baslik_boyu_ < satir_boyu_) {
         if (hata)
             *hata = QStringLiteral("Rapor şablonunun sayfa başı ve sütun başlıkları sayfaya sığmıyor");
         return false;
     }
+    return true;
+}
+
+// What stands above the rows ends where the table after it begins (its
+// last paragraph's margin and the table's meet as in one document).
+// (Where what stands above leaves elements open, the two would nest:
+// its own height counts then.) The totals keep their own height.
+void rapor_sayfalayici::ust_ve_toplam_boyunu_olc(const QHash<QString, QString>& d)
+{
     ust_boyu_ = 0;
-    if (!s.ust.trimmed().isEmpty()) {
+    if (!sablon_.ust.trimmed().isEmpty()) {
         ust_boyu_ = ust_->size().height();
-        const QString ust_ve_baslik = yer_doldur(s.ust, d) + baslik + QStringLiteral("</table>");
+        const QString ust_ve_baslik = yer_doldur(sablon_.ust, d) + baslik_html() + QStringLiteral("</table>");
         std::unique_ptr<QTextDocument> b;
-        if (ic_ice_sinirda(ust_ve_baslik) && belge(ust_ve_baslik, tablo_genisligi_, &b))
+        if (ic_ice_sinirda(ust_ve_baslik) && belge_kur(ust_ve_baslik, tablo_genisligi_, &b, nullptr))
             ust_boyu_ = b->size().height() - baslik_boyu_;
     }
-    toplam_boyu_ = s.alt.trimmed().isEmpty() ? 0 : alt_->size().height();
+    toplam_boyu_ = sablon_.alt.trimmed().isEmpty() ? 0 : alt_->size().height();
+}
 
+// No page counted yet; the readers start afresh.
+void rapor_sayfalayici::sayimi_sifirla()
+{
     std::fill(std::begin(latin_genislik_), std::end(latin_genislik_), qreal(0));
     genislikler_.clear();
     baslar_ = {konum{}};
@@ -345,7 +388,6 @@ bool rapor_sayfalayici::hazirla(const rapor_sablonu& s, const QHash<QString, QSt
     sayilan_satir_ = 0;
     sayim_imleci_ = std::make_unique<imlec>(*this);
     cizim_imleci_ = std::make_unique<imlec>(*this);
-    return true;
 }
 
 // ---------------------------------------------------------------- measuring
@@ -626,7 +668,7 @@ QList<std::pair<qreal, qreal>> rapor_sayfalayici::sutun_araliklari() const
 
 QStringList rapor_sayfalayici::reddedilen_kaynaklar() const
 {
-    QStringList l;
+    QStringList l = sablon_.reddedilenler;
     for (const auto& b : {&bas_, &ust_, &baslik_, &alt_})
         if (const auto* r = dynamic_cast<const rapor_belgesi*>(b->get()))
             l << r->reddedilenler;

@@ -112,6 +112,15 @@ private:
     struct sutun_olcusu;
     struct satir_verisi;
     class imlec;
+    // The steps of hazirla().
+    void olculeri_kur();
+    bool belge_kur(const QString& html, qreal genislik, std::unique_ptr<QTextDocument>* hedef, QString* hata);
+    bool parcalari_kur(const QHash<QString, QString>& d, QString* hata);
+    QString baslik_html() const;
+    bool sutunlari_olc(QString* hata);
+    bool govdeyi_olc(QString* hata);
+    void ust_ve_toplam_boyunu_olc(const QHash<QString, QString>& d);
+    void sayimi_sifirla();
     // Lays out the page that begins at `k`; draws it when `p` is given.
     // Returns where the next page begins, or nullopt after the last one.
     std::optional<konum> yerlestir(const konum& k, bool ilk_sayfa, imlec& im, QPainter* p);
@@ -129,6 +138,7 @@ private:
     QFont yazi_, alt_yazi_;
     QSizeF alan_;
     std::shared_ptr<QHash<QString, QByteArray>> kaynaklar_;
+    QString bas_metni_; // the page head's HTML, its places filled
     std::unique_ptr<QTextDocument> bas_, ust_, baslik_, alt_;
     QList<sutun_olcusu*> sutunlar_;
     qreal govde_sol_ = 0, govde_ust_ = 0, govde_alt_ = 0, tablo_genisligi_ = 0;

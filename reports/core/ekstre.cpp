@@ -75,14 +75,6 @@ ekstre_toplamlari ekstre_toplamlari_satirdan(const QVariantList& satir)
     return t;
 }
 
-ekstre_toplamlari ekstre_toplamlari_oku(const ekstre_kriterleri& k)
-{
-    satir_okuyucu o(ekstre_toplam_kaynagi(k));
-    if (!o.denetli_sonraki())
-        return ekstre_toplamlari_satirdan({});
-    return ekstre_toplamlari_satirdan({o.deger(0), o.deger(1), o.deger(2), o.deger(3)});
-}
-
 const QStringList& musteri_bul_alanlari()
 {
     static const QStringList l = {QStringLiteral("Müşteri Kodu"), QStringLiteral("Firma Adı"),

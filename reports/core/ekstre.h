@@ -46,9 +46,9 @@ struct ekstre_toplamlari {
     para borc_tum, alacak_tum;
     bakiye_sonucu devreden, mevcut;
 };
-// Throws veritabani_hatasi when the database refuses a sum.
-ekstre_toplamlari ekstre_toplamlari_oku(const ekstre_kriterleri& k);
-// The same as one statement of one row (the four sums), and that row read.
+// The sums as one statement of one row (the four sums; the window reads it
+// in the background), and that row read. Throws std::overflow_error when
+// the balances do not fit in 64 bits.
 kayit_kaynagi ekstre_toplam_kaynagi(const ekstre_kriterleri& k);
 ekstre_toplamlari ekstre_toplamlari_satirdan(const QVariantList& satir);
 

@@ -43,13 +43,18 @@ bool header_sort(sorgu_modeli* model, int column, QString& sort_direction, const
 
 // --------------------------------------------------------------------- export
 
-QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur)
+QString yazdirma_adi(const QString& temel, bool tarihli)
 {
     // The customer code is typed freely: no "/" in it may name a folder.
     QString ad = dosya_adina_uygun(temel);
     if (tarihli)
         ad += tarih_etiketi_yap(tarih_metni(bugun()));
-    return ad + (tur == disa_aktarma_turu::word ? QStringLiteral(".doc") : QStringLiteral(".xls"));
+    return ad;
+}
+
+QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur)
+{
+    return yazdirma_adi(temel, tarihli) + (tur == disa_aktarma_turu::word ? QStringLiteral(".doc") : QStringLiteral(".xls"));
 }
 
 QString disa_aktarma_basligi(disa_aktarma_turu tur)
@@ -321,28 +326,36 @@ void utf8_cp1254_ekle(QByteArray& b, QByteArrayView metin)
             i = son;
             continue;
         }
-        char32_t kod;
-        qsizetype uzunluk;
-        if ((c & 0xE0) == 0xC0) {
-            kod = c & 0x1F;
-            uzunluk = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            kod = c & 0x0F;
-            uzunluk = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            kod = c & 0x07;
-            uzunluk = 4;
-        } else {
-            kod = 0xFFFD;
-            uzunluk = 1;
+        // A whole, shortest-form sequence of a scalar value; anything else
+        // (a stray continuation byte, a lead byte without its continuation,
+        // an overlong form such as C0 BC for "<", a surrogate, a value past
+        // U+10FFFF) is one U+FFFD per byte, as QString::fromUtf8 reads it.
+        // An overlong form must never come out as the character it hides:
+        // "<" would pass the escaping.
+        char32_t kod = 0xFFFD;
+        qsizetype uzunluk = 1;
+        qsizetype n_bayt = 0;
+        char32_t en_az = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n_bayt = 2;
+            en_az = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n_bayt = 3;
+            en_az = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n_bayt = 4;
+            en_az = 0x10000;
         }
-        if (uzunluk > 1) {
-            if (i + uzunluk > n) {
-                kod = 0xFFFD;
-                uzunluk = n - i;
-            } else {
-                for (qsizetype k = 1; k < uzunluk; ++k)
-                    kod = (kod << 6) | (p[i + k] & 0x3F);
+        if (n_bayt > 0 && i + n_bayt <= n) {
+            char32_t d = c & (0xFF >> (n_bayt + 1));
+            bool dogru = true;
+            for (qsizetype k = 1; k < n_bayt && dogru; ++k) {
+                dogru = (p[i + k] & 0xC0) == 0x80;
+                d = (d << 6) | (p[i + k] & 0x3F);
+            }
+            if (dogru && d >= en_az && d <= 0x10FFFF && (d < 0xD800 || d > 0xDFFF)) {
+                kod = d;
+                uzunluk = n_bayt;
             }
         }
         i += uzunluk;

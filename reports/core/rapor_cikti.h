@@ -65,6 +65,9 @@ enum class disa_aktarma_turu { word, excel };
 // date with "/", "\", "." and blanks turned into "_" when `tarihli`, then
 // ".doc" or ".xls".
 QString disa_aktarma_adi(const QString& temel, bool tarihli, disa_aktarma_turu tur);
+// The same name without its extension: the name the print dialog proposes
+// for a PDF of the report ("Musteri_Ekstre_M00012_05_03_2024").
+QString yazdirma_adi(const QString& temel, bool tarihli);
 // "MS Word Dosyası Olarak Kaydet" / "MS Excel Dosyası Olarak Kaydet".
 QString disa_aktarma_basligi(disa_aktarma_turu tur);
 // The save dialog's filter, in Qt's form ("Word Dosyası (*.doc)").

@@ -1,5 +1,7 @@
 #include "tools/restore/frm_geriyukleme.h"
 
+#include "tools/restore/yedek_denetimi.h"
+
 #include "platform/dosya.h"
 #include "platform/kopya_surucusu.h"
 #include "common/bolgesel.h"
@@ -253,7 +255,6 @@ void frm_geriyukleme::gozat()
 
 void frm_geriyukleme::konum_degisti(const QString& metin)
 {
-    denetim_.reset();
     lbl_fileinfo->clear();
     ZemkoXPButton5->setEnabled(false);
     if (!yedek_adi_mi(metin))
@@ -280,16 +281,13 @@ void frm_geriyukleme::geri_yukle_sor()
         return;
     }
     // Only a database of this program may replace the user's data. The
-    // schema is read here; the pages and the values are checked while the
-    // user confirms, and the copy waits for that check before it takes the
-    // database's place.
+    // schema and the size are read here; the copy is checked in full (its
+    // pages and values) before it takes the database's place.
     QString neden;
-    if (!program_semasi_mi(yedek, &neden)) {
+    if (!program_semasi_mi(yedek, &neden) || !yedek_boyutu_uygun(yedek, &neden)) {
         hata_goster(yabanci_dosya_mesaji + QStringLiteral("\n\n") + neden);
         return;
     }
-    if (!denetim_)
-        denetim_ = geri_yukleme_denetimi(yedek);
     Frame2->show();
     Frame2->raise();
     // Under the confirmation the keyboard reaches no input: the file
@@ -302,12 +300,11 @@ void frm_geriyukleme::geri_yukle_sor()
 void frm_geriyukleme::hayir()
 {
     Frame2->hide();
-    denetim_.reset();
     Frame1->setEnabled(true);
     ZemkoXPButton5->setFocus(Qt::OtherFocusReason);
 }
 
-bool frm_geriyukleme::dosya_denetlendi() const { return denetim_ && denetim_->bekle(0); }
+bool frm_geriyukleme::dosya_denetlendi() const { return !Frame2->isHidden(); }
 
 void frm_geriyukleme::evet()
 {
@@ -320,7 +317,7 @@ void frm_geriyukleme::evet()
 void frm_geriyukleme::kopyala()
 {
     QString neden;
-    const geri_yukleme_sonucu s = geri_yuklemeyi_hazirla(txt_konum->text(), yollar_, is_, &neden, denetim_);
+    const geri_yukleme_sonucu s = geri_yuklemeyi_hazirla(txt_konum->text(), yollar_, is_, &neden);
     if (s != geri_yukleme_sonucu::tamam) {
         sonuc_bildir(s, neden);
         return;

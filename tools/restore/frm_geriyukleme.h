@@ -38,7 +38,8 @@ public:
     QTimer* Timer1 = nullptr;              // its 100 ms steps
 
     const pirvaska_yollari& yollar() const { return yollar_; }
-    // The check of the chosen backup, started by "Geri Yükle", has ended.
+    // The checks made before the confirmation (the schema, the size) have
+    // passed: the confirmation is shown. The copy is checked in full itself.
     bool dosya_denetlendi() const;
 
     void gozat();
@@ -69,8 +70,6 @@ private:
 
     pirvaska_yollari yollar_;
     geri_yukleme_isi is_;
-    // The check of the chosen file, started when the restore was asked for.
-    std::shared_ptr<dosya_denetimi> denetim_;
     bool kopyalaniyor_ = false;
     bool bitti_ = false;
 };

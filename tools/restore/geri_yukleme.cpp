@@ -1,9 +1,10 @@
 #include "tools/restore/geri_yukleme.h"
 
+#include "tools/restore/yedek_denetimi.h"
+
 #include "common/ayarlar.h"
 #include "common/bolgesel.h"
 #include "common/veritabani.h"
-#include "common/vt_semasi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,16 +51,8 @@ QString boyut_metni(qint64 bayt)
     return metin + QStringLiteral(" MB");
 }
 
-std::shared_ptr<dosya_denetimi> geri_yukleme_denetimi(const QString& yedek)
-{
-    return std::make_shared<dosya_denetimi>(
-        yedek, denetim_turu::sayfalar,
-        [](sqlite3* db, QString* neden) { return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden); },
-        false, true);
-}
-
 geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
-                                           QString* hata, std::shared_ptr<dosya_denetimi> denetim)
+                                           QString* hata)
 {
     // The database must not be in use: a running main program would go on
     // writing into the file that the restore replaces.
@@ -79,9 +72,16 @@ geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_
         is.kilit.reset();
         return geri_yukleme_sonucu::kopyalanamadi;
     }
+    // A file far larger than its pages (a sparse one of gigabytes) is
+    // refused before it is copied; the copy's check finds it too.
+    if (QFileInfo(yedek).isFile() && !yedek_boyutu_uygun(yedek, hata)) {
+        is.kilit.reset();
+        return geri_yukleme_sonucu::yabanci_dosya;
+    }
     yarim_kopyalari_temizle(veri);
     is.kopya = std::make_unique<vt_kopyasi>(yedek, yollar.veritabani, vt_kopyasi::kip::degistir);
-    is.kopya->onceden_denetim_ayarla(denetim ? std::move(denetim) : geri_yukleme_denetimi(yedek));
+    is.kopya->denetim_ayarla(vt_kopyasi::denetim::sayfalar);
+    is.kopya->denetleyici_ayarla(yedek_uygun_mu);
     return geri_yukleme_sonucu::tamam;
 }
 

@@ -42,22 +42,18 @@ struct geri_yukleme_isi {
     std::unique_ptr<vt_kopyasi> kopya;
 };
 
-// The check of a backup before it replaces the database: its pages, its
-// schema and its values (amounts and keys integers, dates valid, counters
-// sound), read as the file lies, on threads of their own. The window starts
-// it as soon as the user asks for the restore, so that it runs while the
-// user confirms.
-std::shared_ptr<dosya_denetimi> geri_yukleme_denetimi(const QString& yedek);
-
 // Sets up a restore of `yedek` over the database, to be run in steps: takes
 // the main program's lock (program_acik while it runs, kopyalanamadi when the
-// lock cannot be made), removes leftovers of killed copies, and prepares a
-// copy that reads the backup without ever writing to it, waits for the
-// backup's check (`denetim`, started here when empty) before it is kept, and
-// replaces the database with one rename after what the old database left
-// beside it is set aside (another file's -wal) or rolled back (its journal).
+// lock cannot be made), refuses a backup larger than its pages before
+// anything is copied (yabanci_dosya), removes leftovers of killed copies,
+// and prepares a copy that reads the backup without ever writing to it. The
+// copy itself, under a temporary name, is checked (its pages, schema and
+// values: yedek_uygun_mu), so that what is checked is what is restored,
+// whatever happens to the backup meanwhile; it then replaces the database
+// with one rename after what the old database left beside it is set aside
+// (another file's -wal) or rolled back (its journal).
 geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
-                                           QString* hata = nullptr, std::shared_ptr<dosya_denetimi> denetim = {});
+                                           QString* hata = nullptr);
 // The outcome of a finished copy; a restored database is marked for a full
 // check at the main program's next start.
 geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar);
