@@ -118,6 +118,24 @@ QMdiSubWindow* alt_pencere::cerceve() const
 
 QAbstractButton* alt_pencere::esc_dugmesi() const { return ZemkoXPButton3; }
 
+void alt_pencere::odagi_al()
+{
+    if (!isEnabled())
+        return;
+    // (The top-level window's focus, also while another program is active.)
+    QWidget* f = window()->focusWidget();
+    if (f && f != this && isAncestorOf(f))
+        return;
+    // A frame with no control that takes the focus keeps it itself, where
+    // no key of the window reaches.
+    for (QWidget* w = nextInFocusChain(); w && w != this && isAncestorOf(w); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    setFocus(Qt::OtherFocusReason);
+}
+
 void alt_pencere::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -26,6 +26,7 @@ void one_getir(alt_pencere* p)
         cerceveyi_goster(c);
         if (QMdiArea* alan = c->mdiArea())
             alan->setActiveSubWindow(c);
+        p->odagi_al();
     } else {
         p->show();
         p->raise();
