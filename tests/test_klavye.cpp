@@ -481,6 +481,30 @@ private Q_SLOTS:
         o.pencereleri_kapat();
     }
 
+    // A button has the same access key in every report window.
+    void rapor_pencerelerinde_ayni_tuslar()
+    {
+        QHash<QString, QString> tuslar; // caption as it reads -> its key
+        for (const char* ad : {"frm_musteriekstresi", "frm_musteri_hareket_raporu", "frm_musteridurumlari",
+                               "frm_borclular", "frm_alacaklilar"}) {
+            test_ortami o;
+            pencere_ac(QString::fromLatin1(ad));
+            alt_pencere* p = yuklu_pencere(QString::fromLatin1(ad));
+            QVERIFY(p);
+            for (QPushButton* d : p->findChildren<QPushButton*>()) {
+                const QString metin = gorunen_metin(d->text());
+                const QString harf = erisim_harfi(d->text());
+                QVERIFY2(tuslar.value(metin, harf) == harf, qPrintable(QString::fromLatin1(ad) + u' ' + metin));
+                tuslar.insert(metin, harf);
+            }
+            o.pencereleri_kapat();
+        }
+        QCOMPARE(tuslar.value(QStringLiteral("Ms Word")), QStringLiteral("W"));
+        QCOMPARE(tuslar.value(QStringLiteral("Ms Excel")), QStringLiteral("X"));
+        QCOMPARE(tuslar.value(QStringLiteral("Yazdır")), QStringLiteral("Y"));
+        QCOMPARE(tuslar.value(QStringLiteral("Raporla")), QStringLiteral("R"));
+    }
+
     // Alt+A in the panel's search box opens the "Ayarlar" menu and types
     // nothing; Alt with a letter that is nobody's access key types nothing
     // either, neither into a box nor into a grid's search.

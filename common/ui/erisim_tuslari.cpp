@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QPushButton>
 #include <QWidget>
+
+#include <functional>
 
 QString gorunen_metin(QString metin)
 {
@@ -32,24 +35,65 @@ void erisim_tuslari_ata(QWidget* pencere)
         else
             bekleyen << d;
     }
+    // Each caption's candidates, in the order it prefers them: the letters
+    // that begin a word, then its other letters; only plain letters and
+    // digits, which every keyboard gives with Alt.
+    QList<QList<qsizetype>> adaylar;
     for (QAbstractButton* d : bekleyen) {
-        QString metin = d->text();
-        qsizetype yer = -1;
-        // Letters that begin a word first; only plain letters and digits,
-        // which every keyboard gives with Alt.
-        for (int tur = 0; tur < 2 && yer < 0; ++tur)
-            for (qsizetype i = 0; i < metin.size() && yer < 0; ++i) {
+        const QString metin = d->text();
+        QList<qsizetype> yerler;
+        QString harfler;
+        for (int tur = 0; tur < 2; ++tur)
+            for (qsizetype i = 0; i < metin.size(); ++i) {
                 const QChar c = metin[i];
                 const bool kelime_basi = i == 0 || !metin[i - 1].isLetterOrNumber();
-                if ((tur == 0 && !kelime_basi) || c.unicode() > 0x7F || !c.isLetterOrNumber()
-                    || kullanilan.contains(c.toUpper()))
+                if (kelime_basi != (tur == 0) || c.unicode() > 0x7F || !c.isLetterOrNumber()
+                    || kullanilan.contains(c.toUpper()) || harfler.contains(c.toUpper()))
                     continue;
-                yer = i;
+                harfler += c.toUpper();
+                yerler << i;
             }
-        if (yer < 0)
+        adaylar << yerler;
+    }
+    // In the windows' order, each takes its first free candidate; where none
+    // is left, one taken earlier moves on to another of its own, so that as
+    // many captions as the letters allow get one.
+    QHash<QChar, int> sahibi;                     // letter -> index in bekleyen
+    QList<qsizetype> secilen(bekleyen.size(), -1); // position in the caption
+    const auto harf = [&](int b, qsizetype yer) { return bekleyen[b]->text()[yer].toUpper(); };
+    std::function<bool(int, QList<bool>&)> yerlestir = [&](int b, QList<bool>& bakildi) {
+        for (const qsizetype yer : adaylar[b]) {
+            const QChar h = harf(b, yer);
+            if (!sahibi.contains(h)) {
+                sahibi.insert(h, b);
+                secilen[b] = yer;
+                return true;
+            }
+        }
+        for (const qsizetype yer : adaylar[b]) {
+            const QChar h = harf(b, yer);
+            const int onceki = sahibi.value(h);
+            if (bakildi[onceki])
+                continue;
+            bakildi[onceki] = true;
+            if (yerlestir(onceki, bakildi)) {
+                sahibi.insert(h, b);
+                secilen[b] = yer;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int b = 0; b < bekleyen.size(); ++b) {
+        QList<bool> bakildi(bekleyen.size(), false);
+        bakildi[b] = true;
+        yerlestir(b, bakildi);
+    }
+    for (int b = 0; b < bekleyen.size(); ++b) {
+        if (secilen[b] < 0)
             continue;
-        kullanilan += metin[yer].toUpper();
-        metin.insert(yer, u'&');
-        d->setText(metin);
+        QString metin = bekleyen[b]->text();
+        metin.insert(secilen[b], u'&');
+        bekleyen[b]->setText(metin);
     }
 }
