@@ -267,6 +267,7 @@ void frm_islem::olaylari_bagla()
             metin_kutusu(k);
     enter_ilerlet(cm_odemesekli);
     enter_ile(DTPicker1, [this] { focusNextPrevChild(true); });
+    tarih_kutusu(DTPicker1);
 
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_islem::kaydet_tiklandi);
     connect(button_sil, &QPushButton::clicked, this, &frm_islem::sil_tiklandi);

@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -503,6 +504,62 @@ private Q_SLOTS:
         QCOMPARE(tuslar.value(QStringLiteral("Ms Excel")), QStringLiteral("X"));
         QCOMPARE(tuslar.value(QStringLiteral("Yazdır")), QStringLiteral("Y"));
         QCOMPARE(tuslar.value(QStringLiteral("Raporla")), QStringLiteral("R"));
+    }
+
+    // A customer picked in the finder with Enter: the statement has the
+    // focus on "Raporla", its next step.
+    void bulucudan_sonra_raporla()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"));
+        pencere_ac(QStringLiteral("frm_musteriekstresi"));
+        frm_musteriekstresi* e = frm_musteriekstresi::ornek();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(bekle([] { return frm_musteribul::yuklu(); }));
+        frm_musteribul* b = frm_musteribul::ornek();
+        QVERIFY(bekle([b] { return b->txt_aranan->hasFocus(); }));
+        QTest::keyClicks(b->txt_aranan, QStringLiteral("AY"));
+        QTest::keyClick(b->txt_aranan, Qt::Key_Return);
+        QVERIFY(kuyruk_islensin());
+        QVERIFY(!frm_musteribul::yuklu());
+        QCOMPARE(e->txt_musterikodu->text(), QStringLiteral("M00012"));
+        QCOMPARE(QApplication::focusWidget(), e->button_raporla);
+    }
+
+    // The entry window's date box entered by the keyboard starts at the day:
+    // a date typed in fills the date and leaves the time as it was.
+    void tarih_kutusu_gunden_baslar_data()
+    {
+        QTest::addColumn<QString>("giris");
+        QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab");
+        QTest::newRow("Tab") << QStringLiteral("Tab");
+        QTest::newRow("Ctrl+A") << QStringLiteral("Ctrl+A");
+    }
+    void tarih_kutusu_gunden_baslar()
+    {
+        QFETCH(QString, giris);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        panel_ac(o)->kart->button_islem_alis->click();
+        frm_islem* w = frm_islem::frm_alis();
+        w->DTPicker1->setDateTime(QDateTime(QDate(2026, 6, 10), QTime(4, 54)));
+        if (giris == QStringLiteral("Shift+Tab")) {
+            w->txt_belgeno->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->txt_belgeno, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (giris == QStringLiteral("Tab")) {
+            w->ZemkoXPButton1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->ZemkoXPButton1, Qt::Key_Tab);
+        } else {
+            w->DTPicker1->setFocus(Qt::MouseFocusReason);
+            w->DTPicker1->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClick(w->DTPicker1, Qt::Key_A, Qt::ControlModifier);
+        }
+        QVERIFY(kuyruk_islensin());
+        QCOMPARE(QApplication::focusWidget(), w->DTPicker1);
+        QCOMPARE(w->DTPicker1->currentSection(), QDateTimeEdit::DaySection);
+        QTest::keyClicks(w->DTPicker1, QStringLiteral("15032025"));
+        QCOMPARE(w->DTPicker1->dateTime(), QDateTime(QDate(2025, 3, 15), QTime(4, 54)));
     }
 
     // Alt+A in the panel's search box opens the "Ayarlar" menu and types
