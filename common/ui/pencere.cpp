@@ -124,7 +124,7 @@ void alt_pencere::odagi_al()
         return;
     // (The top-level window's focus, also while another program is active.)
     QWidget* f = window()->focusWidget();
-    if (f && f != this && isAncestorOf(f))
+    if (f && f != this && isAncestorOf(f) && (f->focusPolicy() & Qt::TabFocus))
         return;
     // A frame with no control that takes the focus keeps it itself, where
     // no key of the window reaches.

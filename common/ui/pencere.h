@@ -72,9 +72,10 @@ public:
     // none (Esc does nothing) where the window has no close button. A
     // disabled close button is not pressed either.
     virtual QAbstractButton* esc_dugmesi() const;
-    // Unless a control of the window has the focus, gives it to the first
-    // one that takes Tab, or to the window itself where none does (its keys,
-    // Esc among them, still reach it then). The openers call it.
+    // Unless a control of the window that takes Tab has the focus (not a
+    // label or a locked box, which only a click gives it to), gives it to
+    // the first one that does, or to the window itself where none does (its
+    // keys, Esc among them, still reach it then). The openers call it.
     void odagi_al();
 
 Q_SIGNALS:

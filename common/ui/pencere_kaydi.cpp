@@ -193,6 +193,13 @@ void onceki_pencereye_don(QMdiArea* alan, alt_pencere* acan)
             if (alt_pencere* p = cercevedeki_pencere(*it); gorunur(p))
                 hedef = p;
     }
-    if (hedef)
+    if (hedef) {
         goster(hedef);
+        return;
+    }
+    // No window is left but the top strip: its buttons take the focus,
+    // never its frame, where no key reaches them.
+    for (QMdiSubWindow* c : alan->subWindowList())
+        if (alt_pencere* p = cercevedeki_pencere(c); p && ust_serit_mi(c) && !c->isHidden())
+            p->odagi_al();
 }

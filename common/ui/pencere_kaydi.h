@@ -49,5 +49,6 @@ alt_pencere* ondeki_pencere(alt_pencere* p);
 
 // After the window in front of `alan` closed: `acan` (the window that opened
 // it) if that is still shown, else the front one of the windows still shown
-// (never the top strip), comes to the front with its focus.
+// (never the top strip), comes to the front with its focus; with none left,
+// the top strip takes the focus.
 void onceki_pencereye_don(QMdiArea* alan, alt_pencere* acan);
