@@ -34,13 +34,11 @@ frm_islem* frm_prgpanel::islem_penceresi_ac(islem_turu tur)
     frm_islem* w = frm_islem::ornek(tur);
     cocugu_ac(w);
     w->musteri_ayarla(kart_musterisi());
-    connect(w, &frm_islem::kaydedildi, this, [this, w](qint64 no) {
-        istisnasiz(
-            [&] {
-                hareketler->yeniden_oku(no);
-                w->bakiye_ayarla(kart_musterisi().bakiye);
-            },
-            QStringLiteral("Hareket kaydedildi, ancak müşteri paneli yenilenemedi."));
+    // The receipt prints the balance as the panel shows it when it is made.
+    w->bakiye_kaynagi_ayarla([p = QPointer<frm_prgpanel>(this)] { return p ? p->hareketler->bakiye_metni() : QString(); });
+    connect(w, &frm_islem::kaydedildi, this, [this](qint64 no) {
+        istisnasiz([&] { hareketler->yeniden_oku(no); },
+                   QStringLiteral("Hareket kaydedildi, ancak müşteri paneli yenilenemedi."));
     });
     connect(w, &frm_islem::silindi, this, [this] {
         istisnasiz([this] { silmeden_sonra_goster(); },

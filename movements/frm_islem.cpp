@@ -267,6 +267,7 @@ void frm_islem::olaylari_bagla()
             metin_kutusu(k);
     enter_ilerlet(cm_odemesekli);
     enter_ile(DTPicker1, [this] { focusNextPrevChild(true); });
+    tarih_kutusu(DTPicker1);
 
     connect(ZemkoXPButton1, &QPushButton::clicked, this, &frm_islem::kaydet_tiklandi);
     connect(button_sil, &QPushButton::clicked, this, &frm_islem::sil_tiklandi);
@@ -318,7 +319,7 @@ void frm_islem::yukseklik_ayarla()
     yukseklik_uydur(this, twip(boyut(tur_).height()) + Picture4->height());
 }
 
-void frm_islem::bakiye_ayarla(const QString& bakiye) { musteri_.bakiye = bakiye; }
+void frm_islem::bakiye_kaynagi_ayarla(std::function<QString()> kaynak) { bakiye_kaynagi_ = std::move(kaynak); }
 
 void frm_islem::hareket_doldur(const acilan_hareket& h)
 {
@@ -449,7 +450,7 @@ makbuz_degerleri frm_islem::makbuz_verileri() const
     d.firmaadi = lbl_firmaadi->text();
     d.adisoyadi = lbl_adisoyadi->text();
     d.telefon = musteri_.telefon1;
-    d.bakiye = musteri_.bakiye;
+    d.bakiye = bakiye_kaynagi_ ? bakiye_kaynagi_() : musteri_.bakiye;
     d.tutar = txt_toplamtutar->text();
     d.aciklama = txt_aciklama->text();
     return d;
@@ -461,6 +462,11 @@ void frm_islem::makbuz_tiklandi()
     // Printed or closed, the preview gives the focus back here.
     goster(p, this);
     p->veri_yaz(makbuz_verileri());
+    // Its amounts, date and balance follow a change of the regional formats
+    // as the window's own do.
+    disconnect(onizleme_baglantisi_);
+    onizleme_baglantisi_ = connect(bolgesel_izleyici::ornek(), &bolgesel_izleyici::degisti, p,
+                                   [this, p] { p->veri_yaz(makbuz_verileri()); });
 }
 
 bool frm_islem::focusNextPrevChild(bool next)

@@ -6,6 +6,9 @@
 #include "common/ui/pencere.h"
 
 #include <QList>
+#include <QMetaObject>
+
+#include <functional>
 
 struct acilan_hareket;
 struct makbuz_degerleri;
@@ -53,8 +56,11 @@ public:
     // the header lines, the hidden customer number, and the telephone and
     // balance that a receipt prints.
     void musteri_ayarla(const secili_musteri& m);
-    // The balance as the opener shows it after a save (the receipt prints it).
-    void bakiye_ayarla(const QString& bakiye);
+    // Where the receipt takes the customer's balance from: the opener's
+    // balance as it shows it at the moment of "Makbuz" (after a save, the
+    // new one; after a change of the regional formats, in the new format).
+    // Without it, the balance handed over with the customer.
+    void bakiye_kaynagi_ayarla(std::function<QString()> kaynak);
     // A new movement: the current date and time, the focus in the first amount.
     void yeni_islem();
     // Fills the window with a stored movement (its own customer number
@@ -74,7 +80,7 @@ Q_SIGNALS:
     // payment or collection, offers its receipt) once they have run.
     //
     // The movement was stored for this customer: the opener shows the new
-    // balance (bakiye_ayarla) and lists the movements again.
+    // balance and lists the movements again.
     void kaydedildi(qint64 musterino);
     // The opened movement was deleted: the opener reloads its customer.
     void silindi();
@@ -105,4 +111,7 @@ private:
     islem_turu tur_;
     bool tamam_ = false;
     secili_musteri musteri_;
+    std::function<QString()> bakiye_kaynagi_;
+    // The open preview, filled again when the regional formats change.
+    QMetaObject::Connection onizleme_baglantisi_;
 };

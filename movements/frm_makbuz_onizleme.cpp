@@ -102,6 +102,10 @@ void frm_makbuz_onizleme::veri_yaz(const makbuz_degerleri& d)
     Picture1->icerik_ayarla(icerik);
     for (QPushButton* b : {button_yazdir, ZemkoXPButton1, ZemkoXPButton2})
         b->setEnabled(true);
+    // Shown before it was filled, the window itself held the focus: the
+    // first copy button takes it now.
+    if (hasFocus())
+        odagi_al();
 }
 
 bool frm_makbuz_onizleme::yazdir(int nusha)

@@ -146,7 +146,7 @@ QLayout* frm_hesap_durum::ust_satiri_kur()
     cm_odemegunu->setObjectName(QStringLiteral("cm_odemegunu"));
     cm_odemegunu->setEditable(false);
     cm_odemegunu->setMinimumWidth(130);
-    button_raporla = new QPushButton(QStringLiteral("Raporla"), kriter);
+    button_raporla = new QPushButton(QStringLiteral("&Raporla"), kriter);
     button_raporla->setObjectName(QStringLiteral("button_raporla"));
     button_raporla->setMinimumWidth(88);
     kriter_y->addWidget(Label2);

@@ -116,7 +116,7 @@ QWidget* frm_musteri_hareket_raporu::kriter_bolumu_kur()
     cm_odemesekli = liste(kriter, QStringLiteral("cm_odemesekli"));
     Check8 = kutu(kriter, QStringLiteral("Check8"), QStringLiteral("Sıralama"));
     cm_siralama = liste(kriter, QStringLiteral("cm_siralama"));
-    button_raporla = dugme(kriter, QStringLiteral("button_raporla"), QStringLiteral("Raporla"));
+    button_raporla = dugme(kriter, QStringLiteral("button_raporla"), QStringLiteral("&Raporla"));
 
     iz->addWidget(Check1, 0, 0);
     iz->addLayout(tarih_satiri, 0, 1);

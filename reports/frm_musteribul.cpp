@@ -123,14 +123,20 @@ void frm_musteribul::musteri_sec()
         e->txt_musterikodu->setText(metin("musterikodu"));
         e->txt_firmaadi->setText(metin("firmaadi"));
         e->txt_adisoyadi->setText(metin("adisoyadi"));
+        secildi_ = true;
     }
     kapat();
 }
 
 void frm_musteribul::kapanirken()
 {
-    if (lbl_form->text() == QLatin1String("1") && frm_musteriekstresi::yuklu())
-        frm_musteriekstresi::ornek()->setEnabled(true);
+    if (lbl_form->text() != QLatin1String("1") || !frm_musteriekstresi::yuklu())
+        return;
+    frm_musteriekstresi* e = frm_musteriekstresi::ornek();
+    e->setEnabled(true);
+    // With its customer chosen, the statement's next step is "Raporla".
+    if (secildi_)
+        e->button_raporla->setFocus(Qt::OtherFocusReason);
 }
 
 bool frm_musteribul::eventFilter(QObject* o, QEvent* e)

@@ -41,4 +41,5 @@ protected:
 private:
     frm_musteribul();
     void listeyi_ac(const struct kayit_kaynagi& kaynak);
+    bool secildi_ = false; // a customer went to the statement
 };

@@ -197,7 +197,7 @@ QWidget* frm_musteriekstresi::kriter_bolumu_kur()
     kg->setColumnMinimumWidth(2, 14);
     kg->setColumnStretch(1, 1);
     kg->setColumnStretch(4, 1);
-    button_raporla = new QPushButton(QStringLiteral("Raporla"), kriter);
+    button_raporla = new QPushButton(QStringLiteral("&Raporla"), kriter);
     button_raporla->setObjectName(QStringLiteral("button_raporla"));
     button_raporla->setMinimumSize(110, 30);
     button_raporla->setEnabled(false);

@@ -222,9 +222,10 @@ cikti_dugmeleri rapor_penceresi::cikti_paneli_kur(cikti_dizilisi d, const QStrin
         b->setObjectName(adlar.value(i));
         return b;
     };
-    c.word = dugme(1, QStringLiteral("Ms Word"));
-    c.excel = dugme(2, QStringLiteral("Ms Excel"));
-    c.yazdir = dugme(3, QStringLiteral("Yazdır"));
+    // The same keys in every report window.
+    c.word = dugme(1, QStringLiteral("Ms &Word"));
+    c.excel = dugme(2, QStringLiteral("Ms E&xcel"));
+    c.yazdir = dugme(3, QStringLiteral("&Yazdır"));
     const QList<QPushButton*> dugmeler = {c.word, c.excel, c.yazdir};
     switch (d) {
     case cikti_dizilisi::cerceve_tek_satir: {

@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMenu>
@@ -124,7 +126,7 @@ frm_anamenu::frm_anamenu()
     menuleri_kur();
     // Nothing is offered before the password gate decides (from the first frame on).
     menuleri_etkinlestir(false);
-    resize(1280, 860);
+    ekrana_sigdir();
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -140,6 +142,35 @@ frm_anamenu::frm_anamenu()
         Timer2->stop();
         pencere_ac(QStringLiteral("frm_prgpanel_goster"));
     });
+}
+
+void frm_anamenu::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    // Where nothing maximised it (no window manager, some remote sessions),
+    // its frame, known once it is shown, counts too.
+    if (!e->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (size() == normal_boyut_)
+                ekrana_sigdir();
+        });
+}
+
+void frm_anamenu::ekrana_sigdir()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QScreen* ekran = screen();
+    if (!ekran)
+        return;
+    const QRect alan = ekran->availableGeometry();
+    const QSize cerceve = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    normal_boyut_ = QSize(1280, 860).boundedTo(alan.size() - cerceve);
+    resize(normal_boyut_);
+    // Nothing of it lies off the screen either.
+    if (isVisible() && !alan.contains(frameGeometry()))
+        move(std::max(alan.left(), std::min(x(), alan.right() + 1 - frameGeometry().width())),
+             std::max(alan.top(), std::min(y(), alan.bottom() + 1 - frameGeometry().height())));
 }
 
 frm_anamenu::~frm_anamenu()

@@ -50,7 +50,14 @@ public:
     void geri_yukleme_baslat();
     void guncelleme_baslat();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // The normal size: 1280 x 860, never larger than the available area of
+    // the screen the window opens on, frame included once it is known.
+    void ekrana_sigdir();
+    QSize normal_boyut_; // as ekrana_sigdir set it
     frm_anamenu();
     void menuleri_kur();
     void menuleri_etkinlestir(bool etkin);

@@ -140,8 +140,12 @@ void frm_yedekleme::yedekle()
     // The progress frame covers the inputs, and the keyboard must not reach
     // them under it either: no second run, no other folder meanwhile. Every
     // run ends with the window closed.
-    if (frame_yedekle->baslat())
+    if (frame_yedekle->baslat()) {
         Frame1->setEnabled(false);
+        // No control is left to hold the focus: the window does, so that Esc
+        // still cancels as the close button does.
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frm_yedekleme::kopyala()

@@ -199,6 +199,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("metin");
         const qint64 mb = 1024 * 1024;
         QTest::newRow("boş") << qint64(0) << "" << "0 MB";
+        QTest::newRow("küçük: bayt") << qint64(19) << "" << "19 bayt";
+        QTest::newRow("yüzde birin altı: bayt") << qint64(5242) << "" << "5242 bayt";
+        QTest::newRow("yüzde bire yuvarlanan") << qint64(5243) << "" << "0,01 MB";
         QTest::newRow("tam") << 3 * mb << "" << "3 MB";
         QTest::newRow("iki basamak") << qint64(2464154) << "" << "2,35 MB";
         QTest::newRow("sondaki sıfır") << mb + mb / 2 << "" << "1,5 MB";

@@ -40,6 +40,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -579,6 +580,22 @@ private Q_SLOTS:
         test_ortami o(false);
         frm_anamenu* ana = frm_anamenu::ornek();
         QCOMPARE(ana->windowIcon().pixmap(32).toImage(), simge.pixmap(32).toImage());
+        delete ana;
+    }
+
+    // The main window's normal size (where nothing maximises it) is never
+    // larger than the available area of its screen: 1280 x 860 where there is
+    // room, less on a small screen (the test's screen is smaller).
+    void ana_pencere_ekrana_sigar()
+    {
+        test_ortami o(false);
+        frm_anamenu* ana = frm_anamenu::ornek();
+        const QRect alan = ana->screen()->availableGeometry();
+        QVERIFY(alan.width() < 1280 || alan.height() < 860);
+        QCOMPARE(ana->size(), QSize(1280, 860).boundedTo(alan.size()));
+        ana->show();
+        // Its frame counts too once it is shown.
+        QVERIFY(bekle([&] { return alan.contains(ana->frameGeometry()); }));
         delete ana;
     }
 

@@ -8,6 +8,7 @@
 #include "movements/frm_islem.h"
 #include "movements/frm_makbuz_onizleme.h"
 #include "movements/makbuz_blogu.h"
+#include "common/bolgesel.h"
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/veritabani.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -518,6 +520,34 @@ private Q_SLOTS:
         QVERIFY(frm_makbuz_onizleme::yuklu(islem_turu::tahsilat));
         QVERIFY(!frm_makbuz_onizleme::yuklu(islem_turu::odeme));
         QVERIFY(!kapali(islem_turu::tahsilat)); // the entry window stays open
+    }
+
+    // A change of the regional formats while the window is in TAMAM: the
+    // receipt's balance follows it as the panel's and the amount do, in a
+    // preview made afterwards and in one that is open.
+    void makbuz_bolgesel_degisince()
+    {
+        ortam t;
+        frm_islem* w = t.ac(islem_turu::tahsilat);
+        w->txt_toplamtutar->setText(QStringLiteral("1.485,00"));
+        w->ZemkoXPButton1->click();
+        QVERIFY(w->tamam_durumunda());
+        w->button_yazdir->click();
+        frm_makbuz_onizleme* p = frm_makbuz_onizleme::frm_tahsilat_onizleme();
+        QCOMPARE(p->Picture1->icerik().lbl_bakiye, QStringLiteral("1.485,00 (A)"));
+        {
+            QSettings ayar(bolgesel_dosya_yolu(), QSettings::IniFormat);
+            ayar.setValue(QLatin1String(bolgesel_anahtar_ondalik), QStringLiteral("."));
+            ayar.setValue(QLatin1String(bolgesel_anahtar_binlik), QStringLiteral(","));
+        }
+        bolgesel_yeniden_oku();
+        Q_EMIT bolgesel_izleyici::ornek()->degisti();
+        QCOMPARE(t.bakiye(), QStringLiteral("1,485.00 (A)"));
+        QCOMPARE(p->Picture1->icerik().lbl_bakiye, QStringLiteral("1,485.00 (A)"));
+        QCOMPARE(p->Picture1->icerik().lbl_tutar, QStringLiteral("1,485.00 TL"));
+        p->kapat();
+        QCOMPARE(w->makbuz_verileri().bakiye, QStringLiteral("1,485.00 (A)"));
+        QCOMPARE(w->makbuz_verileri().tutar, QStringLiteral("1,485.00"));
     }
 };
 

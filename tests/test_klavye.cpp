@@ -25,6 +25,7 @@
 #include "shell/frm_programsifrele.h"
 #include "shell/frm_sifregiris.h"
 #include "shell/frm_yedekleme.h"
+#include "shell/core/kripto.h"
 #include "support/test_ortami.h"
 #include "tools/restore/frm_geriyukleme.h"
 
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -41,6 +43,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -164,9 +167,13 @@ acilan pencere_hazirla(const QString& tur, test_ortami& o)
         g->txt_sifre->setText(QStringLiteral("abc"));
         return {g, nullptr};
     }
-    if (tur == QStringLiteral("yedekleme")) {
+    if (tur.startsWith(QStringLiteral("yedekleme"))) {
         pencere_ac(QStringLiteral("frm_yedekleme"));
-        return {frm_yedekleme::ornek(), frm_yedekleme::ornek()->ZemkoXPButton3};
+        frm_yedekleme* y = frm_yedekleme::ornek();
+        // The bar runs: closing now writes no file.
+        if (tur.endsWith(QStringLiteral("ilerlerken")))
+            QTest::mouseClick(y->ZemkoXPButton5, Qt::LeftButton);
+        return {y, y->ZemkoXPButton3};
     }
     if (tur == QStringLiteral("klasöre gözat")) {
         pencere_ac(QStringLiteral("frm_yedekleme"));
@@ -217,6 +224,61 @@ QWidget* odaktaki(alt_pencere* p)
     return p;
 }
 
+// A box that a message sends the focus back into: the window's button whose
+// click leads to the message, the box, and what the box shows while it has
+// the focus.
+struct mesajli_kutu {
+    QAbstractButton* dugme = nullptr;
+    QLineEdit* kutu = nullptr;
+    QString odaktaki_metin;
+    bool secer = true; // the box selects its text on getting the focus
+};
+
+mesajli_kutu mesajli_kutu_hazirla(const QString& tur, test_ortami& o)
+{
+    if (tur.startsWith(QStringLiteral("ÖDEME")) || tur.startsWith(QStringLiteral("ALIŞ"))) {
+        frm_prgpanel* p = panel_ac(o);
+        const bool alis = tur.startsWith(QStringLiteral("ALIŞ"));
+        (alis ? p->kart->button_islem_alis : p->kart->button_islem_odeme)->click();
+        frm_islem* w = alis ? frm_islem::frm_alis() : frm_islem::frm_odeme();
+        if (tur.endsWith(QStringLiteral("1.234,56"))) {
+            // Typed as a number, left, then refused for the paid amount.
+            w->txt_toplamtutar->setFocus();
+            w->txt_toplamtutar->setText(QStringLiteral("1234,56"));
+            w->txt_odedigitutar->setFocus();
+            w->txt_odedigitutar->setText(QStringLiteral("1,2,3"));
+            return {w->ZemkoXPButton1, w->txt_odedigitutar, QStringLiteral("1,2,3")};
+        }
+        return {w->ZemkoXPButton1, w->txt_toplamtutar, QStringLiteral("0")};
+    }
+    if (tur == QStringLiteral("kart")) {
+        frm_prgpanel* p = panel_ac(o);
+        p->kart->button_yeni->click();
+        return {p->kart->button_kaydet, p->kart->txt_bilgi[2], QString()};
+    }
+    if (tur == QStringLiteral("program şifreleme")) {
+        pencere_ac(QStringLiteral("frm_programsifrele"));
+        frm_programsifrele* s = frm_programsifrele::ornek();
+        s->Check1->setChecked(true);
+        s->txt_sifre->setText(QStringLiteral("ab"));
+        s->txt_sifretekrar->setText(QStringLiteral("ab"));
+        return {s->ZemkoXPButton1, s->txt_sifre, QStringLiteral("ab")};
+    }
+    if (tur == QStringLiteral("şifre girişi")) {
+        o.sql(QStringLiteral("insert into sifreleme (sifresor, sifre) values (1, ?)"), {kripto_sifrele("gizli")});
+        pencere_ac(QStringLiteral("frm_sifregiris"));
+        frm_sifregiris* g = frm_sifregiris::ornek();
+        g->txt_sifre->setText(QStringLiteral("yanlis"));
+        return {g->ZemkoXPButton3, g->txt_sifre, QStringLiteral("yanlis")};
+    }
+    // The delete confirmation's security code.
+    panel_ac(o)->kart->button_sil->click();
+    frm_musterisil* s = frm_musterisil::ornek();
+    s->txt_guvenlikkodu->setText(QStringLiteral("12"));
+    // It only turns yellow: the code typed stays as it is.
+    return {s->ZemkoXPButton1, s->txt_guvenlikkodu, QStringLiteral("12"), false};
+}
+
 } // namespace
 
 class test_klavye : public QObject {
@@ -238,7 +300,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         for (const char* t : {"panel", "sıralama paneli", "ALIŞ", "TAHSİLAT, TAMAM", "makbuz", "hareket bul",
                               "silme onayı", "silme onayı, bekliyor", "şirket bilgileri", "program şifreleme",
-                              "şifre girişi", "yedekleme", "klasöre gözat", "program hakkında", "müşteri bul",
+                              "şifre girişi", "yedekleme", "yedekleme, çubuk ilerlerken", "klasöre gözat", "program hakkında", "müşteri bul",
                               "üst panel", "frm_musteriekstresi", "frm_musteri_hareket_raporu", "frm_musteridurumlari",
                               "frm_borclular", "frm_alacaklilar"})
             QTest::newRow(t) << QString::fromUtf8(t);
@@ -259,7 +321,12 @@ private Q_SLOTS:
                 if (a.kapat)
                     a.kapat->click();
             } else {
-                QTest::keyClick(odaktaki(a.pencere), Qt::Key_Escape);
+                // Where the keyboard is: in the window (on itself where none
+                // of its controls takes the focus), never on its frame.
+                QWidget* odak = QApplication::focusWidget();
+                QVERIFY2(odak && (odak == a.pencere || a.pencere->isAncestorOf(odak)),
+                         odak ? qPrintable(odak->objectName()) : "odak yok");
+                QTest::keyClick(odak, Qt::Key_Escape);
             }
             QApplication::processEvents();
             (esc ? esc_ile : dugmeyle) = durum(o);
@@ -415,6 +482,86 @@ private Q_SLOTS:
         o.pencereleri_kapat();
     }
 
+    // A button has the same access key in every report window.
+    void rapor_pencerelerinde_ayni_tuslar()
+    {
+        QHash<QString, QString> tuslar; // caption as it reads -> its key
+        for (const char* ad : {"frm_musteriekstresi", "frm_musteri_hareket_raporu", "frm_musteridurumlari",
+                               "frm_borclular", "frm_alacaklilar"}) {
+            test_ortami o;
+            pencere_ac(QString::fromLatin1(ad));
+            alt_pencere* p = yuklu_pencere(QString::fromLatin1(ad));
+            QVERIFY(p);
+            for (QPushButton* d : p->findChildren<QPushButton*>()) {
+                const QString metin = gorunen_metin(d->text());
+                const QString harf = erisim_harfi(d->text());
+                QVERIFY2(tuslar.value(metin, harf) == harf, qPrintable(QString::fromLatin1(ad) + u' ' + metin));
+                tuslar.insert(metin, harf);
+            }
+            o.pencereleri_kapat();
+        }
+        QCOMPARE(tuslar.value(QStringLiteral("Ms Word")), QStringLiteral("W"));
+        QCOMPARE(tuslar.value(QStringLiteral("Ms Excel")), QStringLiteral("X"));
+        QCOMPARE(tuslar.value(QStringLiteral("Yazdır")), QStringLiteral("Y"));
+        QCOMPARE(tuslar.value(QStringLiteral("Raporla")), QStringLiteral("R"));
+    }
+
+    // A customer picked in the finder with Enter: the statement has the
+    // focus on "Raporla", its next step.
+    void bulucudan_sonra_raporla()
+    {
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        o.musteri_ekle(QStringLiteral("M00012"), QStringLiteral("AYŞE YILMAZ"));
+        pencere_ac(QStringLiteral("frm_musteriekstresi"));
+        frm_musteriekstresi* e = frm_musteriekstresi::ornek();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(bekle([] { return frm_musteribul::yuklu(); }));
+        frm_musteribul* b = frm_musteribul::ornek();
+        QVERIFY(bekle([b] { return b->txt_aranan->hasFocus(); }));
+        QTest::keyClicks(b->txt_aranan, QStringLiteral("AY"));
+        QTest::keyClick(b->txt_aranan, Qt::Key_Return);
+        QVERIFY(kuyruk_islensin());
+        QVERIFY(!frm_musteribul::yuklu());
+        QCOMPARE(e->txt_musterikodu->text(), QStringLiteral("M00012"));
+        QCOMPARE(QApplication::focusWidget(), e->button_raporla);
+    }
+
+    // The entry window's date box entered by the keyboard starts at the day:
+    // a date typed in fills the date and leaves the time as it was.
+    void tarih_kutusu_gunden_baslar_data()
+    {
+        QTest::addColumn<QString>("giris");
+        QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab");
+        QTest::newRow("Tab") << QStringLiteral("Tab");
+        QTest::newRow("Ctrl+A") << QStringLiteral("Ctrl+A");
+    }
+    void tarih_kutusu_gunden_baslar()
+    {
+        QFETCH(QString, giris);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        panel_ac(o)->kart->button_islem_alis->click();
+        frm_islem* w = frm_islem::frm_alis();
+        w->DTPicker1->setDateTime(QDateTime(QDate(2026, 6, 10), QTime(4, 54)));
+        if (giris == QStringLiteral("Shift+Tab")) {
+            w->txt_belgeno->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->txt_belgeno, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (giris == QStringLiteral("Tab")) {
+            w->ZemkoXPButton1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->ZemkoXPButton1, Qt::Key_Tab);
+        } else {
+            w->DTPicker1->setFocus(Qt::MouseFocusReason);
+            w->DTPicker1->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClick(w->DTPicker1, Qt::Key_A, Qt::ControlModifier);
+        }
+        QVERIFY(kuyruk_islensin());
+        QCOMPARE(QApplication::focusWidget(), w->DTPicker1);
+        QCOMPARE(w->DTPicker1->currentSection(), QDateTimeEdit::DaySection);
+        QTest::keyClicks(w->DTPicker1, QStringLiteral("15032025"));
+        QCOMPARE(w->DTPicker1->dateTime(), QDateTime(QDate(2025, 3, 15), QTime(4, 54)));
+    }
+
     // Alt+A in the panel's search box opens the "Ayarlar" menu and types
     // nothing; Alt with a letter that is nobody's access key types nothing
     // either, neither into a box nor into a grid's search.
@@ -491,6 +638,50 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), p->kart->button_yeni);
     }
 
+    // Where a message sends the focus back into a box, the box gets what Tab
+    // or a click gives it: the focus colour, its whole text selected (where
+    // it selects), an amount as a plain number. The message is a real box, answered with
+    // Enter as the user does: it takes the activation while it is shown.
+    void odak_mesajdan_sonra_data()
+    {
+        QTest::addColumn<QString>("tur");
+        for (const char* t : {"ÖDEME, 0,00", "ALIŞ, 0,00", "ALIŞ, ödenen 1,2,3 ve 1.234,56", "kart",
+                              "program şifreleme", "şifre girişi", "güvenlik kodu"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void odak_mesajdan_sonra()
+    {
+        QFETCH(QString, tur);
+        test_ortami o;
+        QApplication::setActiveWindow(o.mdi());
+        const mesajli_kutu m = mesajli_kutu_hazirla(tur, o);
+        QVERIFY(m.dugme && m.kutu && m.dugme->isVisible());
+        QVERIFY(kuyruk_islensin());
+        mesaj_yanitlayici_ayarla({});
+        QString gosterilen;
+        QTimer yanitla;
+        yanitla.setInterval(5);
+        QObject::connect(&yanitla, &QTimer::timeout, [&] {
+            auto* k = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!k || !k->isVisible() || QApplication::activeWindow() != k)
+                return;
+            gosterilen = k->text();
+            yanitla.stop();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : k, Qt::Key_Return);
+        });
+        yanitla.start();
+        QTest::mouseClick(m.dugme, Qt::LeftButton);
+        QVERIFY(!gosterilen.isEmpty());
+        QVERIFY(kuyruk_islensin());
+        QCOMPARE(QApplication::focusWidget(), m.kutu);
+        QCOMPARE(m.kutu->property("arka_plan").value<QColor>(), renk::odak_zemini);
+        QCOMPARE(m.kutu->text(), m.odaktaki_metin);
+        QCOMPARE(m.kutu->selectedText(), m.secer ? m.odaktaki_metin : QString());
+        // What is typed now replaces the whole text (or follows it).
+        QTest::keyClicks(m.kutu, QStringLiteral("5"));
+        QCOMPARE(m.kutu->text(), m.secer ? QStringLiteral("5") : m.odaktaki_metin + u'5');
+    }
+
     // Pirvaska's confirmation opens with the focus on "Hayır": Enter there
     // keeps the data and gives the focus back to "Geri Yükle"; "Evet" is
     // one Shift+Tab away.
@@ -525,14 +716,59 @@ private Q_SLOTS:
         goruntu_kaydet(&w, QStringLiteral("geri_yukleme_hayir_odakta"));
     }
 
-    // After "3 Nüsha Yazdır" the entry window, in its TAMAM state, has the
-    // focus again: Tab moves on inside it and Esc closes it. The same after
-    // the preview's close button.
+    // Pirvaska: each button has an access key of its own, and a restore can
+    // be asked for and confirmed with them; Esc does what the title bar's
+    // close box does: before the fifth tick it restores nothing and starts
+    // the main program once.
+    void geri_yukleme_klavyeyle()
+    {
+        test_ortami o;
+        QStringList baslatilan;
+        ana_program_baslaticisi_ayarla([&](const QString& p) { baslatilan << p; });
+        const QString yedek = o.klasor() + QStringLiteral("/Tarsolin_01_01_2026.ydk");
+        QVERIFY(QFile::copy(o.vt_yolu(), yedek));
+        o.musteri_ekle(QStringLiteral("M00009"), QStringLiteral("SON"));
+        const qint64 musteriler = o.deger(QStringLiteral("select count(*) from musterikart")).toLongLong();
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+        {
+            frm_geriyukleme w(yollar);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            QString harfler;
+            for (QPushButton* d : w.findChildren<QPushButton*>()) {
+                const QString h = erisim_harfi(d->text());
+                QVERIFY2(!h.isEmpty() && !harfler.contains(h), qPrintable(d->text()));
+                harfler += h;
+            }
+            w.txt_konum->setText(yedek);
+            const auto bas = [&](QAbstractButton* d) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(erisim_harfi(d->text())[0].unicode()),
+                                Qt::AltModifier);
+            };
+            bas(w.ZemkoXPButton5);
+            QVERIFY(bekle([&] { return w.Frame2->isVisible(); }));
+            bas(w.ZemkoXPButton7);
+            QVERIFY(bekle([&] { return w.Timer1->isActive(); }));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!w.isVisible());
+            QVERIFY(!w.Timer1->isActive());
+            QVERIFY(kuyruk_islensin());
+            QCOMPARE(baslatilan, QStringList{yollar.ana_program});
+        }
+        QCOMPARE(o.deger(QStringLiteral("select count(*) from musterikart")).toLongLong(), musteriler);
+        QVERIFY(o.mesajlar.isEmpty());
+        ana_program_baslaticisi_ayarla({});
+    }
+
+    // "Makbuz" (Alt+B) opens the preview with the focus on it. After "3 Nüsha
+    // Yazdır" (Alt+3) the entry window, in its TAMAM state, has the focus
+    // again: Tab moves on inside it and Esc closes it. The same after Esc in
+    // the preview.
     void makbuz_sonrasi_odak_data()
     {
         QTest::addColumn<bool>("yazdir");
-        QTest::newRow("3 Nüsha Yazdır") << true;
-        QTest::newRow("kapatma düğmesi") << false;
+        QTest::newRow("Alt+3") << true;
+        QTest::newRow("Esc") << false;
     }
     void makbuz_sonrasi_odak()
     {
@@ -542,13 +778,20 @@ private Q_SLOTS:
         makbuz_pdf_hedefi_ayarla(o.klasor() + QStringLiteral("/makbuz.pdf"));
         frm_islem* w = tahsilat_tamam(o);
         QVERIFY(w->tamam_durumunda());
-        w->button_yazdir->click();
+        // (An access key presses its button a moment later, as a click looks.)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QVERIFY(bekle([] { return frm_makbuz_onizleme::yuklu(islem_turu::tahsilat); }));
         frm_makbuz_onizleme* m = frm_makbuz_onizleme::frm_tahsilat_onizleme();
         QVERIFY(m->isVisible());
-        QVERIFY(bekle([m] { return m->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == nullptr; }));
-        (yazdir ? static_cast<QAbstractButton*>(m->ZemkoXPButton2) : m->ZemkoXPButton3)->click();
+        // The preview has the focus at once, on its first copy button, and
+        // its keys work: Alt+3, Esc.
+        QCOMPARE(QApplication::focusWidget(), m->button_yazdir);
+        if (yazdir)
+            QTest::keyClick(m->button_yazdir, Qt::Key_3, Qt::AltModifier);
+        else
+            QTest::keyClick(m->button_yazdir, Qt::Key_Escape);
+        QVERIFY(bekle([] { return !frm_makbuz_onizleme::yuklu(islem_turu::tahsilat); }));
         QApplication::processEvents();
-        QVERIFY(!frm_makbuz_onizleme::yuklu(islem_turu::tahsilat));
         QCOMPARE(QFileInfo::exists(o.klasor() + QStringLiteral("/makbuz.pdf")), yazdir);
         QCOMPARE(o.mdi()->activeSubWindow(), w->cerceve());
         QWidget* odak = QApplication::focusWidget();

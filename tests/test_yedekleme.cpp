@@ -164,6 +164,18 @@ private Q_SLOTS:
         QVERIFY(!f->frame_yedekle->isVisible());
         goruntu_kaydet(f->window(), QStringLiteral("frm_yedekleme"));
 
+        // The lines of text that the progress frame shows when a message
+        // comes: none, the request to wait is gone by then.
+        QStringList bekleme_yazilari;
+        mesaj_yanitlayici_ayarla([&](const mesaj_kaydi& mesaj) {
+            o.mesajlar << mesaj;
+            if (frm_yedekleme::yuklu())
+                for (QLabel* l : frm_yedekleme::ornek()->frame_yedekle->findChildren<QLabel*>())
+                    if (l->isVisible())
+                        bekleme_yazilari << l->text();
+            return QMessageBox::Ok;
+        });
+
         // Four ticks, then the copy's own progress up to 100.
         QList<int> ilerleme;
         QVERIFY(yedekle(f, &ilerleme));
@@ -198,6 +210,7 @@ private Q_SLOTS:
         QCOMPARE(satir_sayilari(dosya), qMakePair(1, 2));
         QCOMPARE(acilan.adresler.size(), 1);
         QCOMPARE(QDir(klasor).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(bekleme_yazilari, QStringList());
 
         // The next day proposes a new folder.
         saat_sabitle(QDateTime(gun.addDays(1), QTime(9, 0)));

@@ -65,6 +65,9 @@ protected:
         case QEvent::ReadOnlyChange:
             salt_okunur(o);
             break;
+        case QEvent::Hide:
+            diyalog_kapandi(o);
+            break;
         default:
             break;
         }
@@ -100,6 +103,27 @@ private:
         return qobject_cast<QLineEdit*>(o) || qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QComboBox*>(o)
                || qobject_cast<QAbstractItemView*>(o) || qobject_cast<QPlainTextEdit*>(o)
                || qobject_cast<QTextEdit*>(o);
+    }
+
+    // A dialog that closes (a message, a file or a print dialog) gives the
+    // activation back at once to the window it was opened over. A window
+    // manager does that later, and without one nobody does: the box that the
+    // caller then puts the focus into would get no focus event, and so none
+    // of its focus behaviour (colour, selection, an amount as a plain
+    // number), and typing would go into it unseen at the old caret.
+    static void diyalog_kapandi(QObject* o)
+    {
+        auto* d = qobject_cast<QDialog*>(o);
+        if (!d || !d->isWindow() || !d->isModal() || !d->parentWidget())
+            return;
+        QWidget* etkin = QApplication::activeWindow();
+        if (etkin && etkin != d)
+            return;
+        QWidget* ust = d->parentWidget()->window();
+        if (!ust->isVisible() || ust == d)
+            return;
+        QApplication::setActiveWindow(ust);
+        ust->activateWindow();
     }
 
     // A box that can't be typed into (read-only) is passed over by Tab and

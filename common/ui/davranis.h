@@ -10,6 +10,9 @@
 // - a text box drops, as they are typed or pasted, the characters no text
 //   may hold (gecersiz_karakterleri_at): half of a cut-off emoji would
 //   otherwise swallow the next character;
+// - a message box or another dialog that closes gives the activation back at
+//   once to the window it was opened over, so that the box the caller puts
+//   the focus into gets its focus behaviour (with a window manager or none);
 // - file dialogs are Qt's own, never the desktop's, and show sizes and dates
 //   in Turkish and in the regional formats.
 class QApplication;

@@ -25,6 +25,7 @@ ilerleme_cercevesi::ilerleme_cercevesi(const QString& ad, const QStringList& sat
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 11pt;").arg(renk::ilerleme_yazisi.name()));
         y->addWidget(l);
+        satirlar_ << l;
     }
     y->addSpacing(10);
     ProgressBar1 = new QProgressBar(this);
@@ -47,6 +48,8 @@ bool ilerleme_cercevesi::baslat()
         return false;
     suruyor_ = true;
     ProgressBar1->setValue(0);
+    for (QLabel* l : satirlar_)
+        l->show();
     show();
     raise();
     Timer1->start();
@@ -69,6 +72,9 @@ void ilerleme_cercevesi::bitir()
 {
     Timer1->stop();
     ProgressBar1->setValue(100);
+    // No "please wait" under the message that tells how it went.
+    for (QLabel* l : satirlar_)
+        l->hide();
     suruyor_ = false;
 }
 

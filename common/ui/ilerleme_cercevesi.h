@@ -26,7 +26,8 @@ public:
     bool baslat();
     // The work's own progress, 0 to 100.
     void is_ilerledi(int yuzde);
-    // The work has ended: the bar stands at 100.
+    // The work has ended: the bar stands at 100 and the lines of text (the
+    // request to wait) are gone.
     void bitir();
     // Ticking, or working after the fifth tick.
     bool suruyor() const { return suruyor_; }
@@ -38,6 +39,7 @@ Q_SIGNALS:
 
 private:
     void tik();
+    QList<QLabel*> satirlar_;
     bool suruyor_ = false;
 };
 

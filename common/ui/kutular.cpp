@@ -127,6 +127,40 @@ private:
     QString yazilan_;
 };
 
+class tarih_suzgeci : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* kutu = static_cast<QDateTimeEdit*>(o);
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason neden = static_cast<QFocusEvent*>(e)->reason();
+            // After the box's own choice (the last section for Shift+Tab).
+            if (neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason) {
+                QPointer<QDateTimeEdit> kp(kutu);
+                QTimer::singleShot(0, kutu, [kp] {
+                    if (kp && kp->hasFocus())
+                        ilk_bolum(kp);
+                });
+            }
+        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll)) {
+            // The whole text selected takes no typed digit.
+            ilk_bolum(kutu);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void ilk_bolum(QDateTimeEdit* kutu)
+    {
+        if (kutu->sectionCount() > 0)
+            kutu->setSelectedSection(kutu->sectionAt(0));
+    }
+};
+
 class enter_suzgeci : public QObject {
 public:
     enter_suzgeci(QWidget* k, std::function<void()> islem) : QObject(k), islem_(std::move(islem)) {}
@@ -305,9 +339,12 @@ void kriter_kutusu(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* od
     });
 }
 
+void tarih_kutusu(QDateTimeEdit* kutu) { kutu->installEventFilter(new tarih_suzgeci(kutu)); }
+
 QDateEdit* tarih_secici(QWidget* ust, const QString& ad)
 {
     auto* d = new QDateEdit(ust);
+    tarih_kutusu(d);
     d->setObjectName(ad);
     d->setCalendarPopup(true);
     d->setDisplayFormat(bolgesel().kisa_tarih);

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QDateTimeEdit;
 class QComboBox;
 
 // On focus: light yellow and (when `sec`) the whole text selected; on leaving:
@@ -63,6 +64,10 @@ protected:
 // tick (by mouse or keyboard) takes the focus into `odak`.
 void kriter_kutusu(QCheckBox* kutu, const QList<QWidget*>& girdiler, QWidget* odak);
 
+// A date (and time) box entered by the keyboard, with Tab or Shift+Tab,
+// starts at its first section (the day), and Ctrl+A goes there too: a date
+// typed in fills the date, from the day on, never the minutes.
+void tarih_kutusu(QDateTimeEdit* kutu);
 // A date picker (calendar pop-up) showing the regional short date.
 QDateEdit* tarih_secici(QWidget* ust, const QString& ad);
 

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -88,6 +89,7 @@ frm_geriyukleme::frm_geriyukleme(const pirvaska_yollari& yollar, QWidget* ust) :
     onay_cercevesini_kur(yigin);
     ilerleme_cercevesini_kur(yigin);
     baglantilari_kur();
+    erisim_tuslari_ata(this);
     boyutlandir();
     if (QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
@@ -366,6 +368,16 @@ void frm_geriyukleme::bitir()
     bitti_ = true;
     frame_geriyukle->durdur();
     ana_programi_baslat(yollar_);
+}
+
+void frm_geriyukleme::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void frm_geriyukleme::closeEvent(QCloseEvent* e)

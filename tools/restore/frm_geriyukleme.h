@@ -49,6 +49,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Esc does what the title bar's close box does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // The constructor's steps.

@@ -40,6 +40,9 @@ QString boyut_metni(qint64 bayt)
     const qint64 kalan = pay % mb;
     if (2 * kalan > mb || (2 * kalan == mb && yuzde % 2 != 0))
         ++yuzde;
+    // A file too small for a hundredth of a MB is not said to be empty.
+    if (yuzde == 0 && bayt > 0)
+        return QStringLiteral("%1 bayt").arg(bayt);
     QString metin = QString::number(yuzde / 100);
     const qint64 kusur = yuzde % 100;
     if (kusur != 0) {

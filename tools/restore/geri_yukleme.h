@@ -25,7 +25,8 @@ bool baslatma_kodu_dogru_mu(int argc, const char* const argv[]);
 bool yedek_adi_mi(const QString& yol);
 // A file's size in MB: bytes / 1024 / 1024 rounded to two places (a tie
 // goes to the even digit), regional decimal separator, no trailing zeros,
-// then " MB" (2,35 MB, 3 MB).
+// then " MB" (2,35 MB, 3 MB); a file that is not empty but rounds to 0 MB
+// in bytes ("19 bayt").
 QString boyut_metni(qint64 bayt);
 
 enum class geri_yukleme_sonucu {
