@@ -261,8 +261,10 @@ void yarim_islem_birak(const QString& vt, const QString& hedef, int satir)
                        .arg(satir));
         // A small cache makes the engine write changed pages over the old
         // ones in the file before the commit, after saving them in the journal.
-        b.calistir(QStringLiteral("PRAGMA cache_size=8; BEGIN; "
-                                  "UPDATE musterikart SET aciklama = hex(zeroblob(150)), adisoyadi = 'DEĞİŞTİ'"));
+        b.calistir(QStringLiteral("PRAGMA cache_size=8"));
+        if (kanitli_islem_baslat(b.db) != SQLITE_OK)
+            b.hata();
+        b.calistir(QStringLiteral("UPDATE musterikart SET aciklama = hex(zeroblob(150)), adisoyadi = 'DEĞİŞTİ'"));
         QFile::remove(hedef);
         QFile::remove(hedef + QStringLiteral("-journal"));
         const bool kopyalandi = QFile::copy(calisma, hedef)
@@ -410,8 +412,9 @@ const sqlite3_io_methods katman_yontemleri = {
 
 sqlite3_vfs& katman_vfs()
 {
+    // Over the default layer of the process (a test's own, where it has one).
     static sqlite3_vfs v = [] {
-        sqlite3_vfs* alt = sqlite3_vfs_find("unix");
+        sqlite3_vfs* alt = sqlite3_vfs_find(nullptr);
         sqlite3_vfs k = *alt;
         k.szOsFile = int(sizeof(katman_dosyasi)) + alt->szOsFile;
         k.zName = "tarsolin_hata";
@@ -449,7 +452,7 @@ hata_katmani::hata_katmani()
 hata_katmani::~hata_katmani()
 {
     sqlite3_vfs_unregister(&katman_vfs());
-    sqlite3_vfs_register(sqlite3_vfs_find("unix"), 1);
+    sqlite3_vfs_register(static_cast<sqlite3_vfs*>(katman_vfs().pAppData), 1);
     g_katman = nullptr;
 }
 

@@ -87,8 +87,8 @@ qint64 dosyadan_sayi(const QString& vt, const QString& sql);
 bool butun_mu(const QString& vt);
 // The state that a process killed in the middle of a save leaves: `hedef`
 // becomes the database `vt` with `satir` more customers, and a transaction
-// that changes every customer half-written into it, its old pages in
-// `hedef`-journal. Without that journal rolled back the file is damaged.
+// of the program's own beginning (kanitli_islem_baslat) that changes every
+// customer half-written into it, its old pages in `hedef`-journal. Without that journal rolled back the file is damaged.
 // `vt` itself stays as it was.
 void yarim_islem_birak(const QString& vt, const QString& hedef, int satir = 2000);
 
@@ -114,7 +114,7 @@ struct hata_islevi {
 // Registers `islev` (which must outlive the connection's use of it) under `ad`.
 void hata_islevi_kur(const char* ad, hata_islevi* islev);
 
-// A layer over the system's file layer, the default one while it lives (so
+// A layer over the process's default file layer, the default one while it lives (so
 // make it before the connection it is for opens): it fails, once, the next
 // release of the main database file's lock down to the shared lock, which
 // comes right after a commit, or the next write into the main database file,
