@@ -207,41 +207,25 @@ yan_dosya_sonucu denetimden_sonra(const QString& vt, const QString& bas, const k
             bas + QStringLiteral("\n\nVeritabanı ardından baştan sona denetlendi ve bozuk bulundu.\n") + bozukluk_metni(k)};
 }
 
-// A journal that the book's own transaction left: kept aside, rolled back
-// as the engine would, and the book checked in full. Silent when it is
-// sound: a save that a crash cut short is undone, as it never happened.
-yan_dosya_sonucu kendi_gunlugunu_geri_al(const QString& vt, const QString& en_yeni_yedek, QString& klasor,
+// A journal that the book's own transaction left is rolled back as the
+// engine would, without a word: a save that a crash cut short is undone as
+// if it never began. The full check that compares every index with its
+// table (over a large book it takes long) is asked of the start-up, which
+// runs it on a copy while the program is used and records what it finds;
+// only when the request cannot be written does the check run here.
+yan_dosya_sonucu kendi_gunlugunu_geri_al(const QString& vt, const QString& en_yeni_yedek,
                                          const std::function<void(int, int)>& ilerleme)
 {
-    const QString gunluk = vt + QStringLiteral("-journal");
-    const QString vt_adi = QFileInfo(vt).fileName();
-    const auto ret = [](const QString& m) { return yan_dosya_sonucu{yan_dosya_sonucu::tur::ret, m}; };
     QString hata;
-    if (klasor.isEmpty())
-        klasor = kurtarma_klasoru_ac(vt, &hata);
-    const QString sakli_vt = klasor + u'/' + vt_adi;
-    const QString sakli_gunluk = sakli_vt + QStringLiteral("-journal");
-    if (klasor.isEmpty() || !dosya_kopyala(vt, sakli_vt, &hata) || !dosya_kopyala(gunluk, sakli_gunluk, &hata))
-        return ret(QStringLiteral("Veritabanının yanında yarım kalmış bir işlemin günlüğü var. Günlük geri alınmadan "
-                                  "önce veritabanı ve günlük bir kenara kopyalanamadı (%1); hiçbir şey "
-                                  "değiştirilmedi.\nDiskte yer açıp programı yeniden başlatın.")
-                       .arg(hata));
     if (!sicak_gunlugu_geri_al(vt, &hata))
-        return ret(hata + QStringLiteral("\n\nVeritabanının ve günlüğün birer kopyası şu klasörde: %1").arg(klasor));
-    const kitap_denetimi d = kitabi_denetle(vt, ilerleme);
-    if (d.s == kitap_denetimi::sonuc::saglam) {
-        QFile::remove(sakli_vt);
-        QFile::remove(sakli_gunluk);
-        QDir().rmdir(klasor);
-        QDir().rmdir(kurtarma_koku(vt)); // only when nothing else was ever kept there
-        klasor.clear();
+        return {yan_dosya_sonucu::tur::ret, hata};
+    if (tam_denetim_iste(vt, &hata))
         return {};
-    }
-    return denetimden_sonra(vt,
-                            QStringLiteral("Program bir kaydı yarıda kalmışken kapanmıştı; yarım kalan kayıt geri "
-                                           "alındı. Geri almadan önceki veritabanı ve günlüğü (%1, %1-journal) şu "
-                                           "klasörde saklanıyor:\n%2")
-                                .arg(vt_adi, klasor),
+    const kitap_denetimi d = kitabi_denetle(vt, ilerleme);
+    if (d.s == kitap_denetimi::sonuc::saglam)
+        return {};
+    return denetimden_sonra(vt, QStringLiteral("Program bir kaydı yarıda kalmışken kapanmıştı; yarım kalan kayıt geri "
+                                               "alındı."),
                             d, en_yeni_yedek);
 }
 
@@ -386,7 +370,7 @@ yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_ye
     } else if (sicak_gunluk_var_mi(vt)) {
         const gunluk_sahibi sahip = gunlugun_sahibi(vt);
         const yan_dosya_sonucu g = sahip == gunluk_sahibi::kitabin
-            ? kendi_gunlugunu_geri_al(vt, en_yeni_yedek, klasor, ilerleme)
+            ? kendi_gunlugunu_geri_al(vt, en_yeni_yedek, ilerleme)
             : gunlugu_kenara_al(vt, sahip, en_yeni_yedek, klasor, ilerleme);
         if (g.t == yan_dosya_sonucu::tur::ret)
             return g;

@@ -8,12 +8,12 @@
 // - a book that another tool left in WAL mode is checkpointed and returned
 //   to rollback mode;
 // - a hot journal is rolled back only when it is shown to be the book's own
-//   (gunlugun_sahibi), after the book and the journal are kept in the
-//   recovery folder, and the book is then checked in full: silent when it is
-//   sound, as the engine would have done it. Any other journal goes into the
-//   recovery folder unapplied and the book is checked as it lies. Damage that
-//   a check finds is recorded beside the book (bozukluk_kaydi), which then
-//   opens read-only or is built afresh from its tables.
+//   (gunlugun_sahibi), silently, as the engine would; the start-up is then
+//   asked for the full check that compares every index with its table
+//   (tam_denetim_iste). Any other journal goes into the recovery folder
+//   unapplied, and the book is checked in full as it lies before it opens.
+//   Damage that a check finds is recorded beside the book (bozukluk_kaydi),
+//   which then opens read-only or is built afresh from its tables.
 // The recovery folder is "Kurtarma" beside the book's Data folder.
 #include <QString>
 #include <functional>

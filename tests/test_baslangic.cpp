@@ -247,8 +247,9 @@ private Q_SLOTS:
     }
 
     // What lies beside the book at a start: another file's -wal is set aside
-    // unread and told; a book that fails its check with a foreign journal
-    // rolled back and without it ends the start, naming where things are.
+    // unread and told; another book's journal is never applied, and the book
+    // checked as it lies: found damaged, it opens read-only, and the message
+    // names where the journal went.
     void kitabin_yanindakiler()
     {
         test_ortami o(false);
@@ -265,17 +266,25 @@ private Q_SLOTS:
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
         QVERIFY(test_ortami::arka_plan_islerini_bekle());
 
-        son_sayfayi_boz(o.vt_yolu());
+        tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("musterikart"));
         yarim_islem_birak(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), o.klasor() + QStringLiteral("/baska.ksd"));
         QVERIFY(QFile::copy(o.klasor() + QStringLiteral("/baska.ksd-journal"), o.vt_yolu() + QStringLiteral("-journal")));
         const QByteArray bozuk = dosya_ozeti(o.vt_yolu());
-        QVERIFY(!baslat());
+        QVERIFY(baslat());
         QCOMPARE(o.mesajlar.size(), 2);
-        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::kritik);
-        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanı dosyası kullanılamıyor")), qPrintable(o.son_mesaj()));
-        QVERIFY(o.son_mesaj().contains(gunun_yedegi()));
+        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::uyari);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanının yanında başka bir veritabanı dosyasına ait yarım "
+                                                         "bir işlem günlüğü"))
+                     && o.son_mesaj().contains(o.klasor() + QStringLiteral("/Kurtarma/"))
+                     && o.son_mesaj().contains(QStringLiteral("bozuk bulundu"))
+                     && o.son_mesaj().contains(QStringLiteral("salt okunur")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(!QFileInfo::exists(o.vt_yolu() + QStringLiteral("-journal")));
         QCOMPARE(dosya_ozeti(o.vt_yolu()), bozuk);
-        calisan_kopya_kilidi()->birak();
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QVERIFY(veritabani_yazilamiyor());
+        veritabani_kapat();
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
     }
 
     // Damage confined to an index: the day's check finds it, keeps no copy

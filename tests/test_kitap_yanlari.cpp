@@ -283,9 +283,9 @@ private Q_SLOTS:
     // transaction spilled its pages into the book, or in the middle of the
     // commit. Its journal is the book's own (page 1 first, whatever the
     // size), it is rolled back without a word, and the book is exactly the
-    // one before the save. A book whose index disagreed with its table
-    // before the save is still found so: after a rollback the check
-    // compares every index with its table, which the quick check does not.
+    // one before the save. The start's check is then the full one: a book
+    // whose index disagreed with its table before the save is found so,
+    // which the quick check of the pages does not.
     void kendi_yarim_kaydi_data()
     {
         QTest::addColumn<int>("adet");
@@ -335,33 +335,32 @@ private Q_SLOTS:
         }
 
         const yan_dosya_sonucu s = kitap_yanlarini_duzenle(o.vt_yolu(), {});
+        QCOMPARE(s.t, yan_dosya_sonucu::tur::temiz);
         QVERIFY(!sicak_gunluk_var_mi(o.vt_yolu()));
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QVERIFY(kurtarma_klasorleri(o).isEmpty());
+        QCOMPARE(bakiyeler(o.vt_yolu()), bakiye_once);
+        // The start's check of the book is the full one after a rollback.
+        QCOMPARE(tam_denetim_istendi(), an != QLatin1String("gunluk"));
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), adet);
+        const auto denetim = kitap_denetimi_isi(tam_denetim_istendi());
+        denetim->tamamla();
+        const QString bildirim = kopya_sonucu_bildirimi(*denetim);
         if (!dizin_bozuk) {
-            QCOMPARE(s.t, yan_dosya_sonucu::tur::temiz);
-            QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
-            QVERIFY(kurtarma_klasorleri(o).isEmpty());
+            QCOMPARE(bildirim, QString());
             QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
-            QCOMPARE(veritabani_ac(), std::nullopt);
-            QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), adet);
-            veritabani_kapat();
-            QCOMPARE(bakiyeler(o.vt_yolu()), bakiye_once);
             return;
         }
-        // Rolled back, and the index found disagreeing with its table: the
-        // book is to be built afresh from its tables, and the files from
-        // before the rollback are named.
-        QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
-        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        // The index that disagreed with its table before the save: the
+        // quick check of the pages would not have seen it.
+        QVERIFY2(bildirim.startsWith(QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu."))
+                     && bildirim.contains(QStringLiteral("missing from index")),
+                 qPrintable(bildirim));
         const auto kayit = bozukluk_kaydi_oku();
         QVERIFY(kayit && kayit->t == bozukluk_kaydi::tur::dizin);
-        QVERIFY2(kayit->ayrinti.contains(QStringLiteral("missing from index")), qPrintable(kayit->ayrinti));
-        const QStringList k = kurtarma_klasorleri(o);
-        QCOMPARE(k.size(), 1);
-        const QString klasor = o.klasor() + QStringLiteral("/Kurtarma/") + k[0];
-        QVERIFY2(s.metin.startsWith(QStringLiteral("Program bir kaydı yarıda kalmışken kapanmıştı")) && s.metin.contains(klasor),
-                 qPrintable(s.metin));
-        QCOMPARE(klasordeki_dosyalar(klasor),
-                 (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("Tarsolin.ksd-journal")}));
+        veritabani_kapat();
+        QVERIFY(program_veritabani_mi(o.vt_yolu()));
     }
 
     // A journal that is not shown to be the book's own is never applied:
@@ -492,13 +491,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nerede");
         QTest::newRow("dosyanın denetimi") << "dosya";
         QTest::newRow("elle alınan yedeğin denetimi") << "elle_yedek";
-        QTest::newRow("geri alınan kaydın ardından") << "gunluk";
+        QTest::newRow("açılışta kitabın denetimi") << "acilis";
+        QTest::newRow("yabancı günlük kaldırıldıktan sonra") << "gunluk";
     }
     void denetim_yapilamadi()
     {
         QFETCH(QString, nerede);
         cekirdek_ortami o;
-        const qint64 m = hareketli_kitap(o, 2000);
+        hareketli_kitap(o, 2000);
         if (nerede == QLatin1String("dosya")) {
             veritabani_kapat();
             okuma_arizasi ariza(QStringLiteral("/Tarsolin.ksd"), 32 * 4096); // past the schema's pages
@@ -523,12 +523,25 @@ private Q_SLOTS:
             QCOMPARE(veritabani_yazilamiyor(), std::nullopt);
             return;
         }
+        if (nerede == QLatin1String("acilis")) {
+            // The start's check reads a copy of the book.
+            const auto is = kitap_denetimi_isi(true);
+            okuma_arizasi ariza(QStringLiteral(".tmp"), 32 * 4096);
+            QCOMPARE(is->tamamla(), vt_kopyasi::durum::hata);
+            QVERIFY(is->denetim_calisamadi());
+            const QString m_ = kopya_sonucu_bildirimi(*is);
+            QVERIFY2(m_.startsWith(QStringLiteral("Veritabanı açılışta denetlenemedi; bir sonraki açılışta yeniden "
+                                                  "denetlenecek.\n\nVeritabanının denetimi yapılamadı. Veritabanı "
+                                                  "dosyası okunurken")),
+                     qPrintable(m_));
+            QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
+            QCOMPARE(veritabani_yazilamiyor(), std::nullopt);
+            return;
+        }
         veritabani_kapat();
-        QString cikti;
-        QVERIFY2(cocukta_oldur({QStringLiteral("sifirla"), o.vt_yolu(), QString::number(m), QStringLiteral("kayit"),
-                                QStringLiteral("20")},
-                               &cikti),
-                 qPrintable(cikti));
+        const QString baska = o.klasor() + QStringLiteral("/baska.ksd");
+        yarim_islem_birak(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), baska);
+        QVERIFY(QFile::copy(baska + QStringLiteral("-journal"), o.vt_yolu() + QStringLiteral("-journal")));
         yan_dosya_sonucu s;
         {
             okuma_arizasi ariza(QStringLiteral("/Tarsolin.ksd"), 32 * 4096);

@@ -736,13 +736,17 @@ private Q_SLOTS:
     void gunluk_yedek_bozuk_veritabani_data()
     {
         QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("bas");
         QTest::addColumn<QString>("neden");
-        QTest::newRow("boş dosya") << "bos" << "Kaynak dosya boş: içinde veritabanı yok.";
-        QTest::newRow("bozuk sayfa") << "bozuk" << "Veritabanının sayfaları bozuk.\n(Ayrıntı: ";
+        QTest::newRow("boş dosya") << "bos" << "Bugünün otomatik yedeği alınamadı: veritabanı dosyası kopyalanamadı."
+                                   << "Kaynak dosya boş: içinde veritabanı yok.";
+        QTest::newRow("bozuk sayfa") << "bozuk" << "Bugünün otomatik yedeği alınamadı: veritabanı dosyası bozuk."
+                                     << "Veritabanının sayfaları bozuk.\n(Ayrıntı: ";
     }
     void gunluk_yedek_bozuk_veritabani()
     {
         QFETCH(QString, tur);
+        QFETCH(QString, bas);
         QFETCH(QString, neden);
         cekirdek_ortami o;
         {
@@ -767,8 +771,7 @@ private Q_SLOTS:
         const QString gunun = gunluk_yedek_dosyasi(o.klasor(), bugun());
         QString bildirim;
         QVERIFY(!gunun_yedegini_al(&bildirim));
-        QVERIFY2(bildirim.startsWith("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk."),
-                 qPrintable(bildirim));
+        QVERIFY2(bildirim.startsWith(bas), qPrintable(bildirim));
         QVERIFY2(bildirim.contains(neden), qPrintable(bildirim));
         QVERIFY(QDir(QFileInfo(gunun).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 

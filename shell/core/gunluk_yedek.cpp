@@ -85,8 +85,8 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
 {
     if (is.hata_turu() == vt_kopyasi::sorun::kaynak_okunamadi)
         return (is.kipi() == vt_kopyasi::kip::yalniz_denetim
-                    ? QStringLiteral("Veritabanı açılışta denetlenemedi: dosyası okunamadı.\n\n")
-                    : QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamadı.\n"
+                    ? QStringLiteral("Veritabanı açılışta denetlenemedi: dosyası kopyalanamadı.\n\n")
+                    : QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası kopyalanamadı.\n"
                                      "Yedek, program bir sonraki açılışta yeniden denenecek.\n\n"))
             + is.hata();
     if (is.hata_turu() != vt_kopyasi::sorun::denetim)
