@@ -156,11 +156,12 @@ struct kitap_denetimi {
 
 kitap_denetimi kitabi_denetle(const QString& vt, const std::function<void(int yapilan, int toplam)>& ilerleme)
 {
+    // The bar turns without a share: the bytes read say little of how far
+    // the comparison of indexes with tables has come.
     dosya_denetimi d(vt, denetim_turu::butunluk, {}, true, false);
-    const qint64 boy = std::max<qint64>(1, QFileInfo(vt).size());
     while (!d.bekle(30))
         if (ilerleme)
-            ilerleme(int(std::min(d.okunan(), boy) * 100 / boy), 100);
+            ilerleme(0, 0);
     kitap_denetimi k;
     k.metin = d.neden();
     if (k.metin.isEmpty())
@@ -232,7 +233,7 @@ yan_dosya_sonucu kendi_gunlugunu_geri_al(const QString& vt, const QString& en_ye
 // A journal that is not shown to be the book's own is never applied: it
 // goes aside unread (with a copy of the book as it lay, when it may be the
 // book's own journal written by another program), and the book is checked
-// as it is.
+// in full as it lies.
 yan_dosya_sonucu gunlugu_kenara_al(const QString& vt, gunluk_sahibi sahip, const QString& en_yeni_yedek,
                                    QString& klasor, const std::function<void(int, int)>& ilerleme)
 {
@@ -260,6 +261,13 @@ yan_dosya_sonucu gunlugu_kenara_al(const QString& vt, gunluk_sahibi sahip, const
                          "bulundu. Program onu uygulamadı; günlük okunmadan şu klasöre kaldırıldı:\n%2\nVeritabanınız "
                          "değiştirilmedi.")
               .arg(vt_adi, klasor);
+    // Another file's journal tells nothing of the book: the book opens,
+    // and the start-up checks it in full meanwhile. A journal that may be
+    // the book's own left the book as that program had written it so far:
+    // the check decides before the book opens.
+    if (!kitapla && tam_denetim_iste(vt))
+        return {yan_dosya_sonucu::tur::bildirim,
+                bas + QStringLiteral("\n\nVeritabanı olduğu gibi açılıyor; program onu şimdi baştan sona denetleyecek.")};
     return denetimden_sonra(vt, bas, kitabi_denetle(vt, ilerleme), en_yeni_yedek);
 }
 
@@ -421,8 +429,16 @@ gunluk_sahibi gunlugun_sahibi(const QString& vt)
     if (kitap.size() < 100 || !kitap.startsWith(QByteArrayLiteral("SQLite format 3\0"))
         || (g.sayfa_boyu && g.sayfa_boyu != sayfa_boyu(kitap.constData())))
         return gunluk_sahibi::yabanci;
-    if (g.ilk_sayfa.isEmpty() || g.ust_gunluk)
+    const quint32 simdi = be32(kitap.constData() + 24);
+    if (g.ilk_sayfa.isEmpty() || g.ust_gunluk) {
+        // Without page 1: the book's page 1 is still as the transaction
+        // found it, and its size (where the header keeps it) is the one the
+        // journal says the database had then. Another size is another file.
+        const bool boy_gecerli = be32(kitap.constData() + 92) == simdi;
+        if (boy_gecerli && !g.ust_gunluk && be32(kitap.constData() + 28) != g.ilk_boy)
+            return gunluk_sahibi::yabanci;
         return gunluk_sahibi::belirsiz;
+    }
     // Page 1 as it was when the transaction began. The book has not been
     // committed to since: its counter is the same and, as the engine never
     // writes page 1 before the commit (it holds the page for the whole
@@ -430,7 +446,6 @@ gunluk_sahibi gunlugun_sahibi(const QString& vt)
     // page 1 first, the counter one more; the file then is no shorter than
     // the database was (a book without auto-vacuum never shrinks).
     const quint32 once = be32(g.ilk_sayfa.constData() + 24);
-    const quint32 simdi = be32(kitap.constData() + 24);
     if (simdi == once && kitap.left(g.ilk_sayfa.size()) == g.ilk_sayfa)
         return gunluk_sahibi::kitabin;
     if (simdi == once + 1 && be32(kitap.constData() + 92) == simdi

@@ -11,7 +11,9 @@
 //   (gunlugun_sahibi), silently, as the engine would; the start-up is then
 //   asked for the full check that compares every index with its table
 //   (tam_denetim_iste). Any other journal goes into the recovery folder
-//   unapplied, and the book is checked in full as it lies before it opens.
+//   unapplied; the book, as it lies, is checked in full by the start-up, or,
+//   when the journal may be the book's own written by another program,
+//   before it opens.
 //   Damage that a check finds is recorded beside the book (bozukluk_kaydi),
 //   which then opens read-only or is built afresh from its tables.
 // The recovery folder is "Kurtarma" beside the book's Data folder.
@@ -67,8 +69,10 @@ enum class gunluk_sahibi {
     kitabin,  // the book's own: page 1 among what it puts back is the book's
               // page 1 as the book still has it, or one that the interrupted
               // commit has since written (the change counter one more)
-    yabanci,  // shown to be another file's: another page size, or a page 1
-              // that the book never had at this point of its history
+    yabanci,  // shown to be another file's: another page size, a page 1 that
+              // the book never had at this point of its history, or (without
+              // page 1) a database size before the transaction that is not
+              // the one the book's page 1 records
     belirsiz, // cannot be shown either way: nothing of page 1 in it
 };
 gunluk_sahibi gunlugun_sahibi(const QString& vt);

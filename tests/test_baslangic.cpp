@@ -247,9 +247,9 @@ private Q_SLOTS:
     }
 
     // What lies beside the book at a start: another file's -wal is set aside
-    // unread and told; another book's journal is never applied, and the book
-    // checked as it lies: found damaged, it opens read-only, and the message
-    // names where the journal went.
+    // unread and told; another book's journal is never applied, the message
+    // names where it went, and the book is checked in full as it lies: found
+    // damaged, it is kept from writes.
     void kitabin_yanindakiler()
     {
         test_ortami o(false);
@@ -270,21 +270,24 @@ private Q_SLOTS:
         yarim_islem_birak(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), o.klasor() + QStringLiteral("/baska.ksd"));
         QVERIFY(QFile::copy(o.klasor() + QStringLiteral("/baska.ksd-journal"), o.vt_yolu() + QStringLiteral("-journal")));
         const QByteArray bozuk = dosya_ozeti(o.vt_yolu());
-        QVERIFY(baslat());
-        QCOMPARE(o.mesajlar.size(), 2);
+        QVERIFY(baslat(true));
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 3);
         QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::uyari);
-        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanının yanında başka bir veritabanı dosyasına ait yarım "
-                                                         "bir işlem günlüğü"))
-                     && o.son_mesaj().contains(o.klasor() + QStringLiteral("/Kurtarma/"))
-                     && o.son_mesaj().contains(QStringLiteral("bozuk bulundu"))
+        QVERIFY2(o.mesajlar[1].metin.startsWith(QStringLiteral("Veritabanının yanında başka bir veritabanı dosyasına ait "
+                                                               "yarım bir işlem günlüğü"))
+                     && o.mesajlar[1].metin.contains(o.klasor() + QStringLiteral("/Kurtarma/")),
+                 qPrintable(o.mesajlar[1].metin));
+        // The day's backup exists already: the book is checked through a copy.
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu."))
                      && o.son_mesaj().contains(QStringLiteral("salt okunur")),
                  qPrintable(o.son_mesaj()));
         QVERIFY(!QFileInfo::exists(o.vt_yolu() + QStringLiteral("-journal")));
-        QCOMPARE(dosya_ozeti(o.vt_yolu()), bozuk);
-        QCOMPARE(veritabani_ac(), std::nullopt);
         QVERIFY(veritabani_yazilamiyor());
+        delete frm_anamenu::ornek();
+        o.pencereleri_kapat();
         veritabani_kapat();
-        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), bozuk);
     }
 
     // Damage confined to an index: the day's check finds it, keeps no copy

@@ -470,12 +470,28 @@ private Q_SLOTS:
         QCOMPARE(klasordeki_dosyalar(klasor), saklanan);
         if (saklanan.contains(QStringLiteral("Tarsolin.ksd")))
             QCOMPARE(dosya_ozeti(klasor + QStringLiteral("/Tarsolin.ksd")), once);
-        const auto bulunan = bozukluk_kaydi_oku();
-        QCOMPARE(bulunan ? int(bulunan->t) : -1, kayit);
-        if (tur != QLatin1String("cop"))
+        if (sahip == int(gunluk_sahibi::belirsiz)) {
+            // Checked before it opens: the check's word is in the message.
             QVERIFY2(s.metin.contains(kayit < 0 ? QStringLiteral("sağlam bulundu; olduğu gibi açılıyor")
                                                 : QStringLiteral("bozuk bulundu")),
                      qPrintable(s.metin));
+            QVERIFY(!tam_denetim_istendi());
+        } else if (sahip == int(gunluk_sahibi::yabanci)) {
+            // Another file's journal says nothing of the book: it opens, and
+            // the start-up's check of it is the full one.
+            QVERIFY2(s.metin.endsWith(QStringLiteral("Veritabanı olduğu gibi açılıyor; program onu şimdi baştan sona "
+                                                     "denetleyecek.")),
+                     qPrintable(s.metin));
+            QVERIFY(tam_denetim_istendi());
+            QCOMPARE(veritabani_ac(), std::nullopt);
+            const auto denetim = kitap_denetimi_isi(true);
+            denetim->tamamla();
+            kopya_sonucu_bildirimi(*denetim);
+            veritabani_kapat();
+        }
+        const auto bulunan = bozukluk_kaydi_oku();
+        QCOMPARE(bulunan ? int(bulunan->t) : -1, kayit);
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
         if (kayit >= 0)
             return;
         QCOMPARE(veritabani_ac(), std::nullopt);
@@ -492,7 +508,7 @@ private Q_SLOTS:
         QTest::newRow("dosyanın denetimi") << "dosya";
         QTest::newRow("elle alınan yedeğin denetimi") << "elle_yedek";
         QTest::newRow("açılışta kitabın denetimi") << "acilis";
-        QTest::newRow("yabancı günlük kaldırıldıktan sonra") << "gunluk";
+        QTest::newRow("başka programın günlüğü kaldırıldıktan sonra") << "gunluk";
     }
     void denetim_yapilamadi()
     {
@@ -538,10 +554,15 @@ private Q_SLOTS:
             QCOMPARE(veritabani_yazilamiyor(), std::nullopt);
             return;
         }
+        // Another program killed on the book: its journal is set aside, and
+        // the book is checked before it opens.
         veritabani_kapat();
-        const QString baska = o.klasor() + QStringLiteral("/baska.ksd");
-        yarim_islem_birak(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), baska);
-        QVERIFY(QFile::copy(baska + QStringLiteral("-journal"), o.vt_yolu() + QStringLiteral("-journal")));
+        QString cikti;
+        QVERIFY2(cocukta_oldur({QStringLiteral("ham"), o.vt_yolu(), QStringLiteral("tasma"), QStringLiteral("5"),
+                                QStringLiteral("PRAGMA cache_size=1; BEGIN; UPDATE hareketler SET teslimalan = 'Y'")},
+                               &cikti),
+                 qPrintable(cikti));
+        QCOMPARE(gunlugun_sahibi(o.vt_yolu()), gunluk_sahibi::belirsiz);
         yan_dosya_sonucu s;
         {
             okuma_arizasi ariza(QStringLiteral("/Tarsolin.ksd"), 32 * 4096);

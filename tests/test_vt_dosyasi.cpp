@@ -250,6 +250,9 @@ private Q_SLOTS:
         QTest::newRow("salt okunur klasör") << "klasor" << "Data klasörü salt okunur"
                                             << "attempt to write a readonly database" << true;
         QTest::newRow("disk dolu") << "dolu" << "Diskte yer kalmadı" << "database or disk is full" << false;
+        // The engine says a full disk for it too.
+        QTest::newRow("kayıt numaraları sonunda") << "sayac" << "'musterikart' tablosunun kayıt numaraları sonuna ulaşmış"
+                                                 << "database or disk is full" << false;
         QTest::newRow("kilitli") << "kilitli" << "başka bir işlem tarafından kullanılıyor" << "database is locked" << true;
         QTest::newRow("silinmiş dosya") << "silinmis" << "program çalışırken silinmiş ya da yeri değiştirilmiş"
                                         << "attempt to write a readonly database" << true;
@@ -280,6 +283,9 @@ private Q_SLOTS:
             sqlite3_busy_timeout(vt_tutamaci(), 0);
         } else if (durum == QLatin1String("silinmis")) {
             QVERIFY(QFile::remove(o.vt_yolu()));
+        } else if (durum == QLatin1String("sayac")) {
+            sorgu_calistir(QStringLiteral("delete from sqlite_sequence where name = 'musterikart'"));
+            sorgu_calistir(QStringLiteral("insert into sqlite_sequence (name, seq) values ('musterikart', 9223372036854775807)"));
         }
         const auto acilista_bulunan = veritabani_yazilamiyor();
         QCOMPARE(bool(acilista_bulunan), acilista);
@@ -302,6 +308,8 @@ private Q_SLOTS:
             QVERIFY2(m.contains(turkce), qPrintable(m));
             QVERIFY2(m.contains(QStringLiteral("\n(Ayrıntı: ") + motor), qPrintable(m));
         }
+        if (durum == QLatin1String("sayac"))
+            QVERIFY2(!kayitta.contains(QStringLiteral("Diskte yer kalmadı")), qPrintable(kayitta));
     }
 
     // A -wal beside the book is never read: the opening refuses while it
@@ -488,6 +496,13 @@ private Q_SLOTS:
         QVERIFY2(kayitta.startsWith(QStringLiteral("Değişiklik kaydedilemedi: veritabanı salt okunur açık.\n\nVeritabanı "
                                                    "dosyası bozuk")),
                  qPrintable(kayitta));
+        // Pragmas that set a value are writes too, whatever they set.
+        for (const char* ayar : {"PRAGMA user_version = 5", "PRAGMA main.user_version(6)", "PRAGMA journal_mode = WAL",
+                                 "PRAGMA writable_schema = 1", "PRAGMA schema_version = 99", "PRAGMA application_id = 7"}) {
+            QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, sorgu_calistir(QLatin1String(ayar)));
+        }
+        QCOMPARE(tek_deger(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        QCOMPARE(tek_deger(QStringLiteral("PRAGMA writable_schema")).toInt(), 0);
         // The balance reports still run: their scratch table is the
         // connection's own meanwhile.
         o.sql(QStringLiteral("delete from hesapdurumlari"));

@@ -85,7 +85,7 @@ std::unique_ptr<QMessageBox> mesaj_kutusu(const QString& metin, mesaj_simgesi si
     // height left for it beside the title, the buttons and the opened
     // details. A taller text keeps its first paragraphs (or lines).
     const int genislik = std::max(200, std::min(ekran.width() / 2, 500) - 100);
-    const int sinir = std::max(120, ekran.height() - 320);
+    const int sinir = std::max(120, std::min(ekran.height() - 320, ekran.height() / 2));
     const QFontMetrics fm(kutu->font());
     if (metin_yuksekligi(fm, genislik, b.metin) > sinir) {
         const QString not_ = QStringLiteral("\n\n(Metnin tamamı: \"Ayrıntıları Göster\")");
