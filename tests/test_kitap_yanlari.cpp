@@ -17,132 +17,18 @@
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
-#include <csignal>
-#include <cstring>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
-// ------------------------------------------------------------ the file layer
-// The process's default file layer from its start, over the system's. In a
-// child of this test it kills the process at a chosen point of a write: the
-// n-th page that a transaction writes into its database before the commit
-// (its cache spilling), the n-th write into the database once the commit
-// has begun, the n-th write into a journal before the commit, or the n-th
-// sync of a database file. In the test itself it makes the reads of one
-// file fail from an offset on, as a failing disk does.
-enum class an { yok, tasma, kayit, gunluk, esitleme };
-an g_an = an::yok;
-int g_kacinci = 0, g_sayac = 0;
-bool g_kayit_basladi = false;
-QByteArray g_bozuk_ad; // the reads of the file whose name ends so fail
-qint64 g_bozuk_ofs = 0;
-
-struct katman_dosyasi {
-    sqlite3_file taban;
-    sqlite3_file* asil;
-    int bayrak;
-    char ad[256]; // the end of the file's name
-};
-katman_dosyasi* kd(sqlite3_file* f) { return reinterpret_cast<katman_dosyasi*>(f); }
-sqlite3_file* asil(sqlite3_file* f) { return kd(f)->asil; }
-
-void olmeli_mi(bool olay)
-{
-    if (olay && ++g_sayac >= g_kacinci)
-        ::kill(::getpid(), SIGKILL);
-}
-
-bool bozuk_okuma(sqlite3_file* f, sqlite3_int64 o)
-{
-    return !g_bozuk_ad.isEmpty() && o >= g_bozuk_ofs && QByteArray(kd(f)->ad).endsWith(g_bozuk_ad);
-}
-
-const sqlite3_io_methods katman_yontemleri = {
-    3,
-    [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
-    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-        if (bozuk_okuma(f, o))
-            return SQLITE_IOERR_READ;
-        return asil(f)->pMethods->xRead(asil(f), b, n, o);
-    },
-    [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-        const bool ana = kd(f)->bayrak & SQLITE_OPEN_MAIN_DB;
-        olmeli_mi((ana && g_an == an::tasma && !g_kayit_basladi) || (ana && g_an == an::kayit && g_kayit_basladi)
-                  || ((kd(f)->bayrak & SQLITE_OPEN_MAIN_JOURNAL) && g_an == an::gunluk && !g_kayit_basladi));
-        return asil(f)->pMethods->xWrite(asil(f), b, n, o);
-    },
-    [](sqlite3_file* f, sqlite3_int64 n) { return asil(f)->pMethods->xTruncate(asil(f), n); },
-    [](sqlite3_file* f, int b) {
-        olmeli_mi((kd(f)->bayrak & SQLITE_OPEN_MAIN_DB) && g_an == an::esitleme);
-        return asil(f)->pMethods->xSync(asil(f), b);
-    },
-    [](sqlite3_file* f, sqlite3_int64* n) { return asil(f)->pMethods->xFileSize(asil(f), n); },
-    [](sqlite3_file* f, int k) { return asil(f)->pMethods->xLock(asil(f), k); },
-    [](sqlite3_file* f, int k) { return asil(f)->pMethods->xUnlock(asil(f), k); },
-    [](sqlite3_file* f, int* k) { return asil(f)->pMethods->xCheckReservedLock(asil(f), k); },
-    [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
-    [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
-    [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
-    [](sqlite3_file* f, int b, int n, int k, void volatile** p) { return asil(f)->pMethods->xShmMap(asil(f), b, n, k, p); },
-    [](sqlite3_file* f, int o, int n, int k) { return asil(f)->pMethods->xShmLock(asil(f), o, n, k); },
-    [](sqlite3_file* f) { asil(f)->pMethods->xShmBarrier(asil(f)); },
-    [](sqlite3_file* f, int s) { return asil(f)->pMethods->xShmUnmap(asil(f), s); },
-    // A file whose reads fail is not mapped: its pages come through xRead.
-    [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
-        if (bozuk_okuma(f, o)) {
-            *p = nullptr;
-            return SQLITE_OK;
-        }
-        return asil(f)->pMethods->xFetch(asil(f), o, n, p);
-    },
-    [](sqlite3_file* f, sqlite3_int64 o, void* p) { return asil(f)->pMethods->xUnfetch(asil(f), o, p); },
-};
-
-void katmani_kur()
-{
-    static sqlite3_vfs v = [] {
-        sqlite3_vfs* alt = sqlite3_vfs_find("unix");
-        sqlite3_vfs k = *alt;
-        k.szOsFile = int(sizeof(katman_dosyasi)) + alt->szOsFile;
-        k.zName = "tarsolin_test_katmani";
-        k.pNext = nullptr;
-        k.pAppData = alt;
-        k.xOpen = [](sqlite3_vfs* kendi, sqlite3_filename ad, sqlite3_file* f, int bayrak, int* cikan) {
-            auto* taban = static_cast<sqlite3_vfs*>(kendi->pAppData);
-            auto* d = kd(f);
-            d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
-            d->bayrak = bayrak;
-            const char* a = ad ? ad : "";
-            const size_t n = std::strlen(a);
-            std::strncpy(d->ad, a + (n > 255 ? n - 255 : 0), 255);
-            d->ad[255] = 0;
-            d->taban.pMethods = nullptr;
-            const int kod = taban->xOpen(taban, ad, d->asil, bayrak, cikan);
-            if (d->asil->pMethods)
-                d->taban.pMethods = &katman_yontemleri;
-            return kod;
-        };
-        return k;
-    }();
-    sqlite3_vfs_register(&v, 1);
-}
-
-int kayit_basladi(void*)
-{
-    g_kayit_basladi = true;
-    return 0;
-}
-
-an an_adi(const QString& s)
+olum_ani an_adi(const QString& s)
 {
     if (s == QLatin1String("tasma"))
-        return an::tasma;
+        return olum_ani::tasma;
     if (s == QLatin1String("kayit"))
-        return an::kayit;
+        return olum_ani::kayit;
     if (s == QLatin1String("gunluk"))
-        return an::gunluk;
-    return s == QLatin1String("esitleme") ? an::esitleme : an::yok;
+        return olum_ani::gunluk;
+    return s == QLatin1String("esitleme") ? olum_ani::esitleme : olum_ani::yok;
 }
 
 // The child's work, from its arguments:
@@ -159,9 +45,7 @@ int cocuk(const QStringList& a)
             std::fprintf(stderr, "%s\n", qPrintable(*hata));
             return 2;
         }
-        sqlite3_commit_hook(vt_tutamaci(), kayit_basladi, nullptr);
-        g_an = an_adi(a[4]);
-        g_kacinci = a[5].toInt();
+        olum_anini_kur(vt_tutamaci(), an_adi(a[4]), a[5].toInt());
         try {
             musteri_hesabini_sil(a[3].toLongLong(), silme_modu::sifirla);
         } catch (const veritabani_hatasi& h) {
@@ -174,9 +58,7 @@ int cocuk(const QStringList& a)
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(a[2]).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             return 2;
-        sqlite3_commit_hook(db, kayit_basladi, nullptr);
-        g_an = an_adi(a[3]);
-        g_kacinci = a[4].toInt();
+        olum_anini_kur(db, an_adi(a[3]), a[4].toInt());
         if (sqlite3_exec(db, a[5].toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
             return 2;
@@ -262,17 +144,6 @@ QStringList klasordeki_dosyalar(const QString& klasor)
     return QDir(klasor).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Reads of the file whose name ends with `ad` fail from `ofs` on while it lives.
-struct okuma_arizasi {
-    okuma_arizasi(const QString& ad, qint64 ofs)
-    {
-        g_bozuk_ad = QFile::encodeName(ad);
-        g_bozuk_ofs = ofs;
-    }
-    ~okuma_arizasi() { g_bozuk_ad.clear(); }
-    okuma_arizasi(const okuma_arizasi&) = delete;
-    okuma_arizasi& operator=(const okuma_arizasi&) = delete;
-};
 } // namespace
 
 class test_kitap_yanlari : public QObject {
@@ -614,7 +485,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    katmani_kur();
+    test_katmanini_kur();
     QCoreApplication uygulama(argc, argv);
     if (qEnvironmentVariableIsSet("TARSOLIN_COCUK"))
         return cocuk(uygulama.arguments());

@@ -142,6 +142,33 @@ private:
     bool tetiklendi_ = false;
 };
 
+// The same layer as the process's default for the whole of a test program
+// that calls this first thing in main(), before any connection or check
+// opens. A child process of such a test can then be killed (SIGKILL) at a
+// point of a write (olum_anini_kur), and the test itself can make the reads
+// of a file fail (okuma_arizasi), the engine's checks on their own threads
+// included.
+void test_katmanini_kur();
+enum class olum_ani {
+    yok,
+    tasma,    // the n-th page a transaction writes into its database before its commit (its cache spilling)
+    kayit,    // the n-th write into the database once the commit has begun
+    gunluk,   // the n-th write into a journal before the commit
+    esitleme, // the n-th sync of a database file
+};
+// Kills the process at the n-th such event; the commit's beginning is seen
+// on `db`, the connection that writes.
+void olum_anini_kur(sqlite3* db, olum_ani an, int kacinci);
+// While it lives, the reads of the file whose name ends with `ad` fail from
+// the offset `ofs` on, with SQLITE_IOERR_READ, as a failing disk makes them.
+class okuma_arizasi {
+public:
+    okuma_arizasi(const QString& ad, qint64 ofs);
+    ~okuma_arizasi();
+    okuma_arizasi(const okuma_arizasi&) = delete;
+    okuma_arizasi& operator=(const okuma_arizasi&) = delete;
+};
+
 // The statements run on the program's connection while `is` runs, each with
 // its bound values written in (as SQLite shows it).
 QStringList calisan_sorgular(const std::function<void()>& is);
