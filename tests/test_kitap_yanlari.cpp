@@ -254,6 +254,8 @@ private Q_SLOTS:
         QTest::newRow("kopyasında durdurulan VACUUM") << "vacuum" << int(gunluk_sahibi::yabanci) << yabanci << gunluk << -1;
         QTest::newRow("kopyasında durdurulan değişiklik") << "kopya" << int(gunluk_sahibi::belirsiz) << belirsiz << ikisi << -1;
         QTest::newRow("başka bir kitabın kazası") << "baska" << int(gunluk_sahibi::yabanci) << yabanci << gunluk << -1;
+        QTest::newRow("başka bir kitabın 1. sayfasız kazası")
+            << "baska_sayfasiz" << int(gunluk_sahibi::yabanci) << yabanci << gunluk << -1;
         QTest::newRow("bozuk kitap, başka bir kitabın kazası")
             << "bozuk" << int(gunluk_sahibi::yabanci) << yabanci << gunluk << int(bozukluk_kaydi::tur::diger);
         QTest::newRow("başka bir programın kazası, kitap tutarlı")
@@ -308,6 +310,21 @@ private Q_SLOTS:
                 tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("hareketler"));
             const QString baska = o.klasor() + QStringLiteral("/baska.ksd");
             yarim_islem_birak(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), baska);
+            QVERIFY(QFile::copy(baska + QStringLiteral("-journal"), gunluk));
+        } else if (tur == QLatin1String("baska_sayfasiz")) {
+            // Another book's transaction that never touched its page 1:
+            // the size it records before the transaction is not the book's.
+            const QString baska = o.klasor() + QStringLiteral("/baska.ksd");
+            QVERIFY(QFile::copy(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), baska));
+            QFile::setPermissions(baska, QFile::ReadOwner | QFile::WriteOwner);
+            dosyada_calistir(baska, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                                   "3000) INSERT INTO musterikart (musterikodu, adisoyadi) SELECT 'Y' || i, "
+                                                   "'YARIM ' || i FROM n"));
+            QVERIFY2(cocukta_oldur({QStringLiteral("ham"), baska, QStringLiteral("tasma"), QStringLiteral("3"),
+                                    QStringLiteral("PRAGMA cache_size=1; BEGIN; UPDATE musterikart SET adisoyadi = 'B' || "
+                                                   "musterino")},
+                                   &cikti),
+                     qPrintable(cikti));
             QVERIFY(QFile::copy(baska + QStringLiteral("-journal"), gunluk));
         } else if (tur.startsWith(QLatin1String("arac"))) {
             // Another program on the book itself, with a small cache, killed
