@@ -136,7 +136,8 @@ QString motor_hatasi_metni(int kod, const QString& motor_metni)
     default:
         if (motor_metni.contains(QLatin1String("integer overflow")))
             s = QStringLiteral("Tutarların toplamı hesaplanamayacak kadar büyük.");
-        else if (motor_metni.startsWith(QLatin1String("no such table")) || motor_metni.startsWith(QLatin1String("no such column")))
+        else if (motor_metni.startsWith(QLatin1String("no such table"))
+                 || motor_metni.startsWith(QLatin1String("no such column")))
             s = QStringLiteral("Veritabanında programın beklediği bir tablo ya da alan yok: dosya bu programın "
                                "veritabanı olmayabilir ya da dışarıdan değiştirilmiş. Son yedeği geri yükleyin.");
         else if (motor_metni.contains(QLatin1String("malformed")))

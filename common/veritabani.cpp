@@ -122,7 +122,8 @@ std::optional<QString> pragma_ayarla(sqlite3* db, const char* ayar, const char* 
         return QStringLiteral("Veritabanı bağlantısı ayarlanamadı (%1). ").arg(QLatin1String(ayar)) + motor_hatasi_metni(db);
     const auto okunan = pragma(db, okuma);
     if (!okunan)
-        return QStringLiteral("Veritabanı bağlantısı ayarlanamadı (%1). ").arg(QLatin1String(okuma)) + motor_hatasi_metni(db);
+        return QStringLiteral("Veritabanı bağlantısı ayarlanamadı (%1). ").arg(QLatin1String(okuma))
+            + motor_hatasi_metni(db);
     if (okunan->compare(beklenen, Qt::CaseInsensitive) != 0)
         return QStringLiteral("Veritabanı bağlantısı ayarlanamadı: %1 istendi, motor '%2' bildirdi.")
             .arg(QLatin1String(ayar), *okunan);
@@ -220,7 +221,8 @@ bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
             else if (*bulunan == QStringList{QStringLiteral("ok")})
                 sonuc = true;
             else
-                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk.\n(Ayrıntı: %1)").arg(bulunan->join(QStringLiteral("; "))));
+                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk.\n(Ayrıntı: %1)")
+                             .arg(bulunan->join(QStringLiteral("; "))));
         }
     }
     sqlite3_close(db);

@@ -395,7 +395,8 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
              << QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM kaynak.sqlite_sequence");
     for (const nesne& x : program->indeksler)
         adimlar << x.sql;
-    tamam = tamam && islem_baslat(db, hata, hata_kodu) && calistir(db, tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
+    tamam = tamam && islem_baslat(db, hata, hata_kodu)
+        && calistir(db, tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
     if (tamam) {
         tamam = calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu)
             && dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, durdur);

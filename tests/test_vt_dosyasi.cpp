@@ -505,8 +505,14 @@ private Q_SLOTS:
         QCOMPARE(tek_deger(QStringLiteral("PRAGMA writable_schema")).toInt(), 0);
         // The balance reports still run: their scratch table is the
         // connection's own meanwhile.
-        o.sql(QStringLiteral("delete from hesapdurumlari"));
-        o.sql(QStringLiteral("insert into hesapdurumlari (musterino, bakiye) values (?, ?)"), {m, 2000000});
+        {
+            // In one transaction, as the reports write it: one of the
+            // connection's own, as the book cannot be written.
+            vt_islemi is;
+            o.sql(QStringLiteral("delete from hesapdurumlari"));
+            o.sql(QStringLiteral("insert into hesapdurumlari (musterino, bakiye) values (?, ?)"), {m, 2000000});
+            is.tamamla();
+        }
         QCOMPARE(tek_deger(QStringLiteral("select count(*) from hesapdurumlari")).toInt(), 1);
         veritabani_kapat();
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);

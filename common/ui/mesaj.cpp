@@ -89,11 +89,11 @@ std::unique_ptr<QMessageBox> mesaj_kutusu(const QString& metin, mesaj_simgesi si
     const QFontMetrics fm(kutu->font());
     if (metin_yuksekligi(fm, genislik, b.metin) > sinir) {
         const QString not_ = QStringLiteral("\n\n(Metnin tamamı: \"Ayrıntıları Göster\")");
-        const bool paragraflar = b.metin.contains(QStringLiteral("\n\n"));
-        const QStringList parcalar = b.metin.split(paragraflar ? QStringLiteral("\n\n") : QStringLiteral("\n"));
+        const QString ayirac = b.metin.contains(QStringLiteral("\n\n")) ? QStringLiteral("\n\n") : QStringLiteral("\n");
+        const QStringList parcalar = b.metin.split(ayirac);
         QString kisa;
         for (const QString& p : parcalar) {
-            const QString aday = kisa.isEmpty() ? p : kisa + (paragraflar ? QStringLiteral("\n\n") : QStringLiteral("\n")) + p;
+            const QString aday = kisa.isEmpty() ? p : kisa + ayirac + p;
             if (metin_yuksekligi(fm, genislik, aday + not_) > sinir)
                 break;
             kisa = aday;
