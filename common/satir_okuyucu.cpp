@@ -88,8 +88,34 @@ QString motor_hatasi_metni(int kod, const QString& motor_metni)
                            "Biraz bekleyip yeniden deneyin.");
         break;
     case SQLITE_IOERR:
-        s = QStringLiteral("Veritabanı dosyası okunurken ya da yazılırken bir disk hatası oluştu. "
-                           "Diski ve dosyayı denetleyin.");
+        if (kod == SQLITE_IOERR_NOMEM) {
+            s = QStringLiteral("Bellek yetersiz; işlem yapılamadı. Açık pencereleri kapatıp yeniden deneyin.");
+            break;
+        }
+        s = kod == SQLITE_IOERR_SHORT_READ
+            ? QStringLiteral("Veritabanı dosyası beklenenden kısa: kesilmiş ya da yarım kopyalanmış olabilir. "
+                             "Son yedeği geri yükleyin.")
+            : QStringLiteral("Veritabanı dosyası okunurken ya da yazılırken bir disk hatası oluştu. "
+                             "Diski ve dosyayı denetleyin.");
+        break;
+    case SQLITE_INTERRUPT:
+        s = QStringLiteral("İşlem yarıda durduruldu; hiçbir değişiklik kaydedilmedi.");
+        break;
+    case SQLITE_SCHEMA:
+        s = QStringLiteral("Veritabanının yapısı işlem sırasında değişti. İşlemi yeniden deneyin.");
+        break;
+    case SQLITE_MISMATCH:
+        s = QStringLiteral("Veritabanındaki bir değer beklenen türde değil; kayıt dışarıdan değiştirilmiş olabilir.");
+        break;
+    case SQLITE_NOLFS:
+        s = QStringLiteral("Veritabanı dosyası bu dosya sisteminin taşıyabileceğinden büyük.");
+        break;
+    case SQLITE_PROTOCOL:
+        s = QStringLiteral("Veritabanının kilidi alınamadı; dosyayı başka bir program kullanıyor olabilir. "
+                           "Biraz bekleyip yeniden deneyin.");
+        break;
+    case SQLITE_ABORT:
+        s = QStringLiteral("İşlem yarıda kesildi; değişiklik kaydedilmedi.");
         break;
     case SQLITE_CANTOPEN:
         s = QStringLiteral("Veritabanı dosyası açılamadı. Dosyanın yerinde olduğunu ve erişim izinlerini denetleyin.");
@@ -110,6 +136,12 @@ QString motor_hatasi_metni(int kod, const QString& motor_metni)
     default:
         if (motor_metni.contains(QLatin1String("integer overflow")))
             s = QStringLiteral("Tutarların toplamı hesaplanamayacak kadar büyük.");
+        else if (motor_metni.startsWith(QLatin1String("no such table"))
+                 || motor_metni.startsWith(QLatin1String("no such column")))
+            s = QStringLiteral("Veritabanında programın beklediği bir tablo ya da alan yok: dosya bu programın "
+                               "veritabanı olmayabilir ya da dışarıdan değiştirilmiş. Son yedeği geri yükleyin.");
+        else if (motor_metni.contains(QLatin1String("malformed")))
+            s = QStringLiteral("Veritabanı dosyası bozuk. Son yedeği geri yükleyin.");
         else
             s = QStringLiteral("Veritabanı işlemi başarısız oldu.");
     }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlRecord>
@@ -23,12 +24,43 @@ indeks_ilerlemesi g_indeks_ilerlemesi;
 // Why the open book is read-only by the program's decision (a damaged book).
 QString g_salt_okunur_nedeni;
 
+// The table of the open book whose row numbers have reached the largest
+// number there is: every new row of it is refused, with the same code as a
+// full disk. Empty when none has.
+QString sayaci_dolan_tablo(sqlite3* db)
+{
+    if (!db)
+        return {};
+    sqlite3_stmt* s = nullptr;
+    QString ad;
+    if (sqlite3_prepare_v2(db,
+                           "select name from main.sqlite_sequence where seq >= 9223372036854775807"
+                           " union all select 'hareketler' where (select max(hareketno) from main.hareketler)"
+                           "   = 9223372036854775807"
+                           " union all select 'musterikart' where (select max(musterino) from main.musterikart)"
+                           "   = 9223372036854775807",
+                           -1, &s, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(s) == SQLITE_ROW)
+        ad = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return ad;
+}
+
 // The engine's error in Turkish; a write refused on a book that the program
-// keeps read-only says why.
+// keeps read-only says why, and so does a row counter at its end.
 QString turkce_hata(int kod, const QString& motor_metni)
 {
     if (((kod & 0xff) == SQLITE_READONLY || (kod & 0xff) == SQLITE_AUTH) && !g_salt_okunur_nedeni.isEmpty())
         return QStringLiteral("Değişiklik kaydedilemedi: veritabanı salt okunur açık.\n\n") + g_salt_okunur_nedeni;
+    if ((kod & 0xff) == SQLITE_FULL) {
+        const QString tablo = sayaci_dolan_tablo(vt_tutamaci());
+        if (!tablo.isEmpty())
+            return QStringLiteral("Kayıt eklenemedi: '%1' tablosunun kayıt numaraları sonuna ulaşmış, bu tabloya yeni "
+                                  "kayıt eklenemez. Diskte yer sorunu yok; veritabanı dışarıdan değiştirilmiş olabilir. "
+                                  "En yeni sağlam yedeği geri yükleyin.\n(Ayrıntı: %2)")
+                .arg(tablo, motor_metni);
+    }
     return motor_hatasi_metni(kod, motor_metni);
 }
 QString turkce_hata(sqlite3* db)
@@ -56,15 +88,30 @@ sqlite3* tutamac(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
-// A pragma's one value as text (empty when it gives none).
-QString pragma(sqlite3* db, const char* sql)
+// The first column of every row of a statement; nullopt when the statement
+// did not run to its end (its error is then the connection's last one), so
+// that a failure to run is never read as an answer.
+std::optional<QStringList> satirlar(sqlite3* db, const char* sql)
 {
     sqlite3_stmt* s = nullptr;
-    QString deger;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        deger = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    QStringList l;
+    int kod = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    while (kod == SQLITE_OK && (kod = sqlite3_step(s)) == SQLITE_ROW) {
+        l << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        kod = SQLITE_OK;
+    }
     sqlite3_finalize(s);
-    return deger;
+    if (kod != SQLITE_DONE)
+        return std::nullopt;
+    return l;
+}
+
+// A pragma's one value as text (empty when it gives none); nullopt when it
+// did not run.
+std::optional<QString> pragma(sqlite3* db, const char* sql)
+{
+    const auto l = satirlar(db, sql);
+    return l ? std::optional<QString>(l->value(0)) : std::nullopt;
 }
 
 // Sets a pragma and reads it back: a setting the engine did not take is an
@@ -73,10 +120,13 @@ std::optional<QString> pragma_ayarla(sqlite3* db, const char* ayar, const char* 
 {
     if (sqlite3_exec(db, ayar, nullptr, nullptr, nullptr) != SQLITE_OK)
         return QStringLiteral("Veritabanı bağlantısı ayarlanamadı (%1). ").arg(QLatin1String(ayar)) + motor_hatasi_metni(db);
-    const QString okunan = pragma(db, okuma);
-    if (okunan.compare(beklenen, Qt::CaseInsensitive) != 0)
+    const auto okunan = pragma(db, okuma);
+    if (!okunan)
+        return QStringLiteral("Veritabanı bağlantısı ayarlanamadı (%1). ").arg(QLatin1String(okuma))
+            + motor_hatasi_metni(db);
+    if (okunan->compare(beklenen, Qt::CaseInsensitive) != 0)
         return QStringLiteral("Veritabanı bağlantısı ayarlanamadı: %1 istendi, motor '%2' bildirdi.")
-            .arg(QLatin1String(ayar), okunan);
+            .arg(QLatin1String(ayar), *okunan);
     return std::nullopt;
 }
 
@@ -157,11 +207,22 @@ bool dosyayi_denetle(const QString& yol, bool butunluk, QString* hata)
         } else if (!butunluk) {
             sonuc = true;
         } else {
-            const QString ilk = pragma(db, "PRAGMA quick_check");
-            if (ilk == QLatin1String("ok"))
+            // Findings come only from a check that ran to its end, or that
+            // damage stopped; any other failure is no finding.
+            auto bulunan = satirlar(db, "PRAGMA quick_check(3)");
+            const int kod = sqlite3_errcode(db) & 0xff;
+            if (!bulunan && (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB))
+                bulunan = QStringList{QString::fromUtf8(sqlite3_errmsg(db))};
+            if (!bulunan)
+                hata_yaz(QStringLiteral("Veritabanı dosyası denetlenemedi. ") + motor_hatasi_metni(db));
+            else if (const int okuma = denetim_okuyamadi(*bulunan))
+                hata_yaz(QStringLiteral("Veritabanı dosyası denetlenemedi. ")
+                         + motor_hatasi_metni(okuma, bulunan->join(QStringLiteral("; "))));
+            else if (*bulunan == QStringList{QStringLiteral("ok")})
                 sonuc = true;
             else
-                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk.") + (ilk.isEmpty() ? QString() : QStringLiteral("\n(Ayrıntı: %1)").arg(ilk)));
+                hata_yaz(QStringLiteral("Veritabanı dosyası bozuk.\n(Ayrıntı: %1)")
+                             .arg(bulunan->join(QStringLiteral("; "))));
         }
     }
     sqlite3_close(db);
@@ -221,7 +282,7 @@ int salt_okunur_yetkisi(void*, int islem, const char*, const char* deger, const 
 
 std::optional<QString> salt_okunur_ac(sqlite3* db)
 {
-    const QString sql = pragma(db, "select sql from main.sqlite_master where name = 'hesapdurumlari'");
+    const QString sql = pragma(db, "select sql from main.sqlite_master where name = 'hesapdurumlari'").value_or(QString());
     if (!sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)
         || sqlite3_exec(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1").arg(sql.mid(13)).toUtf8().constData(),
                         nullptr, nullptr, nullptr)
@@ -323,21 +384,11 @@ std::optional<QString> veritabani_yazilamiyor()
         return motor_hatasi_metni(SQLITE_CANTOPEN, QString());
     if (!g_salt_okunur_nedeni.isEmpty())
         return g_salt_okunur_nedeni;
-    // Writing the header's user version (with the value it has) makes the
-    // engine take the write lock and create the journal beside the file, as
-    // every save does; the rollback leaves the file as it was.
-    sqlite3_stmt* s = nullptr;
-    int surum = 0;
-    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        surum = sqlite3_column_int(s, 0);
-    sqlite3_finalize(s);
-    const QByteArray yaz = "BEGIN IMMEDIATE; PRAGMA user_version = " + QByteArray::number(surum) + ";";
-    if (sqlite3_exec(db, yaz.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString neden = turkce_hata(db);
-        if (!sqlite3_get_autocommit(db))
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return neden;
-    }
+    // A save's own beginning takes the write lock and creates the journal
+    // beside the file; the rollback leaves the file as it was.
+    QString metin;
+    if (const int kod = kanitli_islem_baslat(db, &metin); kod != SQLITE_OK)
+        return turkce_hata(kod, metin);
     if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
         return turkce_hata(db);
     return std::nullopt;
@@ -434,11 +485,14 @@ std::optional<bozukluk_kaydi> bozukluk_kaydi_oku()
     return k;
 }
 
-bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k)
+bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k, QString* hata)
 {
     const QString kimlik = kitap_kimligi();
-    if (kimlik.isEmpty())
+    if (kimlik.isEmpty()) {
+        if (hata)
+            *hata = QStringLiteral("veritabanı dosyası okunamadı");
         return false;
+    }
     QSettings s(kayit_dosyasi(), QSettings::IniFormat);
     s.clear();
     s.setValue(QStringLiteral("kimlik"), kimlik);
@@ -447,7 +501,11 @@ bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k)
     s.setValue(QStringLiteral("yedek"), k.yedek);
     s.setValue(QStringLiteral("onarildi"), k.onarildi);
     s.sync();
-    return s.status() == QSettings::NoError;
+    if (s.status() == QSettings::NoError && QFileInfo::exists(kayit_dosyasi()))
+        return true;
+    if (hata)
+        *hata = QStringLiteral("%1 yazılamadı").arg(kayit_dosyasi());
+    return false;
 }
 
 void bozukluk_kaydi_sil() { QFile::remove(kayit_dosyasi()); }
@@ -471,14 +529,39 @@ QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
         + yedek + bulunan;
 }
 
+QString denetim_ayrintisi(const QString& mesaj)
+{
+    const qsizetype i = mesaj.indexOf(QStringLiteral("(Ayrıntı: "));
+    return i < 0 ? mesaj : mesaj.mid(i + 10).chopped(mesaj.endsWith(u')') ? 1 : 0);
+}
+
+int denetim_okuyamadi(const QStringList& bulunan)
+{
+    static const QRegularExpression okunamayan(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
+    for (const QString& b : bulunan)
+        for (auto it = okunamayan.globalMatch(b); it.hasNext();) {
+            const int kod = it.next().captured(1).toInt();
+            if ((kod & 0xff) != SQLITE_CORRUPT && (kod & 0xff) != SQLITE_NOTADB)
+                return kod;
+        }
+    return 0;
+}
+
 namespace {
 QString denetim_isareti(const QString& yol) { return QFileInfo(yol).absolutePath() + QStringLiteral("/.Tarsolin.denetlenecek"); }
 } // namespace
 
-void tam_denetim_iste(const QString& yol)
+bool tam_denetim_iste(const QString& yol, QString* hata)
 {
     QFile f(denetim_isareti(yol));
-    f.open(QIODevice::WriteOnly);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.close();
+        if (f.error() == QFileDevice::NoError)
+            return true;
+    }
+    if (hata)
+        *hata = QStringLiteral("%1 yazılamadı: %2").arg(f.fileName(), f.errorString());
+    return false;
 }
 
 bool tam_denetim_istendi() { return QFileInfo::exists(denetim_isareti(veritabani_yolu())); }
@@ -491,8 +574,6 @@ void salt_okunur_yap(const QString& neden)
     if (sqlite3* db = vt_tutamaci())
         salt_okunur_ac(db);
 }
-
-QString salt_okunur_nedeni() { return g_salt_okunur_nedeni; }
 
 // ------------------------------------------------------------ statements
 
@@ -545,6 +626,35 @@ void tek_satiri_yaz(const QString& tablo, const QStringList& alanlar, const QVar
 
 // ------------------------------------------------------------ transactions
 
+int kanitli_islem_baslat(sqlite3* db, QString* motor_metni)
+{
+    // The write lock first: a busy book is waited for here, and the value
+    // read below is the one the transaction writes over.
+    int kod = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (kod == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        qint64 surum = 0;
+        kod = sqlite3_prepare_v2(db, "PRAGMA main.user_version", -1, &s, nullptr);
+        if (kod == SQLITE_OK && (kod = sqlite3_step(s)) == SQLITE_ROW) {
+            surum = sqlite3_column_int64(s, 0);
+            kod = sqlite3_step(s);
+        }
+        sqlite3_finalize(s);
+        if (kod == SQLITE_DONE) {
+            const QByteArray yaz = "PRAGMA main.user_version = " + QByteArray::number(surum);
+            kod = sqlite3_exec(db, yaz.constData(), nullptr, nullptr, nullptr);
+        }
+    }
+    if (kod == SQLITE_OK)
+        return SQLITE_OK;
+    kod = sqlite3_extended_errcode(db);
+    if (motor_metni)
+        *motor_metni = QString::fromUtf8(sqlite3_errmsg(db));
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return kod;
+}
+
 vt_islemi::vt_islemi()
 {
     sqlite3* db = vt_tutamaci();
@@ -552,8 +662,18 @@ vt_islemi::vt_islemi()
         throw veritabani_hatasi(motor_hatasi_metni(SQLITE_CANTOPEN, QStringLiteral("no database connection")),
                                 SQLITE_CANTOPEN);
     sayac_ = degisim_sayaci(db);
-    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw veritabani_hatasi(turkce_hata(db), sqlite3_extended_errcode(db));
+    QString metin;
+    const int kod = kanitli_islem_baslat(db, &metin);
+    if (kod != SQLITE_OK) {
+        // Nothing of a book that cannot be written reaches it, so nothing
+        // needs a journal: the transaction is the connection's own (the
+        // balance reports' scratch table of a book kept read-only), and a
+        // write into the book is refused with the reason.
+        const int ana = kod & 0xff;
+        if ((ana != SQLITE_READONLY && ana != SQLITE_AUTH)
+            || sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw veritabani_hatasi(turkce_hata(kod, metin), kod);
+    }
     acik_ = true;
 }
 

@@ -88,24 +88,33 @@ struct bozukluk_kaydi {
 // or it was made about another file (the book was replaced or repaired
 // since: the stale record is removed).
 std::optional<bozukluk_kaydi> bozukluk_kaydi_oku();
-// Writes the record with the identity that the book has now.
-bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k);
+// Writes the record with the identity that the book has now; false, with
+// the reason in `hata`, when it could not be written.
+bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k, QString* hata = nullptr);
 void bozukluk_kaydi_sil();
 // The record as a Turkish text: what to do and (with `bulunanla`) what was found.
 QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla = true);
+// The engine's findings in a check's message: its "(Ayrıntı: ...)" part, or
+// the whole message when it has none.
+QString denetim_ayrintisi(const QString& mesaj);
+// The engine's checks report a page that they could not read as a finding
+// ("Page 5: unable to get the page. error code=266") and go on. For damage
+// (SQLITE_CORRUPT) that is a finding; for any other code (a read error, no
+// memory) the check did not read the book to its end, and found nothing.
+// The engine's code of the first such line in `bulunan`, 0 when none.
+int denetim_okuyamadi(const QStringList& bulunan);
 
 // A book that was just put in place (the restore program) is checked in full
 // by the next start, whatever the day's backup: a small file beside it asks
 // for that until the check has passed.
-void tam_denetim_iste(const QString& yol);
+// false, with the reason in `hata`, when the request could not be written.
+bool tam_denetim_iste(const QString& yol, QString* hata = nullptr);
 bool tam_denetim_istendi();
 void tam_denetim_yapildi();
 
 // Makes the open connection refuse every write from now on, each refusal
 // saying `neden`; the next veritabani_ac() decides again.
 void salt_okunur_yap(const QString& neden);
-// Why the open book is read-only by the program's own decision; empty when it is not.
-QString salt_okunur_nedeni();
 
 // Prepares and runs a statement with bound values; throws veritabani_hatasi.
 QSqlQuery sorgu_calistir(const QString& sql, const QVariantList& degerler = {});
@@ -123,7 +132,23 @@ QVariant tek_deger(const QString& sql, const QVariantList& degerler = {});
 // veritabani_hatasi, and the table is then as it was.
 void tek_satiri_yaz(const QString& tablo, const QStringList& alanlar, const QVariantList& degerler);
 
+// Begins a write transaction on `db` whose journal can be proved to be the
+// book's own: the header's user version is written again with the value it
+// has, so that page 1, which carries the file's change counter, is the
+// journal's first record. The engine writes changed pages into the book
+// before the commit once they no longer fit its cache, and a journal
+// without page 1 cannot be told from another file's; with page 1 first,
+// the start-up (kitap_yanlarini_duzenle) knows the journal of a killed
+// transaction as the book's own, whatever its size. Every write
+// transaction of the program begins here. SQLITE_OK, or the engine's
+// (extended) code, its text in `motor_metni`, and no transaction left open.
+int kanitli_islem_baslat(sqlite3* db, QString* motor_metni = nullptr);
+
 // One transaction: commits with tamamla(), rolls back if destroyed before.
+// It begins with kanitli_islem_baslat(); on a book that cannot be written
+// (a read-only file, or one the program keeps read-only) it is a plain
+// transaction for the connection's own tables, and a write into the book is
+// refused with the reason.
 // A commit that the engine reports as failed after the transaction reached
 // the file (an error while letting the file's lock go) counts as stored: it
 // is, and a user told otherwise would enter it twice.

@@ -1,6 +1,7 @@
 #include "common/vt_semasi.h"
 
 #include "common/satir_okuyucu.h"
+#include "common/veritabani.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +113,21 @@ bool calistir(sqlite3* db, const QString& sql, QString* hata, int* kod)
         *hata = motor_hatasi_metni(db);
     if (kod)
         *kod = sqlite3_extended_errcode(db);
+    return false;
+}
+
+// Begins a write transaction that the start-up can prove to be the file's
+// own (kanitli_islem_baslat), with the error as calistir() gives it.
+bool islem_baslat(sqlite3* db, QString* hata, int* kod)
+{
+    QString metin;
+    const int k = kanitli_islem_baslat(db, &metin);
+    if (k == SQLITE_OK)
+        return true;
+    if (hata)
+        *hata = motor_hatasi_metni(k, metin);
+    if (kod)
+        *kod = k;
     return false;
 }
 
@@ -255,7 +271,7 @@ namespace {
 // all of them at once, so the reports never stop for long.
 bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* hata_kodu,
                   const indeks_ilerlemesi& ilerleme, const QStringList& once = {}, bool her_biri_ayri = false,
-                  const QString& basla = QStringLiteral("BEGIN IMMEDIATE"), const std::atomic<bool>* durdur = nullptr)
+                  const std::atomic<bool>* durdur = nullptr)
 {
     struct durum {
         const indeks_ilerlemesi* ilerleme;
@@ -288,7 +304,7 @@ bool dizin_islemi(sqlite3* db, const QStringList& adimlar, QString* hata, int* h
     bool tamam = true, acik = false;
     for (qsizetype i = 0; tamam && i < hepsi.size(); ++i) {
         if (!acik)
-            acik = tamam = calistir(db, basla, hata, hata_kodu);
+            acik = tamam = islem_baslat(db, hata, hata_kodu);
         d.yapilan = int(std::max<qsizetype>(0, i - once.size()));
         if (tamam && ilerleme && i >= once.size())
             ilerleme(d.yapilan, d.toplam);
@@ -379,10 +395,11 @@ bool tablolardan_kur(const QString& kaynak, const QString& hedef, QString* hata,
              << QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM kaynak.sqlite_sequence");
     for (const nesne& x : program->indeksler)
         adimlar << x.sql;
-    tamam = tamam && calistir(db, QStringLiteral("BEGIN; ") + tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
+    tamam = tamam && islem_baslat(db, hata, hata_kodu)
+        && calistir(db, tablolar.join(QStringLiteral("; ")), hata, hata_kodu);
     if (tamam) {
         tamam = calistir(db, QStringLiteral("COMMIT"), hata, hata_kodu)
-            && dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, QStringLiteral("BEGIN"), durdur);
+            && dizin_islemi(db, adimlar, hata, hata_kodu, ilerleme, {}, false, durdur);
     }
     if (tamam) {
         const QString surum = QString::number(dosyadan_deger(db, "PRAGMA kaynak.user_version"));

@@ -5,12 +5,14 @@
 #include "common/veritabani.h"
 #include "common/vt_semasi.h"
 #include "platform/dosya.h"
+#include "platform/vt_kopyasi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <thread>
@@ -59,24 +61,6 @@ bool rollback_kipine_dondur(const QString& vt, QString* hata)
     return neden.isEmpty();
 }
 
-// Replaces `vt` with a copy of `kaynak`: copied beside it, then renamed over it.
-bool geri_koy(const QString& kaynak, const QString& vt, QString* hata)
-{
-    const QString gecici = QFileInfo(vt).absolutePath() + QStringLiteral("/.tarsolin-geri.tmp");
-    QFile::remove(gecici);
-    if (!dosya_kopyala(kaynak, gecici, hata))
-        return false;
-    QFile::setPermissions(gecici, QFile::permissions(vt));
-    if (::rename(ad(gecici).constData(), ad(vt).constData()) != 0) {
-        if (hata)
-            *hata = dosya_hatasi_metni(errno);
-        QFile::remove(gecici);
-        return false;
-    }
-    klasoru_esitle(QFileInfo(vt).absolutePath());
-    return true;
-}
-
 QString yedek_cumlesi(const QString& en_yeni_yedek)
 {
     if (en_yeni_yedek.isEmpty())
@@ -86,62 +70,205 @@ QString yedek_cumlesi(const QString& en_yeni_yedek)
         .arg(en_yeni_yedek);
 }
 
-// The hot journal: kept, rolled back, checked; put back when the result fails.
-yan_dosya_sonucu sicak_gunlugu_ele_al(const QString& vt, const QString& en_yeni_yedek, QString& klasor)
+const unsigned char gunluk_imzasi[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+bool imzali(const QByteArray& b) { return b.size() >= 8 && std::memcmp(b.constData(), gunluk_imzasi, 8) == 0; }
+
+// What a hot journal would put back, read as the engine rolls one back:
+// header after header (each at a sector boundary, with its own count of
+// records and checksum seed), the records of each; a record cut short or
+// with a wrong checksum, or page number 0, ends the rollback. Only the
+// first header's page and sector size count, and no page beyond the
+// database's size before the transaction is written back.
+struct gunluk_okumasi {
+    bool baslik = false;     // the file begins with a journal header
+    quint32 sayfa_boyu = 0;  // 0: a header the engine refuses
+    quint32 ilk_boy = 0;     // the database's size in pages when the transaction began
+    int kayit = 0;           // records the rollback would write
+    QByteArray ilk_sayfa;    // page 1 among them; empty: none
+    bool ust_gunluk = false; // it names a journal of a transaction over several files
+};
+
+gunluk_okumasi gunlugu_oku(const QString& gunluk)
+{
+    gunluk_okumasi o;
+    QFile f(gunluk);
+    if (!f.open(QIODevice::ReadOnly))
+        return o;
+    const qint64 boy = f.size();
+    const auto oku = [&f](qint64 ofs, qint64 n) { return f.seek(ofs) ? f.read(n) : QByteArray(); };
+    const QByteArray bas = oku(0, 28);
+    if (bas.size() < 28 || !imzali(bas))
+        return o;
+    o.baslik = true;
+    const auto iki_kuvveti = [](quint32 x, quint32 en_az) { return x >= en_az && x <= 65536 && (x & (x - 1)) == 0; };
+    o.ilk_boy = be32(bas.constData() + 16);
+    const quint32 sektor = be32(bas.constData() + 20);
+    const quint32 sayfa_boyu = be32(bas.constData() + 24);
+    if (!iki_kuvveti(sayfa_boyu, 512) || !iki_kuvveti(sektor, 32))
+        return o;
+    o.sayfa_boyu = sayfa_boyu;
+    // The name of such a journal ends the file, followed by the signature.
+    o.ust_gunluk = boy >= qint64(sektor) + 8 && imzali(oku(boy - 8, 8));
+    const qint64 kayit_boyu = qint64(sayfa_boyu) + 8;
+    const quint32 kilit_sayfasi = 0x40000000u / sayfa_boyu + 1; // the page of the engine's lock bytes
+    qint64 ofs = 0;
+    for (bool ilk = true;; ilk = false) {
+        const QByteArray b = oku(ofs, 16);
+        if (b.size() < 16 || !imzali(b))
+            break;
+        quint32 adet = be32(b.constData() + 8);
+        const quint32 tohum = be32(b.constData() + 12);
+        qint64 k = ofs + sektor;
+        // Written without syncs: the records run to the end of the file.
+        if (adet == 0xffffffffu)
+            adet = ilk ? quint32((boy - sektor) / kayit_boyu) : 0;
+        for (quint32 i = 0; i < adet; ++i, k += kayit_boyu) {
+            const QByteArray r = oku(k, kayit_boyu);
+            if (r.size() < kayit_boyu)
+                return o;
+            const quint32 sayfa = be32(r.constData());
+            if (sayfa == 0 || sayfa == kilit_sayfasi)
+                return o;
+            quint32 toplam = tohum;
+            for (qint64 j = qint64(sayfa_boyu) - 200; j > 0; j -= 200)
+                toplam += static_cast<unsigned char>(r[4 + j]);
+            if (toplam != be32(r.constData() + 4 + sayfa_boyu))
+                return o;
+            if (sayfa > o.ilk_boy)
+                continue;
+            ++o.kayit;
+            if (sayfa == 1 && o.ilk_sayfa.isEmpty())
+                o.ilk_sayfa = r.mid(4, sayfa_boyu);
+        }
+        ofs = (k + sektor - 1) / sektor * sektor;
+    }
+    return o;
+}
+
+// The book checked as it lies, every index against its table; the damage
+// classified as kitabi_yeniden_kur can mend it or not.
+struct kitap_denetimi {
+    enum class sonuc { saglam, bozuk, yapilamadi };
+    sonuc s = sonuc::saglam;
+    bozukluk_turu tur = bozukluk_turu::yok;
+    QString metin; // bozuk: what was found; yapilamadi: why
+};
+
+kitap_denetimi kitabi_denetle(const QString& vt, const std::function<void(int yapilan, int toplam)>& ilerleme)
+{
+    // The bar turns without a share: the bytes read say little of how far
+    // the comparison of indexes with tables has come.
+    dosya_denetimi d(vt, denetim_turu::butunluk, {}, true, false);
+    while (!d.bekle(30))
+        if (ilerleme)
+            ilerleme(0, 0);
+    kitap_denetimi k;
+    k.metin = d.neden();
+    if (k.metin.isEmpty())
+        return k;
+    k.s = d.calisamadi() ? kitap_denetimi::sonuc::yapilamadi : kitap_denetimi::sonuc::bozuk;
+    k.tur = d.bozukluk();
+    return k;
+}
+
+// After a check of the book: what it means, told after `bas`. Damage is
+// recorded beside the book (the opening keeps it read-only, or the start
+// builds it afresh from its tables); a check that could not run is asked
+// for in full at the next start.
+yan_dosya_sonucu denetimden_sonra(const QString& vt, const QString& bas, const kitap_denetimi& d,
+                                  const QString& en_yeni_yedek)
+{
+    using s = kitap_denetimi::sonuc;
+    if (d.s == s::saglam)
+        return {yan_dosya_sonucu::tur::bildirim,
+                bas + QStringLiteral("\n\nVeritabanı baştan sona denetlendi ve sağlam bulundu; olduğu gibi açılıyor.")};
+    if (d.s == s::yapilamadi) {
+        QString m = bas + QStringLiteral("\n\nVeritabanı olduğu gibi açılıyor, ancak denetlenemedi: ") + d.metin;
+        QString neden;
+        m += tam_denetim_iste(vt, &neden)
+            ? QStringLiteral("\nProgram onu bir sonraki açılışta yeniden baştan sona denetleyecek.")
+            : QStringLiteral("\nBir sonraki açılışta yeniden denetlenmesi de istenemedi (%1); kayıt yapmadan önce "
+                             "programı yeniden başlatın.")
+                  .arg(neden);
+        return {yan_dosya_sonucu::tur::bildirim, m};
+    }
+    bozukluk_kaydi k;
+    k.t = d.tur == bozukluk_turu::dizin ? bozukluk_kaydi::tur::dizin : bozukluk_kaydi::tur::diger;
+    k.ayrinti = denetim_ayrintisi(d.metin);
+    k.yedek = en_yeni_yedek;
+    QString neden;
+    if (!bozukluk_kaydi_yaz(k, &neden))
+        return {yan_dosya_sonucu::tur::ret,
+                bas + QStringLiteral("\n\nVeritabanı denetimde bozuk bulundu, ancak bu bulgu veritabanının yanına "
+                                     "kaydedilemedi (%1); program veritabanını bu hâliyle yazılabilir açmamak için "
+                                     "başlamıyor. Data klasörünün yazma iznini ve diskteki boş yeri denetleyin.\n")
+                          .arg(neden)
+                    + yedek_cumlesi(en_yeni_yedek) + QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti)};
+    return {yan_dosya_sonucu::tur::bildirim,
+            bas + QStringLiteral("\n\nVeritabanı ardından baştan sona denetlendi ve bozuk bulundu.\n") + bozukluk_metni(k)};
+}
+
+// A journal that the book's own transaction left is rolled back as the
+// engine would, without a word: a save that a crash cut short is undone as
+// if it never began. The full check that compares every index with its
+// table (over a large book it takes long) is asked of the start-up, which
+// runs it on a copy while the program is used and records what it finds;
+// only when the request cannot be written does the check run here.
+yan_dosya_sonucu kendi_gunlugunu_geri_al(const QString& vt, const QString& en_yeni_yedek,
+                                         const std::function<void(int, int)>& ilerleme)
+{
+    QString hata;
+    if (!sicak_gunlugu_geri_al(vt, &hata))
+        return {yan_dosya_sonucu::tur::ret, hata};
+    if (tam_denetim_iste(vt, &hata))
+        return {};
+    const kitap_denetimi d = kitabi_denetle(vt, ilerleme);
+    if (d.s == kitap_denetimi::sonuc::saglam)
+        return {};
+    return denetimden_sonra(vt, QStringLiteral("Program bir kaydı yarıda kalmışken kapanmıştı; yarım kalan kayıt geri "
+                                               "alındı."),
+                            d, en_yeni_yedek);
+}
+
+// A journal that is not shown to be the book's own is never applied: it
+// goes aside unread (with a copy of the book as it lay, when it may be the
+// book's own journal written by another program), and the book is checked
+// in full as it lies.
+yan_dosya_sonucu gunlugu_kenara_al(const QString& vt, gunluk_sahibi sahip, const QString& en_yeni_yedek,
+                                   QString& klasor, const std::function<void(int, int)>& ilerleme)
 {
     const QString gunluk = vt + QStringLiteral("-journal");
     const QString vt_adi = QFileInfo(vt).fileName();
-    const auto ret = [](const QString& m) { return yan_dosya_sonucu{yan_dosya_sonucu::tur::ret, m}; };
+    const bool kitapla = sahip == gunluk_sahibi::belirsiz;
     QString hata;
     if (klasor.isEmpty())
         klasor = kurtarma_klasoru_ac(vt, &hata);
-    const QString sakli_vt = klasor + u'/' + vt_adi;
-    const QString sakli_gunluk = sakli_vt + QStringLiteral("-journal");
-    if (klasor.isEmpty() || !dosya_kopyala(vt, sakli_vt, &hata) || !dosya_kopyala(gunluk, sakli_gunluk, &hata))
-        return ret(QStringLiteral("Veritabanının yanında yarım kalmış bir işlemin günlüğü var. Günlük geri alınmadan "
-                                  "önce veritabanı ve günlük bir kenara kopyalanamadı (%1); hiçbir şey "
-                                  "değiştirilmedi.\nDiskte yer açıp programı yeniden başlatın.")
-                       .arg(hata));
-    const bool bizim = gunluk_bu_kitabin_mi(vt);
-    if (!sicak_gunlugu_geri_al(vt, &hata))
-        return ret(hata + QStringLiteral("\n\nVeritabanının ve günlüğün birer kopyası şu klasörde: %1").arg(klasor));
-    QString denetim;
-    if (program_veritabani_mi(vt, &denetim)) {
-        if (bizim) {
-            // A save of this program that a crash cut short: rolled back as
-            // the engine would, nothing to keep or tell.
-            QFile::remove(sakli_vt);
-            QFile::remove(sakli_gunluk);
-            QDir().rmdir(klasor);
-            QDir().rmdir(kurtarma_koku(vt)); // only when nothing else was ever kept there
-            klasor.clear();
-            return {};
-        }
+    if (klasor.isEmpty() || (kitapla && !dosya_kopyala(vt, klasor + u'/' + vt_adi, &hata))
+        || !dosya_tasi(gunluk, klasor + u'/' + QFileInfo(gunluk).fileName(), &hata))
+        return {yan_dosya_sonucu::tur::ret,
+                QStringLiteral("Veritabanının yanında ona ait olduğu gösterilemeyen yarım bir işlem günlüğü (%1-journal) "
+                               "var. Program onu uygulamaz, ama bir kenara da kaldıramadı (%2); hiçbir şey "
+                               "değiştirilmedi. Diskte yer açıp programı yeniden başlatın ya da günlüğü Data "
+                               "klasöründen kendiniz kaldırın.")
+                    .arg(vt_adi, hata)};
+    const QString bas = kitapla
+        ? QStringLiteral("Veritabanının yanında yarım kalmış bir işlemin günlüğü (%1-journal) bulundu, ama bu "
+                         "veritabanına ait olduğu gösterilemiyor: başka bir program bırakmış olabilir. Program onu "
+                         "uygulamadı. Günlük ve veritabanının o anki kopyası (%1-journal, %1) şu klasörde "
+                         "saklanıyor:\n%2")
+              .arg(vt_adi, klasor)
+        : QStringLiteral("Veritabanının yanında başka bir veritabanı dosyasına ait yarım bir işlem günlüğü (%1-journal) "
+                         "bulundu. Program onu uygulamadı; günlük okunmadan şu klasöre kaldırıldı:\n%2\nVeritabanınız "
+                         "değiştirilmedi.")
+              .arg(vt_adi, klasor);
+    // Another file's journal tells nothing of the book: the book opens,
+    // and the start-up checks it in full meanwhile. A journal that may be
+    // the book's own left the book as that program had written it so far:
+    // the check decides before the book opens.
+    if (!kitapla && tam_denetim_iste(vt))
         return {yan_dosya_sonucu::tur::bildirim,
-                QStringLiteral("Veritabanının yanında yarım kalmış bir işlemin günlüğü bulundu ve geri alındı. "
-                               "Günlük bu veritabanına ait görünmüyor: kayıtlarınızda eksik ya da yanlış bir şey "
-                               "görürseniz, geri almadan önceki veritabanı ve günlük şu klasörde saklanıyor:\n%1")
-                    .arg(klasor)};
-    }
-    // The rollback damaged the book: the journal was not its own.
-    if (!geri_koy(sakli_vt, vt, &hata))
-        return ret(QStringLiteral("Veritabanının yanındaki yarım işlem günlüğü geri alındığında veritabanı bozuldu, "
-                                  "ve günlükten önceki hâli yerine konamadı (%1).\nGünlükten önceki veritabanı ve günlük "
-                                  "şu klasörde: %2\n")
-                       .arg(hata, klasor)
-                   + yedek_cumlesi(en_yeni_yedek));
-    QString ikinci;
-    if (program_veritabani_mi(vt, &ikinci))
-        return {yan_dosya_sonucu::tur::bildirim,
-                QStringLiteral("Veritabanının yanında ona ait olmayan yarım bir işlem günlüğü bulundu: geri alındığında "
-                               "veritabanını bozuyordu. Veritabanı günlük uygulanmadan, olduğu gibi açılıyor; günlük ve "
-                               "veritabanının o anki kopyası şu klasöre kaldırıldı:\n%1\n(Denetimin bulduğu: %2)")
-                    .arg(klasor, denetim)};
-    return ret(QStringLiteral("Veritabanı dosyası kullanılamıyor: yanında bulunan yarım işlem günlüğü geri alındığında "
-                              "da, alınmadığında da veritabanı denetimden geçmedi.\n(Denetimin bulduğu: %1)\n"
-                              "Veritabanı ve günlük şu klasörde saklanıyor: %2\n")
-                   .arg(ikinci, klasor)
-               + yedek_cumlesi(en_yeni_yedek));
+                bas + QStringLiteral("\n\nVeritabanı olduğu gibi açılıyor; program onu şimdi baştan sona denetleyecek.")};
+    return denetimden_sonra(vt, bas, kitabi_denetle(vt, ilerleme), en_yeni_yedek);
 }
 
 // Runs `is` on a thread of its own and calls `bildir` about every 30 ms
@@ -205,7 +332,8 @@ bool wal_dosyalarini_kaldir(const QString& vt, QStringList* tasinan, QString* kl
     return true;
 }
 
-yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_yeni_yedek)
+yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_yeni_yedek,
+                                        const std::function<void(int yapilan, int toplam)>& ilerleme)
 {
     const int kip = dosya_gunluk_kipi(vt);
     if (kip == 0)
@@ -248,7 +376,10 @@ yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_ye
                                       "değiştirilmedi.")
                            .arg(QFileInfo(gunluk).fileName(), klasor);
     } else if (sicak_gunluk_var_mi(vt)) {
-        const yan_dosya_sonucu g = sicak_gunlugu_ele_al(vt, en_yeni_yedek, klasor);
+        const gunluk_sahibi sahip = gunlugun_sahibi(vt);
+        const yan_dosya_sonucu g = sahip == gunluk_sahibi::kitabin
+            ? kendi_gunlugunu_geri_al(vt, en_yeni_yedek, ilerleme)
+            : gunlugu_kenara_al(vt, sahip, en_yeni_yedek, klasor, ilerleme);
         if (g.t == yan_dosya_sonucu::tur::ret)
             return g;
         if (g.t == yan_dosya_sonucu::tur::bildirim)
@@ -288,38 +419,39 @@ bool sicak_gunlugu_geri_al(const QString& vt, QString* hata)
     return true;
 }
 
-bool gunluk_bu_kitabin_mi(const QString& vt)
+gunluk_sahibi gunlugun_sahibi(const QString& vt)
 {
-    QFile kitap(vt), gunluk(vt + QStringLiteral("-journal"));
-    if (!kitap.open(QIODevice::ReadOnly) || !gunluk.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray b = kitap.read(100);
-    // The journal's header: magic, record count, checksum seed, the
-    // database's size before, sector size, page size; records follow at the
-    // first sector boundary: page number, the page, checksum.
-    const QByteArray g = gunluk.read(28);
-    if (b.size() < 100 || g.size() < 28)
-        return false;
-    const quint32 sayfa = be32(g.constData() + 24);
-    const quint32 sektor = be32(g.constData() + 20);
-    if (sayfa != sayfa_boyu(b.constData()) || sektor < 28 || sektor > (1u << 16))
-        return false;
-    const qint64 kayit = 4 + qint64(sayfa) + 4;
-    for (qint64 ofs = sektor; ofs + kayit <= gunluk.size(); ofs += kayit) {
-        if (!gunluk.seek(ofs))
-            return false;
-        const QByteArray k = gunluk.read(4 + 28);
-        if (k.size() < 32)
-            return false;
-        if (be32(k.constData()) != 1)
-            continue;
-        // Page 1 as it was before the transaction: the book's counter is the
-        // same, or one more once the transaction wrote the first page.
-        const quint32 once = be32(k.constData() + 4 + 24);
-        const quint32 simdi = be32(b.constData() + 24);
-        return simdi == once || simdi == once + 1;
+    const gunluk_okumasi g = gunlugu_oku(vt + QStringLiteral("-journal"));
+    if (!g.baslik)
+        return gunluk_sahibi::bos;
+    QFile f(vt);
+    const QByteArray kitap = f.open(QIODevice::ReadOnly) ? f.read(65536) : QByteArray();
+    if (kitap.size() < 100 || !kitap.startsWith(QByteArrayLiteral("SQLite format 3\0"))
+        || (g.sayfa_boyu && g.sayfa_boyu != sayfa_boyu(kitap.constData())))
+        return gunluk_sahibi::yabanci;
+    const quint32 simdi = be32(kitap.constData() + 24);
+    if (g.ilk_sayfa.isEmpty() || g.ust_gunluk) {
+        // Without page 1: the book's page 1 is still as the transaction
+        // found it, and its size (where the header keeps it) is the one the
+        // journal says the database had then. Another size is another file.
+        const bool boy_gecerli = be32(kitap.constData() + 92) == simdi;
+        if (boy_gecerli && !g.ust_gunluk && be32(kitap.constData() + 28) != g.ilk_boy)
+            return gunluk_sahibi::yabanci;
+        return gunluk_sahibi::belirsiz;
     }
-    return false;
+    // Page 1 as it was when the transaction began. The book has not been
+    // committed to since: its counter is the same and, as the engine never
+    // writes page 1 before the commit (it holds the page for the whole
+    // transaction), so is the whole page. Or the commit had begun and written
+    // page 1 first, the counter one more; the file then is no shorter than
+    // the database was (a book without auto-vacuum never shrinks).
+    const quint32 once = be32(g.ilk_sayfa.constData() + 24);
+    if (simdi == once && kitap.left(g.ilk_sayfa.size()) == g.ilk_sayfa)
+        return gunluk_sahibi::kitabin;
+    if (simdi == once + 1 && be32(kitap.constData() + 92) == simdi
+        && f.size() >= qint64(g.ilk_boy) * g.sayfa_boyu)
+        return gunluk_sahibi::kitabin;
+    return gunluk_sahibi::yabanci;
 }
 
 bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,

@@ -7,9 +7,15 @@
 //   WAL) goes into a dated recovery folder unread;
 // - a book that another tool left in WAL mode is checkpointed and returned
 //   to rollback mode;
-// - a hot journal is rolled back only after the book and the journal are kept
-//   in the recovery folder; a result that fails the check is replaced by the
-//   kept book again.
+// - a hot journal is rolled back only when it is shown to be the book's own
+//   (gunlugun_sahibi), silently, as the engine would; the start-up is then
+//   asked for the full check that compares every index with its table
+//   (tam_denetim_iste). Any other journal goes into the recovery folder
+//   unapplied; the book, as it lies, is checked in full by the start-up, or,
+//   when the journal may be the book's own written by another program,
+//   before it opens.
+//   Damage that a check finds is recorded beside the book (bozukluk_kaydi),
+//   which then opens read-only or is built afresh from its tables.
 // The recovery folder is "Kurtarma" beside the book's Data folder.
 #include <QString>
 #include <functional>
@@ -25,8 +31,10 @@ struct yan_dosya_sonucu {
 };
 
 // Sorts out what lies beside the book at `vt` (see above). `en_yeni_yedek`
-// names the newest backup for a refusal (empty: none known).
-yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_yeni_yedek);
+// names the newest backup for a refusal (empty: none known). `ilerleme` is
+// told how far a check of the book has read, in percent.
+yan_dosya_sonucu kitap_yanlarini_duzenle(const QString& vt, const QString& en_yeni_yedek,
+                                        const std::function<void(int yapilan, int toplam)>& ilerleme = {});
 
 // The recovery root of the book at `vt`: <its Data folder's parent>/Kurtarma.
 QString kurtarma_koku(const QString& vt);
@@ -54,8 +62,17 @@ bool sicak_gunlugu_geri_al(const QString& vt, QString* hata = nullptr);
 bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
                         const std::function<void(int yapilan, int toplam)>& ilerleme = {});
 
-// Whether the journal beside `vt` was written by a transaction on this very
-// file: its page size is the book's, and its copy of the first page carries
-// the book's change counter (or the one just before). A journal from another
-// file, or from an older copy of this one, fails this.
-bool gunluk_bu_kitabin_mi(const QString& vt);
+// Whose the hot journal beside `vt` is, read as the engine would roll it
+// back.
+enum class gunluk_sahibi {
+    bos,      // no journal header: there is nothing in it to put back
+    kitabin,  // the book's own: page 1 among what it puts back is the book's
+              // page 1 as the book still has it, or one that the interrupted
+              // commit has since written (the change counter one more)
+    yabanci,  // shown to be another file's: another page size, a page 1 that
+              // the book never had at this point of its history, or (without
+              // page 1) a database size before the transaction that is not
+              // the one the book's page 1 records
+    belirsiz, // cannot be shown either way: nothing of page 1 in it
+};
+gunluk_sahibi gunlugun_sahibi(const QString& vt);

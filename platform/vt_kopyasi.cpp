@@ -230,6 +230,7 @@ struct dosya_denetimi::durum {
     int biten = 0, is_sayisi = 0;
     QString motor_nedeni, ek_nedeni; // empty: sound
     bozukluk_turu bozukluk = bozukluk_turu::yok;
+    bool motor_calisamadi = false, ek_calisamadi = false;
     std::vector<sqlite3*> acik; // connections with a statement that may run long
     std::atomic<bool> durduruldu{false};
 
@@ -290,13 +291,18 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
         sqlite3* v = d->ac(adres, bayrak, sayac_katmani());
         sqlite3_exec(v, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
         QStringList bulunan = denetim_satirlari(v, sorgu, &calisti);
-        if (!calisti) {
+        if (const int okuma = denetim_okuyamadi(bulunan)) {
+            neden = QStringLiteral("Veritabanının denetimi yapılamadı. ")
+                + motor_hatasi_metni(okuma, bulunan.join(QStringLiteral("; ")));
+            bulunan.clear();
+            calisti = false;
+        } else if (!calisti) {
             // Damage can stop the check itself: that is a finding too.
             const int kod = sqlite3_errcode(v) & 0xff; // its extended codes too
             if (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB)
                 bulunan << QString::fromUtf8(sqlite3_errmsg(v));
             else
-                neden = motor_hatasi_metni(v);
+                neden = QStringLiteral("Veritabanının denetimi yapılamadı. ") + motor_hatasi_metni(v);
         }
         d->kapat(v);
         t_okunan = nullptr;
@@ -326,6 +332,7 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
             std::lock_guard k(d->m);
             d->motor_nedeni = neden;
             d->bozukluk = tur_;
+            d->motor_calisamadi = !calisti && bulunan.isEmpty();
         }
         d->bitir();
     });
@@ -333,12 +340,20 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
         ek_ = std::thread([d = d_, adres, bayrak, ek] {
             QString neden;
             sqlite3* v = d->ac(adres, bayrak, nullptr);
-            if (!ek(v, &neden) && neden.isEmpty())
-                neden = motor_hatasi_metni(v);
+            bool calisamadi = false;
+            if (!ek(v, &neden)) {
+                // A read that failed (not one that met damage) is no finding.
+                const int kod = sqlite3_errcode(v) & 0xff;
+                calisamadi = kod != SQLITE_OK && kod != SQLITE_ROW && kod != SQLITE_DONE && kod != SQLITE_CORRUPT
+                    && kod != SQLITE_NOTADB;
+                if (neden.isEmpty())
+                    neden = motor_hatasi_metni(v);
+            }
             d->kapat(v);
             {
                 std::lock_guard k(d->m);
                 d->ek_nedeni = neden;
+                d->ek_calisamadi = calisamadi;
             }
             d->bitir();
         });
@@ -379,6 +394,12 @@ bozukluk_turu dosya_denetimi::bozukluk() const
 {
     std::lock_guard k(d_->m);
     return d_->bozukluk;
+}
+
+bool dosya_denetimi::calisamadi() const
+{
+    std::lock_guard k(d_->m);
+    return d_->motor_nedeni.isEmpty() ? d_->ek_calisamadi : d_->motor_calisamadi;
 }
 
 vt_kopyasi::vt_kopyasi(const QString& kaynak, const QString& hedef, kip k) : kaynak_(kaynak), hedef_(hedef), kip_(k) {}

@@ -54,6 +54,9 @@ public:
     // After the end: empty when the file is sound.
     QString neden() const;
     bozukluk_turu bozukluk() const;
+    // After the end: the engine's check did not run to its end (a read
+    // error, no memory, a busy file): neden() says why, and nothing was found.
+    bool calisamadi() const;
 
 private:
     struct durum;
@@ -139,6 +142,8 @@ public:
     // What went wrong, in Turkish, with the engine's or the system's text.
     QString hata() const { return hata_; }
     bozukluk_turu bozukluk() const { return bozukluk_; }
+    // The check did not run to its end (dosya_denetimi::calisamadi()).
+    bool denetim_calisamadi() const { return denetim_isi_ && denetim_isi_->calisamadi(); }
     // The steps taken so far (for measurements).
     int adim_sayisi() const { return adim_sayisi_; }
     kip kipi() const { return kip_; }

@@ -145,8 +145,14 @@ bool frm_starterbox::yukle()
     g_kilit = std::move(kilit);
     // Copies that a killed run left half-made are of no use to anyone.
     yarim_kopyalari_temizle_baslangicta();
-    // What lies beside the book is looked at before anything reads it.
-    const yan_dosya_sonucu yan = kitap_yanlarini_duzenle(veritabani_yolu(), en_yeni_gunluk_yedek());
+    // What lies beside the book is looked at before anything reads it; a
+    // book left with another program's journal is checked first, in full.
+    yan_dosya_sonucu yan;
+    {
+        ilerleme_bildirimi bildirim(this, QStringLiteral("Veritabanı denetleniyor.\nLütfen bekleyiniz..."));
+        yan = kitap_yanlarini_duzenle(veritabani_yolu(), en_yeni_gunluk_yedek(),
+                                      [&](int yapilan, int toplam) { bildirim.ilerle(yapilan, toplam); });
+    }
     if (yan.t == yan_dosya_sonucu::tur::ret) {
         hata_goster(yan.metin);
         return false;

@@ -247,8 +247,9 @@ private Q_SLOTS:
     }
 
     // What lies beside the book at a start: another file's -wal is set aside
-    // unread and told; a book that fails its check with a foreign journal
-    // rolled back and without it ends the start, naming where things are.
+    // unread and told; another book's journal is never applied, the message
+    // names where it went, and the book is checked in full as it lies: found
+    // damaged, it is kept from writes.
     void kitabin_yanindakiler()
     {
         test_ortami o(false);
@@ -265,17 +266,28 @@ private Q_SLOTS:
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
         QVERIFY(test_ortami::arka_plan_islerini_bekle());
 
-        son_sayfayi_boz(o.vt_yolu());
+        tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("musterikart"));
         yarim_islem_birak(QStringLiteral(TARSOLIN_PROGRAM_DIR "/Data/Tarsolin.ksd"), o.klasor() + QStringLiteral("/baska.ksd"));
         QVERIFY(QFile::copy(o.klasor() + QStringLiteral("/baska.ksd-journal"), o.vt_yolu() + QStringLiteral("-journal")));
         const QByteArray bozuk = dosya_ozeti(o.vt_yolu());
-        QVERIFY(!baslat());
-        QCOMPARE(o.mesajlar.size(), 2);
-        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::kritik);
-        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanı dosyası kullanılamıyor")), qPrintable(o.son_mesaj()));
-        QVERIFY(o.son_mesaj().contains(gunun_yedegi()));
+        QVERIFY(baslat(true));
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 3);
+        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::uyari);
+        QVERIFY2(o.mesajlar[1].metin.startsWith(QStringLiteral("Veritabanının yanında başka bir veritabanı dosyasına ait "
+                                                               "yarım bir işlem günlüğü"))
+                     && o.mesajlar[1].metin.contains(o.klasor() + QStringLiteral("/Kurtarma/")),
+                 qPrintable(o.mesajlar[1].metin));
+        // The day's backup exists already: the book is checked through a copy.
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu."))
+                     && o.son_mesaj().contains(QStringLiteral("salt okunur")),
+                 qPrintable(o.son_mesaj()));
+        QVERIFY(!QFileInfo::exists(o.vt_yolu() + QStringLiteral("-journal")));
+        QVERIFY(veritabani_yazilamiyor());
+        delete frm_anamenu::ornek();
+        o.pencereleri_kapat();
+        veritabani_kapat();
         QCOMPARE(dosya_ozeti(o.vt_yolu()), bozuk);
-        calisan_kopya_kilidi()->birak();
     }
 
     // Damage confined to an index: the day's check finds it, keeps no copy

@@ -20,6 +20,7 @@
 #include "common/saat.h"
 #include "common/sorgu_modeli.h"
 #include "common/ui/izgara.h"
+#include "common/ui/mesaj.h"
 #include "common/ui/tema.h"
 #include "shell/frm_anamenu.h"
 #include "shell/frm_firmabilgileri.h"
@@ -38,6 +39,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QScreen>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QScreen>
@@ -673,6 +676,63 @@ private Q_SLOTS:
         // Ten characters at most, an emoji counting once.
         const QList<uint> harfler = (sonra + u'x').toUcs4();
         QCOMPARE(k->text().toUcs4(), harfler.mid(0, 10));
+    }
+
+    // A message fits the screen, "Tamam" within reach: the engine's and a
+    // check's own words go into the details; a text still taller than the
+    // screen keeps its first paragraphs and gives itself whole in the
+    // details.
+    void mesaj_ekrana_sigar_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("kutuda");
+        QTest::addColumn<QStringList>("ayrintida");
+        QStringList satirlar;
+        for (int i = 1; i <= 300; ++i)
+            satirlar << QStringLiteral("Page %1: btreeInitPage() returns error code 11").arg(i * 7);
+        const QString denetim = satirlar.join(u'\n');
+        QTest::newRow("denetimin bütün çıktısı")
+            << QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor.\n(Denetimin bulduğu: *** in "
+                              "database main ***\n%1)")
+                   .arg(denetim)
+            << QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor.")
+            << QStringList{QStringLiteral("Denetimin bulduğu: *** in database main ***\nPage 7:"), QStringLiteral("Page 2100:")};
+        QTest::newRow("motorun İngilizce metni")
+            << QStringLiteral("Veritabanı dosyası bozuk ya da bu programın veritabanı değil. Son yedeği geri yükleyin.\n"
+                              "(Ayrıntı: file is not a database (code (26)))")
+            << QStringLiteral("Veritabanı dosyası bozuk ya da bu programın veritabanı değil. Son yedeği geri yükleyin.")
+            << QStringList{QStringLiteral("Ayrıntı: file is not a database (code (26))")};
+        QStringList paragraflar;
+        for (int i = 1; i <= 40; ++i)
+            paragraflar << QStringLiteral("%1. paragraf: kayıtlarınız yerinde; bu satır yalnız uzunluk içindir.").arg(i);
+        QTest::newRow("uzun metin") << paragraflar.join(QStringLiteral("\n\n")) << QStringLiteral("1. paragraf")
+                                    << QStringList{QStringLiteral("40. paragraf")};
+    }
+    void mesaj_ekrana_sigar()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, kutuda);
+        QFETCH(QStringList, ayrintida);
+        const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto kutu = mesaj_kutusu(metin, mesaj_simgesi::kritik, QMessageBox::Ok, QMessageBox::NoButton, nullptr, ekran);
+        QVERIFY2(kutu->text().startsWith(kutuda), qPrintable(kutu->text()));
+        QVERIFY(!kutu->text().contains(QStringLiteral("Ayrıntı:")) && !kutu->text().contains(QStringLiteral("Page ")));
+        for (const QString& a : ayrintida)
+            QVERIFY2(kutu->detailedText().contains(a), qPrintable(a));
+        kutu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(kutu.get()));
+        // Its details opened too.
+        for (QAbstractButton* d : kutu->buttons())
+            if (kutu->buttonRole(d) == QMessageBox::ActionRole)
+                d->click();
+        QCoreApplication::processEvents();
+        const QRect cerceve = kutu->frameGeometry();
+        QVERIFY2(cerceve.height() <= ekran.height() && cerceve.width() <= ekran.width(),
+                 qPrintable(QStringLiteral("%1x%2 / %3x%4").arg(cerceve.width()).arg(cerceve.height()).arg(ekran.width()).arg(ekran.height())));
+        QAbstractButton* tamam = kutu->button(QMessageBox::Ok);
+        QVERIFY(tamam->isVisible() && tamam->geometry().bottom() < kutu->height());
+        if (!qEnvironmentVariableIsEmpty("TARSOLIN_RESIM"))
+            kutu->grab().save(qEnvironmentVariable("TARSOLIN_RESIM") + u'/' + QTest::currentDataTag() + QStringLiteral(".png"));
     }
 
     // The export's save dialog: Qt's own, in the user's home folder with the

@@ -649,6 +649,13 @@ private Q_SLOTS:
         QTest::newRow("bozuk") << int(SQLITE_CORRUPT) << "database disk image is malformed" << "bozuk";
         QTest::newRow("kilitli") << int(SQLITE_BUSY) << "database is locked" << "başka bir işlem";
         QTest::newRow("taşma") << int(SQLITE_ERROR) << "integer overflow" << "toplamı";
+        QTest::newRow("kısa dosya") << int(SQLITE_IOERR_SHORT_READ) << "disk I/O error" << "beklenenden kısa";
+        QTest::newRow("okuma hatası") << int(SQLITE_IOERR_READ) << "disk I/O error" << "disk hatası";
+        QTest::newRow("durduruldu") << int(SQLITE_INTERRUPT) << "interrupted" << "durduruldu";
+        QTest::newRow("yapı değişti") << int(SQLITE_SCHEMA) << "database schema has changed" << "yapısı işlem sırasında";
+        QTest::newRow("tür") << int(SQLITE_MISMATCH) << "datatype mismatch" << "beklenen türde değil";
+        QTest::newRow("eksik tablo") << int(SQLITE_ERROR) << "no such table: hareketler" << "beklediği bir tablo ya da alan yok";
+        QTest::newRow("bellek") << int(SQLITE_NOMEM) << "out of memory" << "Bellek yetersiz";
     }
     void motor_hatalari()
     {
@@ -657,7 +664,9 @@ private Q_SLOTS:
         QFETCH(QString, beklenen);
         const QString s = motor_hatasi_metni(kod, motor);
         QVERIFY2(s.contains(beklenen), qPrintable(s));
-        QVERIFY(s.endsWith(QStringLiteral("(Ayrıntı: %1)").arg(motor)));
+        // The engine's own words only as the detail, after a Turkish sentence.
+        QVERIFY(s.endsWith(QStringLiteral("\n(Ayrıntı: %1)").arg(motor)));
+        QVERIFY(!s.startsWith(QStringLiteral("Veritabanı işlemi başarısız oldu.")));
     }
 
     void sorgu_modeli_bicimleri()
@@ -736,13 +745,17 @@ private Q_SLOTS:
     void gunluk_yedek_bozuk_veritabani_data()
     {
         QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("bas");
         QTest::addColumn<QString>("neden");
-        QTest::newRow("boş dosya") << "bos" << "Kaynak dosya boş: içinde veritabanı yok.";
-        QTest::newRow("bozuk sayfa") << "bozuk" << "Veritabanının sayfaları bozuk.\n(Ayrıntı: ";
+        QTest::newRow("boş dosya") << "bos" << "Bugünün otomatik yedeği alınamadı: veritabanı dosyası kopyalanamadı."
+                                   << "Kaynak dosya boş: içinde veritabanı yok.";
+        QTest::newRow("bozuk sayfa") << "bozuk" << "Bugünün otomatik yedeği alınamadı: veritabanı dosyası bozuk."
+                                     << "Veritabanının sayfaları bozuk.\n(Ayrıntı: ";
     }
     void gunluk_yedek_bozuk_veritabani()
     {
         QFETCH(QString, tur);
+        QFETCH(QString, bas);
         QFETCH(QString, neden);
         cekirdek_ortami o;
         {
@@ -767,8 +780,7 @@ private Q_SLOTS:
         const QString gunun = gunluk_yedek_dosyasi(o.klasor(), bugun());
         QString bildirim;
         QVERIFY(!gunun_yedegini_al(&bildirim));
-        QVERIFY2(bildirim.startsWith("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk."),
-                 qPrintable(bildirim));
+        QVERIFY2(bildirim.startsWith(bas), qPrintable(bildirim));
         QVERIFY2(bildirim.contains(neden), qPrintable(bildirim));
         QVERIFY(QDir(QFileInfo(gunun).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 

@@ -250,6 +250,9 @@ private Q_SLOTS:
         QTest::newRow("salt okunur klasör") << "klasor" << "Data klasörü salt okunur"
                                             << "attempt to write a readonly database" << true;
         QTest::newRow("disk dolu") << "dolu" << "Diskte yer kalmadı" << "database or disk is full" << false;
+        // The engine says a full disk for it too.
+        QTest::newRow("kayıt numaraları sonunda") << "sayac" << "'musterikart' tablosunun kayıt numaraları sonuna ulaşmış"
+                                                 << "database or disk is full" << false;
         QTest::newRow("kilitli") << "kilitli" << "başka bir işlem tarafından kullanılıyor" << "database is locked" << true;
         QTest::newRow("silinmiş dosya") << "silinmis" << "program çalışırken silinmiş ya da yeri değiştirilmiş"
                                         << "attempt to write a readonly database" << true;
@@ -280,6 +283,9 @@ private Q_SLOTS:
             sqlite3_busy_timeout(vt_tutamaci(), 0);
         } else if (durum == QLatin1String("silinmis")) {
             QVERIFY(QFile::remove(o.vt_yolu()));
+        } else if (durum == QLatin1String("sayac")) {
+            sorgu_calistir(QStringLiteral("delete from sqlite_sequence where name = 'musterikart'"));
+            sorgu_calistir(QStringLiteral("insert into sqlite_sequence (name, seq) values ('musterikart', 9223372036854775807)"));
         }
         const auto acilista_bulunan = veritabani_yazilamiyor();
         QCOMPARE(bool(acilista_bulunan), acilista);
@@ -302,6 +308,8 @@ private Q_SLOTS:
             QVERIFY2(m.contains(turkce), qPrintable(m));
             QVERIFY2(m.contains(QStringLiteral("\n(Ayrıntı: ") + motor), qPrintable(m));
         }
+        if (durum == QLatin1String("sayac"))
+            QVERIFY2(!kayitta.contains(QStringLiteral("Diskte yer kalmadı")), qPrintable(kayitta));
     }
 
     // A -wal beside the book is never read: the opening refuses while it
@@ -367,80 +375,6 @@ private Q_SLOTS:
         QCOMPARE(klasordeki_dosyalar(o.klasor() + QStringLiteral("/Data")), QStringList{QStringLiteral("Tarsolin.ksd")});
         QCOMPARE(veritabani_ac(), std::nullopt);
         QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), 39);
-    }
-
-    // A hot journal beside the book. This program's own save cut short by a
-    // crash is rolled back as the engine does it, silently. Another book's
-    // journal would damage the book: the book is kept before the rollback,
-    // put back when the result fails its check, and the journal stays aside.
-    // When the book fails the check either way, the start refuses and names
-    // the recovery folder and the newest backup.
-    void yandaki_sicak_gunluk_data()
-    {
-        QTest::addColumn<QString>("tur");
-        QTest::newRow("programın kendi kazası") << "kaza";
-        QTest::newRow("başka bir kitabın günlüğü") << "baska";
-        QTest::newRow("kitap iki hâliyle de bozuk") << "bozuk";
-        QTest::newRow("tanınmayan günlük") << "cop";
-    }
-    void yandaki_sicak_gunluk()
-    {
-        QFETCH(QString, tur);
-        cekirdek_ortami o;
-        const qint64 m = kirk_hareketli_musteri(o);
-        veritabani_kapat();
-        const QString gunluk = o.vt_yolu() + QStringLiteral("-journal");
-        if (tur == QLatin1String("kaza")) {
-            QVERIFY(QFile::copy(o.vt_yolu(), o.klasor() + QStringLiteral("/eski.ksd")));
-            yarim_islem_birak(o.klasor() + QStringLiteral("/eski.ksd"), o.vt_yolu());
-        } else if (tur == QLatin1String("cop")) {
-            // The engine would take it for a hot journal: its first byte is not zero.
-            QVERIFY(dosya_yaz(gunluk, QByteArray(8192, 'Z')));
-        } else {
-            if (tur == QLatin1String("bozuk"))
-                son_sayfayi_boz(o.vt_yolu());
-            const QString baska = o.klasor() + QStringLiteral("/baska.ksd");
-            yarim_islem_birak(sevk_vt(), baska);
-            QVERIFY(QFile::copy(baska + QStringLiteral("-journal"), gunluk));
-        }
-        QVERIFY(sicak_gunluk_var_mi(o.vt_yolu()));
-        const QByteArray once = dosya_ozeti(o.vt_yolu());
-        const QString yedek = o.klasor() + QStringLiteral("/kok/Dolvaren_YEDEK/Tarsolin/2024/3/1.ydk");
-
-        const yan_dosya_sonucu s = kitap_yanlarini_duzenle(o.vt_yolu(), yedek);
-        QVERIFY(!QFileInfo::exists(gunluk));
-        const QStringList k = kurtarma_klasorleri(o);
-        if (tur == QLatin1String("kaza")) {
-            QCOMPARE(s.t, yan_dosya_sonucu::tur::temiz);
-            QVERIFY(k.isEmpty());
-            QVERIFY(butun_mu(o.vt_yolu()));
-            QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from musterikart")), 2001);
-            QCOMPARE(dosyadan_sayi(o.vt_yolu(), QStringLiteral("select count(*) from musterikart where aciklama <> ''")), 0);
-            return;
-        }
-        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
-        QCOMPARE(k.size(), 1);
-        const QString klasor = o.klasor() + QStringLiteral("/Kurtarma/") + k[0];
-        QVERIFY2(s.metin.contains(klasor), qPrintable(s.metin));
-        if (tur == QLatin1String("cop")) {
-            QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
-            QVERIFY(s.metin.startsWith(QStringLiteral("Veritabanının yanında tanınmayan bir günlük dosyası")));
-            QCOMPARE(klasordeki_dosyalar(klasor), QStringList{QStringLiteral("Tarsolin.ksd-journal")});
-            return;
-        }
-        QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("Tarsolin.ksd-journal")}));
-        if (tur == QLatin1String("baska")) {
-            QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
-            QVERIFY2(s.metin.startsWith(QStringLiteral("Veritabanının yanında ona ait olmayan yarım bir işlem günlüğü "
-                                                       "bulundu")),
-                     qPrintable(s.metin));
-            QCOMPARE(veritabani_ac(), std::nullopt);
-            QCOMPARE(tek_deger(QStringLiteral("select count(*) from hareketler where musterino = ?"), {m}).toInt(), 40);
-        } else {
-            QCOMPARE(s.t, yan_dosya_sonucu::tur::ret);
-            QVERIFY2(s.metin.startsWith(QStringLiteral("Veritabanı dosyası kullanılamıyor")), qPrintable(s.metin));
-            QVERIFY(s.metin.contains(yedek));
-        }
     }
 
     // A commit that the engine reports as failed after the transaction
@@ -562,10 +496,23 @@ private Q_SLOTS:
         QVERIFY2(kayitta.startsWith(QStringLiteral("Değişiklik kaydedilemedi: veritabanı salt okunur açık.\n\nVeritabanı "
                                                    "dosyası bozuk")),
                  qPrintable(kayitta));
+        // Pragmas that set a value are writes too, whatever they set.
+        for (const char* ayar : {"PRAGMA user_version = 5", "PRAGMA main.user_version(6)", "PRAGMA journal_mode = WAL",
+                                 "PRAGMA writable_schema = 1", "PRAGMA schema_version = 99", "PRAGMA application_id = 7"}) {
+            QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, sorgu_calistir(QLatin1String(ayar)));
+        }
+        QCOMPARE(tek_deger(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        QCOMPARE(tek_deger(QStringLiteral("PRAGMA writable_schema")).toInt(), 0);
         // The balance reports still run: their scratch table is the
         // connection's own meanwhile.
-        o.sql(QStringLiteral("delete from hesapdurumlari"));
-        o.sql(QStringLiteral("insert into hesapdurumlari (musterino, bakiye) values (?, ?)"), {m, 2000000});
+        {
+            // In one transaction, as the reports write it: one of the
+            // connection's own, as the book cannot be written.
+            vt_islemi is;
+            o.sql(QStringLiteral("delete from hesapdurumlari"));
+            o.sql(QStringLiteral("insert into hesapdurumlari (musterino, bakiye) values (?, ?)"), {m, 2000000});
+            is.tamamla();
+        }
         QCOMPARE(tek_deger(QStringLiteral("select count(*) from hesapdurumlari")).toInt(), 1);
         veritabani_kapat();
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);

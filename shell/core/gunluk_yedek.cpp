@@ -30,13 +30,6 @@ bool kitap_denetleyicisi(sqlite3* db, QString* neden)
 {
     return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden);
 }
-
-// The engine's findings from a check's message: its "(Ayrıntı: ...)" part.
-QString ayrinti(const QString& hata)
-{
-    const qsizetype i = hata.indexOf(QStringLiteral("(Ayrıntı: "));
-    return i < 0 ? hata : hata.mid(i + 10).chopped(hata.endsWith(u')') ? 1 : 0);
-}
 } // namespace
 
 QString gunluk_yedek_dosyasi(const QString& klasor, const QDate& tarih)
@@ -92,12 +85,27 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
 {
     if (is.hata_turu() == vt_kopyasi::sorun::kaynak_okunamadi)
         return (is.kipi() == vt_kopyasi::kip::yalniz_denetim
-                    ? QStringLiteral("Veritabanı açılışta denetlenemedi: dosyası okunamıyor ya da bozuk.\n\n")
-                    : QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk.\n"
+                    ? QStringLiteral("Veritabanı açılışta denetlenemedi: dosyası kopyalanamadı.\n\n")
+                    : QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası kopyalanamadı.\n"
                                      "Yedek, program bir sonraki açılışta yeniden denenecek.\n\n"))
             + is.hata();
     if (is.hata_turu() != vt_kopyasi::sorun::denetim)
         return {};
+    // A check that did not run to its end found nothing: the book is not
+    // taken for damaged, only the copy is not kept unchecked.
+    if (is.denetim_calisamadi()) {
+        QString bas;
+        if (is.kipi() == vt_kopyasi::kip::yalniz_denetim)
+            bas = QStringLiteral("Veritabanı açılışta denetlenemedi; bir sonraki açılışta yeniden denetlenecek.");
+        else if (is.yerlesti())
+            bas = QStringLiteral("Alınan yedek (%1) denetlenemedi ve denetlenmemiş bir yedek bırakılmamak için silindi. "
+                                 "Bu, veritabanının bozuk olduğu anlamına gelmez; yedeği yeniden almayı deneyin.")
+                      .arg(is.hedef());
+        else
+            bas = QStringLiteral("Bugünün otomatik yedeği alınamadı: kopyası denetlenemedi. Bu, veritabanının bozuk "
+                                 "olduğu anlamına gelmez; yedek, program bir sonraki açılışta yeniden denenecek.");
+        return bas + QStringLiteral("\n\n") + is.hata();
+    }
     QString bas;
     if (is.kipi() == vt_kopyasi::kip::yalniz_denetim)
         bas = QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu.");
@@ -106,7 +114,7 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
                              "anda bozuktu.")
                   .arg(is.hedef());
     else
-        bas = QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk.\n"
+        bas = QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası bozuk.\n"
                              "Bozuk bir kopya yedek olarak saklanmadı.");
     // A copy that only the schema check refused: the book does not open
     // anyway, and says why there.
@@ -116,11 +124,20 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
     k.t = is.bozukluk() == bozukluk_turu::dizin && !onarimdan_sonra ? bozukluk_kaydi::tur::dizin
                                                                     : bozukluk_kaydi::tur::diger;
     k.onarildi = onarimdan_sonra;
-    k.ayrinti = ayrinti(is.hata());
+    k.ayrinti = denetim_ayrintisi(is.hata());
     k.yedek = en_yeni_gunluk_yedek();
-    bozukluk_kaydi_yaz(k);
+    // The open book goes read-only in any case; a record that could not be
+    // written does not stand for the next start, which is said.
+    QString neden;
+    const bool yazildi = bozukluk_kaydi_yaz(k, &neden);
     salt_okunur_yap(bozukluk_metni(k));
-    return bas + QStringLiteral("\n\n") + is.hata() + QStringLiteral("\n\n") + bozukluk_metni(k, false);
+    QString m = bas + QStringLiteral("\n\n") + is.hata() + QStringLiteral("\n\n") + bozukluk_metni(k, false);
+    if (!yazildi)
+        m += QStringLiteral("\n\nBu bulgu veritabanının yanına kaydedilemedi (%1): program bir sonraki açılışta "
+                            "veritabanını yeniden denetleyene dek onu bozuk bilmeyebilir. Yedeği geri yüklemeden önce "
+                            "hiçbir kayıt yapmayın.")
+                 .arg(neden);
+    return m;
 }
 
 bool gunun_yedegini_al(QString* bildirim)

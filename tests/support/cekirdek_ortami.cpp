@@ -23,6 +23,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <csignal>
+#include <cstring>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -261,8 +263,10 @@ void yarim_islem_birak(const QString& vt, const QString& hedef, int satir)
                        .arg(satir));
         // A small cache makes the engine write changed pages over the old
         // ones in the file before the commit, after saving them in the journal.
-        b.calistir(QStringLiteral("PRAGMA cache_size=8; BEGIN; "
-                                  "UPDATE musterikart SET aciklama = hex(zeroblob(150)), adisoyadi = 'DEĞİŞTİ'"));
+        b.calistir(QStringLiteral("PRAGMA cache_size=8"));
+        if (kanitli_islem_baslat(b.db) != SQLITE_OK)
+            b.hata();
+        b.calistir(QStringLiteral("UPDATE musterikart SET aciklama = hex(zeroblob(150)), adisoyadi = 'DEĞİŞTİ'"));
         QFile::remove(hedef);
         QFile::remove(hedef + QStringLiteral("-journal"));
         const bool kopyalandi = QFile::copy(calisma, hedef)
@@ -372,26 +376,55 @@ QByteArray ofis_niteliksiz(const QByteArray& sayfa)
 
 namespace {
 hata_katmani* g_katman = nullptr;
+// What the layer does beside hata_katmani's faults (see test_katmanini_kur).
+olum_ani g_olum = olum_ani::yok;
+int g_olum_kacinci = 0, g_olum_sayac = 0;
+bool g_kayit_basladi = false;
+QByteArray g_bozuk_ad; // reads of the file whose name ends so fail
+qint64 g_bozuk_ofs = 0;
 
 struct katman_dosyasi {
     sqlite3_file taban;
     sqlite3_file* asil;
-    bool ana; // the main database file
+    int bayrak;   // the flags it was opened with: which file of a database it is
+    char ad[256]; // the end of its name
 };
-sqlite3_file* asil(sqlite3_file* f) { return reinterpret_cast<katman_dosyasi*>(f)->asil; }
-bool ana(sqlite3_file* f) { return reinterpret_cast<katman_dosyasi*>(f)->ana; }
+katman_dosyasi* kd(sqlite3_file* f) { return reinterpret_cast<katman_dosyasi*>(f); }
+sqlite3_file* asil(sqlite3_file* f) { return kd(f)->asil; }
+bool ana(sqlite3_file* f) { return kd(f)->bayrak & SQLITE_OPEN_MAIN_DB; }
+
+void olmeli_mi(bool olay)
+{
+    if (olay && ++g_olum_sayac >= g_olum_kacinci)
+        ::kill(::getpid(), SIGKILL);
+}
+
+bool bozuk_okuma(sqlite3_file* f, sqlite3_int64 o)
+{
+    return !g_bozuk_ad.isEmpty() && o >= g_bozuk_ofs && QByteArray(kd(f)->ad).endsWith(g_bozuk_ad);
+}
 
 const sqlite3_io_methods katman_yontemleri = {
-    1,
+    3,
     [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
-    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return asil(f)->pMethods->xRead(asil(f), b, n, o); },
+    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+        if (bozuk_okuma(f, o))
+            return SQLITE_IOERR_READ;
+        return asil(f)->pMethods->xRead(asil(f), b, n, o);
+    },
     [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+        olmeli_mi((ana(f) && g_olum == olum_ani::tasma && !g_kayit_basladi)
+                  || (ana(f) && g_olum == olum_ani::kayit && g_kayit_basladi)
+                  || ((kd(f)->bayrak & SQLITE_OPEN_MAIN_JOURNAL) && g_olum == olum_ani::gunluk && !g_kayit_basladi));
         if (ana(f) && g_katman && g_katman->tetikle(hata_katmani::ariza::yazma_dolu))
             return SQLITE_FULL;
         return asil(f)->pMethods->xWrite(asil(f), b, n, o);
     },
     [](sqlite3_file* f, sqlite3_int64 n) { return asil(f)->pMethods->xTruncate(asil(f), n); },
-    [](sqlite3_file* f, int b) { return asil(f)->pMethods->xSync(asil(f), b); },
+    [](sqlite3_file* f, int b) {
+        olmeli_mi(ana(f) && g_olum == olum_ani::esitleme);
+        return asil(f)->pMethods->xSync(asil(f), b);
+    },
     [](sqlite3_file* f, sqlite3_int64* n) { return asil(f)->pMethods->xFileSize(asil(f), n); },
     [](sqlite3_file* f, int k) { return asil(f)->pMethods->xLock(asil(f), k); },
     [](sqlite3_file* f, int k) {
@@ -405,13 +438,26 @@ const sqlite3_io_methods katman_yontemleri = {
     [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
     [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    [](sqlite3_file* f, int b, int n, int k, void volatile** p) { return asil(f)->pMethods->xShmMap(asil(f), b, n, k, p); },
+    [](sqlite3_file* f, int o, int n, int k) { return asil(f)->pMethods->xShmLock(asil(f), o, n, k); },
+    [](sqlite3_file* f) { asil(f)->pMethods->xShmBarrier(asil(f)); },
+    [](sqlite3_file* f, int s) { return asil(f)->pMethods->xShmUnmap(asil(f), s); },
+    // A file whose reads fail is not mapped: its pages come through xRead.
+    [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+        if (bozuk_okuma(f, o)) {
+            *p = nullptr;
+            return SQLITE_OK;
+        }
+        return asil(f)->pMethods->xFetch(asil(f), o, n, p);
+    },
+    [](sqlite3_file* f, sqlite3_int64 o, void* p) { return asil(f)->pMethods->xUnfetch(asil(f), o, p); },
 };
 
 sqlite3_vfs& katman_vfs()
 {
+    // Over the default layer of the process at its first use.
     static sqlite3_vfs v = [] {
-        sqlite3_vfs* alt = sqlite3_vfs_find("unix");
+        sqlite3_vfs* alt = sqlite3_vfs_find(nullptr);
         sqlite3_vfs k = *alt;
         k.szOsFile = int(sizeof(katman_dosyasi)) + alt->szOsFile;
         k.zName = "tarsolin_hata";
@@ -419,9 +465,13 @@ sqlite3_vfs& katman_vfs()
         k.pAppData = alt;
         k.xOpen = [](sqlite3_vfs* kendi, sqlite3_filename ad, sqlite3_file* f, int bayrak, int* cikan) {
             auto* taban = static_cast<sqlite3_vfs*>(kendi->pAppData);
-            auto* d = reinterpret_cast<katman_dosyasi*>(f);
+            auto* d = kd(f);
             d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
-            d->ana = (bayrak & SQLITE_OPEN_MAIN_DB) != 0;
+            d->bayrak = bayrak;
+            const char* a = ad ? ad : "";
+            const size_t n = std::strlen(a);
+            std::strncpy(d->ad, a + (n > 255 ? n - 255 : 0), 255);
+            d->ad[255] = 0;
             d->taban.pMethods = nullptr;
             const int kod = taban->xOpen(taban, ad, d->asil, bayrak, cikan);
             if (d->asil->pMethods)
@@ -438,7 +488,30 @@ sqlite3_vfs& katman_vfs()
     }();
     return v;
 }
+
+int kayit_basladi(void*)
+{
+    g_kayit_basladi = true;
+    return 0;
+}
 } // namespace
+
+void test_katmanini_kur() { sqlite3_vfs_register(&katman_vfs(), 1); }
+
+void olum_anini_kur(sqlite3* db, olum_ani an, int kacinci)
+{
+    sqlite3_commit_hook(db, kayit_basladi, nullptr);
+    g_olum = an;
+    g_olum_kacinci = kacinci;
+}
+
+okuma_arizasi::okuma_arizasi(const QString& ad, qint64 ofs)
+{
+    g_bozuk_ad = QFile::encodeName(ad);
+    g_bozuk_ofs = ofs;
+}
+
+okuma_arizasi::~okuma_arizasi() { g_bozuk_ad.clear(); }
 
 hata_katmani::hata_katmani()
 {
@@ -449,7 +522,7 @@ hata_katmani::hata_katmani()
 hata_katmani::~hata_katmani()
 {
     sqlite3_vfs_unregister(&katman_vfs());
-    sqlite3_vfs_register(sqlite3_vfs_find("unix"), 1);
+    sqlite3_vfs_register(static_cast<sqlite3_vfs*>(katman_vfs().pAppData), 1);
     g_katman = nullptr;
 }
 

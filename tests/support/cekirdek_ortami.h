@@ -87,8 +87,8 @@ qint64 dosyadan_sayi(const QString& vt, const QString& sql);
 bool butun_mu(const QString& vt);
 // The state that a process killed in the middle of a save leaves: `hedef`
 // becomes the database `vt` with `satir` more customers, and a transaction
-// that changes every customer half-written into it, its old pages in
-// `hedef`-journal. Without that journal rolled back the file is damaged.
+// of the program's own beginning (kanitli_islem_baslat) that changes every
+// customer half-written into it, its old pages in `hedef`-journal. Without that journal rolled back the file is damaged.
 // `vt` itself stays as it was.
 void yarim_islem_birak(const QString& vt, const QString& hedef, int satir = 2000);
 
@@ -114,7 +114,7 @@ struct hata_islevi {
 // Registers `islev` (which must outlive the connection's use of it) under `ad`.
 void hata_islevi_kur(const char* ad, hata_islevi* islev);
 
-// A layer over the system's file layer, the default one while it lives (so
+// A layer over the process's default file layer, the default one while it lives (so
 // make it before the connection it is for opens): it fails, once, the next
 // release of the main database file's lock down to the shared lock, which
 // comes right after a commit, or the next write into the main database file,
@@ -140,6 +140,33 @@ public:
 private:
     ariza ariza_ = ariza::yok;
     bool tetiklendi_ = false;
+};
+
+// The same layer as the process's default for the whole of a test program
+// that calls this first thing in main(), before any connection or check
+// opens. A child process of such a test can then be killed (SIGKILL) at a
+// point of a write (olum_anini_kur), and the test itself can make the reads
+// of a file fail (okuma_arizasi), the engine's checks on their own threads
+// included.
+void test_katmanini_kur();
+enum class olum_ani {
+    yok,
+    tasma,    // the n-th page a transaction writes into its database before its commit (its cache spilling)
+    kayit,    // the n-th write into the database once the commit has begun
+    gunluk,   // the n-th write into a journal before the commit
+    esitleme, // the n-th sync of a database file
+};
+// Kills the process at the n-th such event; the commit's beginning is seen
+// on `db`, the connection that writes.
+void olum_anini_kur(sqlite3* db, olum_ani an, int kacinci);
+// While it lives, the reads of the file whose name ends with `ad` fail from
+// the offset `ofs` on, with SQLITE_IOERR_READ, as a failing disk makes them.
+class okuma_arizasi {
+public:
+    okuma_arizasi(const QString& ad, qint64 ofs);
+    ~okuma_arizasi();
+    okuma_arizasi(const okuma_arizasi&) = delete;
+    okuma_arizasi& operator=(const okuma_arizasi&) = delete;
 };
 
 // The statements run on the program's connection while `is` runs, each with
