@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -95,6 +96,7 @@ struct dosya_denetimi::durum {
     int biten = 0, is_sayisi = 0;
     QString motor_nedeni, ek_nedeni; // empty: sound
     bozukluk_turu bozukluk = bozukluk_turu::yok;
+    bool denetlenemedi = false;
     std::vector<sqlite3*> acik; // connections with a statement that may run long
     std::atomic<bool> durduruldu{false};
 
@@ -104,9 +106,10 @@ struct dosya_denetimi::durum {
         sqlite3* v = nullptr;
         sqlite3_open_v2(adres.constData(), &v, bayrak, katman);
         sqlite3_extended_result_codes(v, 1);
-        // Pages read through a memory map: the check reads every page once,
-        // and the copy of each read into a buffer is most of its cost.
-        sqlite3_exec(v, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
+        // Ordinary reads, never a memory map: a disk's read error, or a file
+        // that another program shortens, is an error code that becomes a
+        // message; under a map it is a SIGBUS that ends the program.
+        sqlite3_exec(v, "PRAGMA mmap_size=0", nullptr, nullptr, nullptr);
         // sqlite3_interrupt() reaches only a statement already running; a
         // stop asked before it starts is seen by the engine's progress calls.
         sqlite3_progress_handler(
@@ -138,6 +141,37 @@ QByteArray yerinde_adres(const QString& yol)
 {
     return QUrl::fromLocalFile(QFileInfo(yol).absoluteFilePath()).toEncoded() + "?immutable=1";
 }
+
+// Which file lies under a name, and its size: a check speaks only of the
+// file that it began with, whole.
+struct dosya_izi {
+    bool var = false;
+    dev_t aygit = 0;
+    ino_t dugum = 0;
+    off_t boy = 0;
+    bool operator==(const dosya_izi&) const = default;
+};
+dosya_izi iz_al(const QString& yol)
+{
+    struct stat b {};
+    if (::stat(ad(yol).constData(), &b) != 0)
+        return {};
+    return {true, b.st_dev, b.st_ino, b.st_size};
+}
+
+// Why a check that began on `bas` says nothing about the file, which is
+// `son` at its end.
+QString degisim_metni(const dosya_izi& bas, const dosya_izi& son)
+{
+    const QString sonuc = QStringLiteral(" Denetim sonuna kadar okuyamadı: dosyanın sağlam olup olmadığı anlaşılamadı.");
+    if (son.var && bas.var && son.aygit == bas.aygit && son.dugum == bas.dugum)
+        return QStringLiteral("Denetlenen dosya denetim sürerken değişti: boyu %1 bayttan %2 bayta %3.")
+                   .arg(bas.boy)
+                   .arg(son.boy)
+                   .arg(son.boy < bas.boy ? QStringLiteral("indi") : QStringLiteral("çıktı"))
+            + sonuc;
+    return QStringLiteral("Denetlenen dosya denetim sürerken silindi ya da yerine başka bir dosya kondu.") + sonuc;
+}
 } // namespace
 
 dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denetleyici ek, bool siniflandir,
@@ -149,6 +183,8 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
     d_->is_sayisi = ek ? 2 : 1;
     motor_ = std::thread([d = d_, okunan = &okunan_, yol, adres, bayrak, tur, siniflandir, yerinde] {
         okunan_sayaci_ayarla(okunan);
+        const dosya_izi bas = iz_al(yol);
+        bool okunamadi = false;
         const char* sorgu = tur == denetim_turu::butunluk ? "PRAGMA integrity_check(20)" : "PRAGMA quick_check(20)";
         QString neden;
         bool calisti = false;
@@ -160,8 +196,11 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
             const int kod = sqlite3_errcode(v) & 0xff; // its extended codes too
             if (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB)
                 bulunan << QString::fromUtf8(sqlite3_errmsg(v));
-            else
-                neden = motor_hatasi_metni(v);
+            else {
+                // The check did not run to its end: no finding either way.
+                neden = QStringLiteral("Dosya denetlenirken sonuna kadar okunamadı.\n") + motor_hatasi_metni(v);
+                okunamadi = true;
+            }
         }
         d->kapat(v);
         okunan_sayaci_ayarla(nullptr);
@@ -187,10 +226,18 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
             neden = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)")
                         .arg(bulunan.mid(0, 3).join(QStringLiteral("; ")));
         }
+        // A file that changed under the check (cut short, replaced) reads
+        // as damaged, or as sound, whatever the file it began with was.
+        if (const dosya_izi son = iz_al(yol); !d->durduruldu && !(son == bas)) {
+            neden = degisim_metni(bas, son);
+            tur_ = bozukluk_turu::yok;
+            okunamadi = true;
+        }
         {
             std::lock_guard k(d->m);
             d->motor_nedeni = neden;
             d->bozukluk = tur_;
+            d->denetlenemedi = okunamadi;
         }
         d->bitir();
     });
@@ -244,4 +291,10 @@ bozukluk_turu dosya_denetimi::bozukluk() const
 {
     std::lock_guard k(d_->m);
     return d_->bozukluk;
+}
+
+bool dosya_denetimi::denetlenemedi() const
+{
+    std::lock_guard k(d_->m);
+    return d_->denetlenemedi && !d_->durduruldu;
 }

@@ -49,6 +49,10 @@ public:
     // After the end: empty when the file is sound.
     QString neden() const;
     bozukluk_turu bozukluk() const;
+    // After the end: the check could not read the file to its end (a read
+    // error, the file changed under it), so it found nothing either way;
+    // neden() says why.
+    bool denetlenemedi() const;
 
 private:
     struct durum;

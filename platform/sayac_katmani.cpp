@@ -5,6 +5,16 @@
 namespace {
 // The bytes that the check of this thread has read.
 thread_local std::atomic<qint64>* t_okunan = nullptr;
+std::function<void(qint64)> g_okuma_kancasi;
+
+void say(int n)
+{
+    if (!t_okunan)
+        return;
+    const qint64 toplam = *t_okunan += n;
+    if (g_okuma_kancasi)
+        g_okuma_kancasi(toplam);
+}
 
 struct sayac_dosyasi {
     sqlite3_file taban;
@@ -16,9 +26,9 @@ const sqlite3_io_methods sayac_yontemleri = {
     3,
     [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
     [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-        if (t_okunan)
-            *t_okunan += n;
-        return asil(f)->pMethods->xRead(asil(f), b, n, o);
+        const int rc = asil(f)->pMethods->xRead(asil(f), b, n, o);
+        say(n);
+        return rc;
     },
     [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return asil(f)->pMethods->xWrite(asil(f), b, n, o); },
     [](sqlite3_file* f, sqlite3_int64 n) { return asil(f)->pMethods->xTruncate(asil(f), n); },
@@ -37,8 +47,8 @@ const sqlite3_io_methods sayac_yontemleri = {
     // Pages read through the memory map count as read too.
     [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
         const int rc = asil(f)->pMethods->xFetch(asil(f), o, n, p);
-        if (t_okunan && *p)
-            *t_okunan += n;
+        if (*p)
+            say(n);
         return rc;
     },
     [](sqlite3_file* f, sqlite3_int64 o, void* p) { return asil(f)->pMethods->xUnfetch(asil(f), o, p); },
@@ -47,6 +57,8 @@ const sqlite3_io_methods sayac_yontemleri = {
 } // namespace
 
 void okunan_sayaci_ayarla(std::atomic<qint64>* sayac) { t_okunan = sayac; }
+
+void okuma_kancasi_ayarla(std::function<void(qint64)> k) { g_okuma_kancasi = std::move(k); }
 
 const char* sayac_katmani()
 {

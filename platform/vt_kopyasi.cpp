@@ -333,6 +333,7 @@ int vt_kopyasi::denetim_sonucu(int bekleme_ms)
     denetim_bekleniyor_ = false;
     bozukluk_ = denetim_isi_->bozukluk();
     hata_ = denetim_isi_->neden();
+    denetim_sorunu_ = denetim_isi_->denetlenemedi() ? sorun::denetlenemedi : sorun::denetim;
     return hata_.isEmpty() ? 1 : -1;
 }
 
@@ -340,7 +341,7 @@ vt_kopyasi::durum vt_kopyasi::esitle()
 {
     // A copy that has failed its check already needs no more syncing.
     if (denetim_bekleniyor_ && denetim_sonucu(0) < 0)
-        return basarisiz(sorun::denetim, hata_);
+        return basarisiz(denetim_sorunu_, hata_);
     if (kip_ != kip::yalniz_denetim && !esitlendi_) {
         // The copy was written without syncs. Before its name can point at it
         // the whole file must be on the disk: waited for a slice per step,
@@ -366,7 +367,7 @@ vt_kopyasi::durum vt_kopyasi::esitle()
         if (s == 0)
             return durum::suruyor;
         if (s < 0)
-            return basarisiz(sorun::denetim, hata_);
+            return basarisiz(denetim_sorunu_, hata_);
     }
     if (kip_ == kip::yalniz_denetim) {
         kapat_hepsi();
@@ -438,10 +439,11 @@ vt_kopyasi::durum vt_kopyasi::sonra_denetle()
     if (s == 0)
         return durum::suruyor;
     if (s < 0 && !iptal_) {
-        // A copy found damaged does not stay a backup.
+        // A copy found damaged, or one that could not be read back, does
+        // not stay a backup.
         QFile::remove(hedef_);
         klasoru_esitle(QFileInfo(hedef_).absolutePath());
-        sorun_ = sorun::denetim;
+        sorun_ = denetim_sorunu_;
     }
     // Stopped (the program ends): the copy stays as made, unchecked.
     if (iptal_)

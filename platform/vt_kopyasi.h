@@ -28,6 +28,7 @@ public:
         kaynak_yok,       // the source file is missing
         kaynak_okunamadi, // the source is no database, is empty, cannot be read, or is mid-change
         denetim,          // the copy failed the check: it is not kept
+        denetlenemedi,    // the check could not read the copy to its end (a read error, the copy changed): not kept
         hedef_var,        // kip::yeni and the target exists
         yazilamadi,       // the target folder or disk refused the copy
         gunluk,           // the old target's unfinished transaction could not be rolled back
@@ -129,6 +130,7 @@ private:
     std::atomic<asama> asama_{asama::baslangic};
     sorun sorun_ = sorun::yok;
     bozukluk_turu bozukluk_ = bozukluk_turu::yok;
+    sorun denetim_sorunu_ = sorun::denetim; // what a failed check means
     QString hata_;
     sqlite3* kilit_vt_ = nullptr; // holds the source's shared lock while the bytes are copied
     int kaynak_fd_ = -1;

@@ -3,10 +3,12 @@
 // before they are kept, the journal a crash leaves behind, the leftovers of
 // killed copies, and the lock of the running copy.
 #include "platform/kitap_yanlari.h"
+#include "platform/sayac_katmani.h"
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
 #include "common/veritabani.h"
 #include "common/vt_semasi.h"
+#include "shell/core/gunluk_yedek.h"
 #include "support/cekirdek_ortami.h"
 
 #include <QDir>
@@ -709,6 +711,66 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(4), QByteArray("ESKI"));
         QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("diger.ksd")}));
+    }
+
+    // A file that shrinks while it is checked (another program cut it, a
+    // failing disk) ends the check with a message that it could not be read
+    // to its end: the process goes on, and nothing is said or recorded about
+    // the book's damage. The start's check through a copy, the daily backup
+    // (checked before it takes its name) and a manual backup (after).
+    void kuculen_dosyanin_denetimi_data()
+    {
+        QTest::addColumn<int>("kip");
+        QTest::addColumn<bool>("sonra");
+        QTest::newRow("açılış denetimi") << int(vt_kopyasi::kip::yalniz_denetim) << false;
+        QTest::newRow("günün yedeği") << int(vt_kopyasi::kip::yeni) << false;
+        QTest::newRow("elle yedek") << int(vt_kopyasi::kip::yeni) << true;
+    }
+    void kuculen_dosyanin_denetimi()
+    {
+        QFETCH(int, kip);
+        QFETCH(bool, sonra);
+        cekirdek_ortami o;
+        hareketlerle_doldur(o, 6000);
+        veritabani_kapat();
+        const qint64 boy = QFileInfo(o.vt_yolu()).size();
+        const QString klasor = o.klasor() + QStringLiteral("/kok");
+        QVERIFY(QDir().mkpath(klasor));
+        const QString hedef = klasor + QStringLiteral("/kopya.ydk");
+        // Once a quarter of the file is read, the file under the check loses
+        // its second half.
+        QString kisaltilan;
+        okuma_kancasi_ayarla([&](qint64 okunan) {
+            if (!kisaltilan.isEmpty() || okunan < boy / 4)
+                return;
+            const QStringList gizli = QDir(klasor).entryList({QStringLiteral(".tarsolin-*.tmp")}, QDir::Files | QDir::Hidden);
+            kisaltilan = sonra ? hedef : klasor + u'/' + gizli.value(0);
+            if (::truncate(QFile::encodeName(kisaltilan).constData(), boy / 2) != 0)
+                kisaltilan = QStringLiteral("kısaltılamadı");
+        });
+        vt_kopyasi k(o.vt_yolu(), hedef, vt_kopyasi::kip(kip));
+        k.denetim_ayarla(vt_kopyasi::denetim::butunluk, sonra);
+        k.siniflandir(true);
+        const vt_kopyasi::durum d = k.tamamla();
+        okuma_kancasi_ayarla({});
+        QVERIFY2(kisaltilan.endsWith(QLatin1String(".tmp")) || kisaltilan == hedef, qPrintable(kisaltilan));
+        QCOMPARE(d, vt_kopyasi::durum::hata);
+        QCOMPARE(k.hata_turu(), vt_kopyasi::sorun::denetlenemedi);
+        QCOMPARE(k.bozukluk(), bozukluk_turu::yok);
+        QVERIFY2(k.hata().startsWith(QStringLiteral("Denetlenen dosya denetim sürerken değişti: boyu %1 bayttan %2 bayta indi.")
+                                         .arg(boy)
+                                         .arg(boy / 2)),
+                 qPrintable(k.hata()));
+        // No copy is kept, unread.
+        QVERIFY(klasordeki_dosyalar(klasor).isEmpty());
+        // Told as a check that could not read, with nothing recorded about
+        // the book, which can still be written.
+        const QString bildirim = kopya_sonucu_bildirimi(k);
+        QVERIFY2(bildirim.contains(QStringLiteral("denetlenirken okunamadı")) && bildirim.endsWith(k.hata()),
+                 qPrintable(bildirim));
+        QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QCOMPARE(veritabani_yazilamiyor(), std::nullopt);
     }
 
     // A copy stopped half-way, by request or by going away, leaves nothing.

@@ -96,6 +96,21 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
                     : QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası okunamıyor ya da bozuk.\n"
                                      "Yedek, program bir sonraki açılışta yeniden denenecek.\n\n"))
             + is.hata();
+    // A check that could not read the copy to its end found nothing: the
+    // book is not taken for damaged, and the check comes again.
+    if (is.hata_turu() == vt_kopyasi::sorun::denetlenemedi) {
+        if (is.kipi() == vt_kopyasi::kip::yalniz_denetim)
+            return QStringLiteral("Veritabanı açılışta denetlenemedi: kopyası denetlenirken okunamadı. Denetim, program "
+                                  "bir sonraki açılışta yeniden yapılacak.\n\n")
+                + is.hata();
+        if (is.yerlesti())
+            return QStringLiteral("Alınan yedek (%1) denetlenirken okunamadı ve silindi. Yedeklemeyi yeniden deneyin.\n\n")
+                       .arg(is.hedef())
+                + is.hata();
+        return QStringLiteral("Bugünün otomatik yedeği alınamadı: kopyası denetlenirken okunamadı.\nYedek, program bir "
+                              "sonraki açılışta yeniden denenecek.\n\n")
+            + is.hata();
+    }
     if (is.hata_turu() != vt_kopyasi::sorun::denetim)
         return {};
     QString bas;
