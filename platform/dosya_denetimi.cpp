@@ -96,6 +96,7 @@ struct dosya_denetimi::durum {
     int biten = 0, is_sayisi = 0;
     QString motor_nedeni, ek_nedeni; // empty: sound
     bozukluk_turu bozukluk = bozukluk_turu::yok;
+    uyusmazlik_sonucu uyusmazliklar;
     bool denetlenemedi = false;
     std::vector<sqlite3*> acik; // connections with a statement that may run long
     std::atomic<bool> durduruldu{false};
@@ -205,6 +206,7 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
         d->kapat(v);
         okunan_sayaci_ayarla(nullptr);
         bozukluk_turu tur_ = bozukluk_turu::yok;
+        uyusmazlik_sonucu uyusmazliklar;
         if (neden.isEmpty() && !bulunan.isEmpty()) {
             tur_ = bozukluk_turu::diger;
             // Damage confined to the indexes and the free pages: every table
@@ -223,6 +225,17 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
                 }
                 QFile::remove(yeni);
             }
+            // A build from the tables takes the tables' values. Where an
+            // index holds another value for a row, either may be the true
+            // one: such rows are named, never taken silently. A comparison
+            // that could not run to its end claims nothing.
+            if (tur_ == bozukluk_turu::dizin) {
+                uyusmazliklar = dizin_uyusmazliklari(yol, &d->durduruldu);
+                if (!uyusmazliklar.tamamlandi)
+                    tur_ = bozukluk_turu::diger;
+                else if (uyusmazliklar.toplam > 0)
+                    tur_ = bozukluk_turu::celiski;
+            }
             neden = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)")
                         .arg(bulunan.mid(0, 3).join(QStringLiteral("; ")));
         }
@@ -237,6 +250,7 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
             std::lock_guard k(d->m);
             d->motor_nedeni = neden;
             d->bozukluk = tur_;
+            d->uyusmazliklar = std::move(uyusmazliklar);
             d->denetlenemedi = okunamadi;
         }
         d->bitir();
@@ -291,6 +305,12 @@ bozukluk_turu dosya_denetimi::bozukluk() const
 {
     std::lock_guard k(d_->m);
     return d_->bozukluk;
+}
+
+uyusmazlik_sonucu dosya_denetimi::uyusmazliklar() const
+{
+    std::lock_guard k(d_->m);
+    return d_->uyusmazliklar;
 }
 
 bool dosya_denetimi::denetlenemedi() const

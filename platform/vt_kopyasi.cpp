@@ -332,6 +332,7 @@ int vt_kopyasi::denetim_sonucu(int bekleme_ms)
         return 0;
     denetim_bekleniyor_ = false;
     bozukluk_ = denetim_isi_->bozukluk();
+    uyusmazliklar_ = denetim_isi_->uyusmazliklar();
     hata_ = denetim_isi_->neden();
     denetim_sorunu_ = denetim_isi_->denetlenemedi() ? sorun::denetlenemedi : sorun::denetim;
     return hata_.isEmpty() ? 1 : -1;

@@ -58,7 +58,8 @@ public:
     // nobody writes.
     void onceden_denetim_ayarla(std::shared_ptr<dosya_denetimi> d) { onceden_ = std::move(d); }
     // A copy that fails the check is built afresh from its tables and that
-    // is checked, which tells bozukluk_turu::dizin from bozukluk_turu::diger.
+    // is checked, and its indexes are held against its tables, which tells
+    // bozukluk_turu::dizin, celiski and diger apart.
     void siniflandir(bool evet) { siniflandir_ = evet; }
     // The work of one step, in milliseconds (30 unless set).
     void adim_suresi_ayarla(int ms) { adim_ms_ = ms; }
@@ -92,6 +93,8 @@ public:
     // What went wrong, in Turkish, with the engine's or the system's text.
     QString hata() const { return hata_; }
     bozukluk_turu bozukluk() const { return bozukluk_; }
+    // With bozukluk_turu::celiski: the rows on which indexes and tables disagree.
+    const uyusmazlik_sonucu& uyusmazliklar() const { return uyusmazliklar_; }
     // The steps taken so far (for measurements).
     int adim_sayisi() const { return adim_sayisi_; }
     kip kipi() const { return kip_; }
@@ -131,6 +134,7 @@ private:
     sorun sorun_ = sorun::yok;
     bozukluk_turu bozukluk_ = bozukluk_turu::yok;
     sorun denetim_sorunu_ = sorun::denetim; // what a failed check means
+    uyusmazlik_sonucu uyusmazliklar_;
     QString hata_;
     sqlite3* kilit_vt_ = nullptr; // holds the source's shared lock while the bytes are copied
     int kaynak_fd_ = -1;

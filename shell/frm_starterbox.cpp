@@ -25,6 +25,25 @@
 namespace {
 std::unique_ptr<tek_kopya_kilidi> g_kilit;
 
+// The choice between the tables' values and the newest sound backup, when
+// indexes and tables disagree on some rows.
+QString celiski_sorusu(const bozukluk_kaydi& k)
+{
+    const QString yedek = k.yedek.isEmpty()
+        ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
+        : QStringLiteral("En yeni sağlam otomatik yedek: %1").arg(k.yedek);
+    return QStringLiteral("Veritabanının dizinleri ile tabloları bazı kayıtlarda birbirini tutmuyor; hangi değerin doğru "
+                          "olduğu bilinemez:\n")
+        + k.satirlar + u'\n'
+        + (k.dosya.isEmpty() ? QString() : QStringLiteral("Kayıtların tam listesi: %1\n").arg(k.dosya))
+        + QStringLiteral("\nEvet: veritabanı tablolarındaki değerlerle yeniden kurulur; bozuk dosya Kurtarma klasöründe "
+                         "saklanır. Yukarıdaki kayıtları sonra gözden geçirin.\n"
+                         "Hayır: veritabanı olduğu gibi kalır ve salt okunur açılır; en yeni sağlam yedeği Ayarlar > "
+                         "Yedekleme > \"Yedekten Geri Yükle\" (Pirvaska) ile geri yükleyin. Bu soru, veritabanı "
+                         "değişene dek her açılışta yeniden sorulur.\n")
+        + yedek + QStringLiteral("\n\nVeritabanı tablolarındaki değerlerle yeniden kurulsun mu?");
+}
+
 // A copy of the book that goes on after the splash has closed (its check
 // runs while the program is used): what it found is told when it ends.
 void arka_planda_calistir(std::unique_ptr<vt_kopyasi> is, bool onarimdan_sonra,
@@ -203,12 +222,23 @@ void frm_starterbox::adim_timer2()
 bool frm_starterbox::yeniden_kur()
 {
     std::optional<bozukluk_kaydi> kayit = bozukluk_kaydi_oku();
-    if (!kayit || kayit->t != bozukluk_kaydi::tur::dizin)
+    if (!kayit || kayit->t == bozukluk_kaydi::tur::diger)
         return false;
-    uyari_goster(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu (dizinlerde ya da boş "
-                                "sayfalarda). Veritabanı şimdi tablolarından yeniden kurulacak; bozuk dosya Kurtarma "
-                                "klasörüne kaldırılacak. Büyük bir veritabanında bu biraz sürebilir.")
-                 + (kayit->ayrinti.isEmpty() ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(kayit->ayrinti)));
+    const bool celiski = kayit->t == bozukluk_kaydi::tur::celiski;
+    if (celiski) {
+        // Either side may hold the true value: the user chooses. "Hayır"
+        // leaves the book as it is, read-only, and asks again at the next
+        // start, until it is replaced.
+        if (!soru_sor(celiski_sorusu(*kayit)))
+            return false;
+    } else {
+        uyari_goster(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu (dizinlerde ya da boş "
+                                    "sayfalarda); dizinlerin okunabilen bütün kayıtları tablolarıyla uyuşuyor. "
+                                    "Veritabanı şimdi tablolarından yeniden kurulacak; bozuk dosya Kurtarma klasörüne "
+                                    "kaldırılacak. Büyük bir veritabanında bu biraz sürebilir.")
+                     + (kayit->ayrinti.isEmpty() ? QString()
+                                                 : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(kayit->ayrinti)));
+    }
     QString hata, klasor;
     bool tamam;
     {
@@ -219,6 +249,13 @@ bool frm_starterbox::yeniden_kur()
     }
     if (tamam) {
         bozukluk_kaydi_sil();
+        if (celiski)
+            uyari_goster(QStringLiteral("Veritabanı tablolarındaki değerlerle yeniden kuruldu; bozuk dosya şu klasörde "
+                                        "saklanıyor:\n%1\nDizinlerinde başka bir değer bulunan şu kayıtları gözden "
+                                        "geçirin:\n%2")
+                             .arg(klasor, kayit->satirlar)
+                         + (kayit->dosya.isEmpty() ? QString()
+                                                   : QStringLiteral("\nKayıtların tam listesi: %1").arg(kayit->dosya)));
         return true;
     }
     kayit->t = bozukluk_kaydi::tur::diger;

@@ -4,6 +4,7 @@
 #include "common/saat.h"
 #include "common/veritabani.h"
 #include "common/vt_semasi.h"
+#include "platform/dizin_uyusmazligi.h"
 #include "platform/dosya.h"
 #include "platform/kitap_yanlari.h"
 
@@ -29,6 +30,15 @@ void gunun_klasorlerini_yap(const QDate& d)
 bool kitap_denetleyicisi(sqlite3* db, QString* neden)
 {
     return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden);
+}
+
+// Every row on which the book's indexes and tables disagree, in a file of a
+// new recovery folder: its path, or empty with the reason.
+QString uyusmazlik_dosyasi_yaz(const uyusmazlik_sonucu& u, QString* neden)
+{
+    const QString klasor = kurtarma_klasoru_ac(veritabani_yolu(), neden);
+    const QString dosya = klasor + QStringLiteral("/uyusmayan_kayitlar.txt");
+    return !klasor.isEmpty() && uyusmazliklari_yaz(u, veritabani_yolu(), dosya, neden) ? dosya : QString();
 }
 
 // The engine's findings from a check's message: its "(Ayrıntı: ...)" part.
@@ -130,6 +140,14 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
     bozukluk_kaydi k;
     k.t = is.bozukluk() == bozukluk_turu::dizin && !onarimdan_sonra ? bozukluk_kaydi::tur::dizin
                                                                     : bozukluk_kaydi::tur::diger;
+    if (is.bozukluk() == bozukluk_turu::celiski && !onarimdan_sonra) {
+        k.t = bozukluk_kaydi::tur::celiski;
+        k.satirlar = uyusmazlik_ozeti(is.uyusmazliklar()).join(u'\n');
+        QString neden;
+        k.dosya = uyusmazlik_dosyasi_yaz(is.uyusmazliklar(), &neden);
+        if (k.dosya.isEmpty())
+            k.satirlar += QStringLiteral("\n(Kayıtların tam listesi Kurtarma klasörüne yazılamadı: %1)").arg(neden);
+    }
     k.onarildi = onarimdan_sonra;
     k.ayrinti = ayrinti(is.hata());
     k.yedek = en_yeni_gunluk_yedek();
