@@ -142,7 +142,7 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
                                                                     : bozukluk_kaydi::tur::diger;
     if (is.bozukluk() == bozukluk_turu::celiski && !onarimdan_sonra) {
         k.t = bozukluk_kaydi::tur::celiski;
-        k.satirlar = uyusmazlik_ozeti(is.uyusmazliklar()).join(u'\n');
+        k.satirlar = QStringLiteral("• ") + uyusmazlik_ozeti(is.uyusmazliklar()).join(QStringLiteral("\n• "));
         QString neden;
         k.dosya = uyusmazlik_dosyasi_yaz(is.uyusmazliklar(), &neden);
         if (k.dosya.isEmpty())
