@@ -460,6 +460,23 @@ bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k)
 
 void bozukluk_kaydi_sil() { QFile::remove(kayit_dosyasi()); }
 
+namespace {
+QString yedek_metni(const bozukluk_kaydi& k)
+{
+    return k.yedek.isEmpty() ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
+                             : QStringLiteral("En yeni sağlam otomatik yedek: %1").arg(k.yedek);
+}
+} // namespace
+
+QString celiski_metni(const bozukluk_kaydi& k, const QString& secenekler)
+{
+    return QStringLiteral("Veritabanının dizinleri ile tabloları bazı kayıtlarda birbirini tutmuyor; hangi değerin doğru "
+                          "olduğu bilinemez:\n")
+        + k.satirlar + u'\n'
+        + (k.dosya.isEmpty() ? QString() : QStringLiteral("Kayıtların tam listesi: %1\n").arg(k.dosya)) + secenekler
+        + yedek_metni(k);
+}
+
 QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
 {
     const QString bulunan = k.ayrinti.isEmpty() || !bulunanla ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti);
@@ -470,25 +487,19 @@ QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
                               "sonra gözden geçirin. O zamana kadar kayıtlar görüntülenebilir ve yazdırılabilir, ancak "
                               "değişiklik kaydedilemez: lütfen programı kapatıp yeniden açın.")
             + bulunan;
-    const QString yedek = k.yedek.isEmpty()
-        ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
-        : QStringLiteral("En yeni sağlam otomatik yedek: %1").arg(k.yedek);
     // Neither side is taken for true: the rows are named, and the user
     // chooses at the next start.
     if (k.t == bozukluk_kaydi::tur::celiski)
-        return QStringLiteral("Veritabanının dizinleri ile tabloları bazı kayıtlarda birbirini tutmuyor; hangi değerin "
-                              "doğru olduğu bilinemez:\n")
-            + k.satirlar + u'\n'
-            + (k.dosya.isEmpty() ? QString() : QStringLiteral("Kayıtların tam listesi: %1\n").arg(k.dosya))
-            + QStringLiteral("Veritabanı salt okunur açılıyor: kayıtlar görüntülenebilir ve yazdırılabilir, ancak "
-                             "değişiklik kaydedilemez. Program yeniden açıldığında, veritabanını tablolarındaki "
-                             "değerlerle yeniden kurmak ile en yeni sağlam yedeği Ayarlar > Yedekleme > \"Yedekten Geri "
-                             "Yükle\" (Pirvaska) ile geri yüklemek arasında seçim yapabilirsiniz.\n")
-            + yedek + bulunan;
+        return celiski_metni(k, QStringLiteral("Veritabanı salt okunur açılıyor: kayıtlar görüntülenebilir ve "
+                                               "yazdırılabilir, ancak değişiklik kaydedilemez. Program yeniden "
+                                               "açıldığında, veritabanını tablolarındaki değerlerle yeniden kurmak ile "
+                                               "en yeni sağlam yedeği Ayarlar > Yedekleme > \"Yedekten Geri Yükle\" "
+                                               "(Pirvaska) ile geri yüklemek arasında seçim yapabilirsiniz.\n"))
+            + bulunan;
     return QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor. Kayıtlar görüntülenebilir ve "
                           "yazdırılabilir, ancak hiçbir değişiklik kaydedilemez. Verilerinizi kurtarmak için Ayarlar > "
                           "Yedekleme > \"Yedekten Geri Yükle\" (Pirvaska) ile en yeni sağlam yedeği geri yükleyin.\n")
-        + yedek + bulunan;
+        + yedek_metni(k) + bulunan;
 }
 
 namespace {

@@ -96,6 +96,9 @@ bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k);
 void bozukluk_kaydi_sil();
 // The record as a Turkish text: what to do and (with `bulunanla`) what was found.
 QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla = true);
+// A celiski record's rows and list, then `secenekler` (what the user can do)
+// and the newest sound backup.
+QString celiski_metni(const bozukluk_kaydi& k, const QString& secenekler);
 
 // A book that was just put in place (the restore program) is checked in full
 // by the next start, whatever the day's backup: a small file beside it asks

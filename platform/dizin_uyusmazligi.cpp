@@ -236,11 +236,11 @@ bool agaci_gez(const sayfa_dosyasi& f, quint32 kok, const std::function<bool(con
         bool sayfa_bozuk = false;
         for (quint32 i = 0; i < hucre; ++i) {
             const quint32 ofs = be16(p + bas + baslik + 2 * i);
-            const uchar* c = p + ofs;
-            if (ofs < bas + baslik + 2 * hucre || ofs >= u || (ic && c + 4 > son)) {
+            if (ofs < bas + baslik + 2 * hucre || ofs + (ic ? 4 : 1) > u) {
                 sayfa_bozuk = true;
                 continue;
             }
+            const uchar* c = p + ofs;
             if (ic) {
                 yigin.push_back(be32(c));
                 c += 4;

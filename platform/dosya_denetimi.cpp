@@ -68,6 +68,22 @@ bool tablolar_saglam_mi(const QByteArray& adres, const QStringList& bulunan)
     return saglam;
 }
 
+// The engine's code of a page that a check could not read for another
+// cause than damage (a read error, no memory), which the check writes among
+// its findings ("Page 602: unable to get the page. error code=266"); 0 when
+// there is none.
+int okuma_hatasi_kodu(const QStringList& bulunan)
+{
+    static const QRegularExpression kalip(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
+    for (const QString& b : bulunan)
+        for (auto it = kalip.globalMatch(b); it.hasNext();) {
+            const int kod = it.next().captured(1).toInt();
+            if ((kod & 0xff) != SQLITE_CORRUPT && (kod & 0xff) != SQLITE_NOTADB)
+                return kod;
+        }
+    return 0;
+}
+
 // The rows of a check: empty when the first is "ok"; the engine's error when
 // the check could not run.
 QStringList denetim_satirlari(sqlite3* db, const char* sql, bool* calisti)
@@ -202,6 +218,12 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
                 neden = QStringLiteral("Dosya denetlenirken sonuna kadar okunamadı.\n") + motor_hatasi_metni(v);
                 okunamadi = true;
             }
+        } else if (const int kod = okuma_hatasi_kodu(bulunan)) {
+            // A page the engine could not read (a disk's read error) is
+            // written among the findings, but it is none.
+            neden = QStringLiteral("Dosya denetlenirken sonuna kadar okunamadı.\n")
+                + motor_hatasi_metni(kod, bulunan.join(QStringLiteral("; ")));
+            okunamadi = true;
         }
         d->kapat(v);
         okunan_sayaci_ayarla(nullptr);

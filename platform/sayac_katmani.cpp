@@ -5,15 +5,15 @@
 namespace {
 // The bytes that the check of this thread has read.
 thread_local std::atomic<qint64>* t_okunan = nullptr;
-std::function<void(qint64)> g_okuma_kancasi;
+std::function<int(qint64)> g_okuma_kancasi;
 
-void say(int n)
+// Counts a read; what the test's hook makes of it (SQLITE_OK: nothing).
+int say(int n)
 {
     if (!t_okunan)
-        return;
+        return SQLITE_OK;
     const qint64 toplam = *t_okunan += n;
-    if (g_okuma_kancasi)
-        g_okuma_kancasi(toplam);
+    return g_okuma_kancasi ? g_okuma_kancasi(toplam) : SQLITE_OK;
 }
 
 struct sayac_dosyasi {
@@ -27,8 +27,8 @@ const sqlite3_io_methods sayac_yontemleri = {
     [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
     [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
         const int rc = asil(f)->pMethods->xRead(asil(f), b, n, o);
-        say(n);
-        return rc;
+        const int kanca = say(n);
+        return kanca != SQLITE_OK ? kanca : rc;
     },
     [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return asil(f)->pMethods->xWrite(asil(f), b, n, o); },
     [](sqlite3_file* f, sqlite3_int64 n) { return asil(f)->pMethods->xTruncate(asil(f), n); },
@@ -58,7 +58,7 @@ const sqlite3_io_methods sayac_yontemleri = {
 
 void okunan_sayaci_ayarla(std::atomic<qint64>* sayac) { t_okunan = sayac; }
 
-void okuma_kancasi_ayarla(std::function<void(qint64)> k) { g_okuma_kancasi = std::move(k); }
+void okuma_kancasi_ayarla(std::function<int(qint64)> k) { g_okuma_kancasi = std::move(k); }
 
 const char* sayac_katmani()
 {

@@ -13,5 +13,6 @@ const char* sayac_katmani();
 void okunan_sayaci_ayarla(std::atomic<qint64>* sayac);
 // Tests: called on the reading thread after every counted read, with what
 // the thread has read so far, so that a test can act at a point of a check
-// of its choice. Set it while no check runs; empty: none.
-void okuma_kancasi_ayarla(std::function<void(qint64 okunan)> k);
+// of its choice; a result other than SQLITE_OK is what that read returns
+// instead (a disk's read error). Set it while no check runs; empty: none.
+void okuma_kancasi_ayarla(std::function<int(qint64 okunan)> k);

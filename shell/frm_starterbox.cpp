@@ -29,19 +29,12 @@ std::unique_ptr<tek_kopya_kilidi> g_kilit;
 // indexes and tables disagree on some rows.
 QString celiski_sorusu(const bozukluk_kaydi& k)
 {
-    const QString yedek = k.yedek.isEmpty()
-        ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
-        : QStringLiteral("En yeni sağlam otomatik yedek: %1").arg(k.yedek);
-    return QStringLiteral("Veritabanının dizinleri ile tabloları bazı kayıtlarda birbirini tutmuyor; hangi değerin doğru "
-                          "olduğu bilinemez:\n")
-        + k.satirlar + u'\n'
-        + (k.dosya.isEmpty() ? QString() : QStringLiteral("Kayıtların tam listesi: %1\n").arg(k.dosya))
-        + QStringLiteral("\nEvet: veritabanı tablolarındaki değerlerle yeniden kurulur; bozuk dosya Kurtarma klasöründe "
-                         "saklanır. Yukarıdaki kayıtları sonra gözden geçirin.\n"
-                         "Hayır: veritabanı olduğu gibi kalır ve salt okunur açılır; en yeni sağlam yedeği Ayarlar > "
-                         "Yedekleme > \"Yedekten Geri Yükle\" (Pirvaska) ile geri yükleyin. Bu soru, veritabanı "
-                         "değişene dek her açılışta yeniden sorulur.\n")
-        + yedek + QStringLiteral("\n\nVeritabanı tablolarındaki değerlerle yeniden kurulsun mu?");
+    return celiski_metni(k, QStringLiteral("\nEvet: veritabanı tablolarındaki değerlerle yeniden kurulur; bozuk dosya "
+                                           "Kurtarma klasöründe saklanır. Yukarıdaki kayıtları sonra gözden geçirin.\n"
+                                           "Hayır: veritabanı olduğu gibi kalır ve salt okunur açılır; en yeni sağlam "
+                                           "yedeği Ayarlar > Yedekleme > \"Yedekten Geri Yükle\" (Pirvaska) ile geri "
+                                           "yükleyin. Bu soru, veritabanı değişene dek her açılışta yeniden sorulur.\n"))
+        + QStringLiteral("\n\nVeritabanı tablolarındaki değerlerle yeniden kurulsun mu?");
 }
 
 // A copy of the book that goes on after the splash has closed (its check

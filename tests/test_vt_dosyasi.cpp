@@ -777,23 +777,28 @@ private Q_SLOTS:
         QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("diger.ksd")}));
     }
 
-    // A file that shrinks while it is checked (another program cut it, a
-    // failing disk) ends the check with a message that it could not be read
-    // to its end: the process goes on, and nothing is said or recorded about
-    // the book's damage. The start's check through a copy, the daily backup
-    // (checked before it takes its name) and a manual backup (after).
-    void kuculen_dosyanin_denetimi_data()
+    // A file that shrinks while it is checked (another program cut it), or
+    // a disk's read error under the check, ends the check with a message
+    // that it could not be read to its end: the process goes on, and nothing
+    // is said or recorded about the book's damage. The start's check through
+    // a copy, the daily backup (checked before it takes its name) and a
+    // manual backup (after).
+    void okunamayan_denetim_data()
     {
         QTest::addColumn<int>("kip");
         QTest::addColumn<bool>("sonra");
-        QTest::newRow("açılış denetimi") << int(vt_kopyasi::kip::yalniz_denetim) << false;
-        QTest::newRow("günün yedeği") << int(vt_kopyasi::kip::yeni) << false;
-        QTest::newRow("elle yedek") << int(vt_kopyasi::kip::yeni) << true;
+        QTest::addColumn<bool>("kisalir");
+        QTest::newRow("açılış denetimi, dosya kısalır") << int(vt_kopyasi::kip::yalniz_denetim) << false << true;
+        QTest::newRow("günün yedeği, dosya kısalır") << int(vt_kopyasi::kip::yeni) << false << true;
+        QTest::newRow("elle yedek, dosya kısalır") << int(vt_kopyasi::kip::yeni) << true << true;
+        QTest::newRow("açılış denetimi, okuma hatası") << int(vt_kopyasi::kip::yalniz_denetim) << false << false;
+        QTest::newRow("elle yedek, okuma hatası") << int(vt_kopyasi::kip::yeni) << true << false;
     }
-    void kuculen_dosyanin_denetimi()
+    void okunamayan_denetim()
     {
         QFETCH(int, kip);
         QFETCH(bool, sonra);
+        QFETCH(bool, kisalir);
         cekirdek_ortami o;
         hareketlerle_doldur(o, 6000);
         veritabani_kapat();
@@ -802,29 +807,38 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(klasor));
         const QString hedef = klasor + QStringLiteral("/kopya.ydk");
         // Once a quarter of the file is read, the file under the check loses
-        // its second half.
+        // its second half, or that read fails as a failing disk's does.
         QString kisaltilan;
+        bool ariza = false;
         okuma_kancasi_ayarla([&](qint64 okunan) {
-            if (!kisaltilan.isEmpty() || okunan < boy / 4)
-                return;
+            if (ariza || okunan < boy / 4)
+                return SQLITE_OK;
+            ariza = true;
+            if (!kisalir)
+                return SQLITE_IOERR_READ;
             const QStringList gizli = QDir(klasor).entryList({QStringLiteral(".tarsolin-*.tmp")}, QDir::Files | QDir::Hidden);
             kisaltilan = sonra ? hedef : klasor + u'/' + gizli.value(0);
             if (::truncate(QFile::encodeName(kisaltilan).constData(), boy / 2) != 0)
                 kisaltilan = QStringLiteral("kısaltılamadı");
+            return SQLITE_OK;
         });
         vt_kopyasi k(o.vt_yolu(), hedef, vt_kopyasi::kip(kip));
         k.denetim_ayarla(vt_kopyasi::denetim::butunluk, sonra);
         k.siniflandir(true);
         const vt_kopyasi::durum d = k.tamamla();
         okuma_kancasi_ayarla({});
-        QVERIFY2(kisaltilan.endsWith(QLatin1String(".tmp")) || kisaltilan == hedef, qPrintable(kisaltilan));
+        QVERIFY(ariza);
+        QVERIFY2(!kisalir || kisaltilan.endsWith(QLatin1String(".tmp")) || kisaltilan == hedef, qPrintable(kisaltilan));
         QCOMPARE(d, vt_kopyasi::durum::hata);
         QCOMPARE(k.hata_turu(), vt_kopyasi::sorun::denetlenemedi);
         QCOMPARE(k.bozukluk(), bozukluk_turu::yok);
-        QVERIFY2(k.hata().startsWith(QStringLiteral("Denetlenen dosya denetim sürerken değişti: boyu %1 bayttan %2 bayta indi.")
-                                         .arg(boy)
-                                         .arg(boy / 2)),
-                 qPrintable(k.hata()));
+        const QString beklenen = kisalir ? QStringLiteral("Denetlenen dosya denetim sürerken değişti: boyu %1 bayttan %2 "
+                                                          "bayta indi.")
+                                               .arg(boy)
+                                               .arg(boy / 2)
+                                         : QStringLiteral("Dosya denetlenirken sonuna kadar okunamadı.\nVeritabanı dosyası "
+                                                          "okunurken ya da yazılırken bir disk hatası oluştu.");
+        QVERIFY2(k.hata().startsWith(beklenen), qPrintable(k.hata()));
         // No copy is kept, unread.
         QVERIFY(klasordeki_dosyalar(klasor).isEmpty());
         // Told as a check that could not read, with nothing recorded about
