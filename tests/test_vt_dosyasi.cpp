@@ -569,6 +569,10 @@ private Q_SLOTS:
                                                                      "\"M00002\", dizinde \"M00009\"")};
         QTest::newRow("dizinin altındaki borç")
             << "borc" << QStringList{QStringLiteral("hareket no 3 (müşteri M00001): borç tabloda 1.687,72 TL, dizinde 10,00 TL")};
+        QStringList yedi;
+        for (int i = 1; i <= 5; ++i)
+            yedi << QStringLiteral("hareket no %1 (müşteri M00001): borç tabloda 1.687,72 TL, dizinde 10,00 TL").arg(i);
+        QTest::newRow("yedi hareket") << "yedi_borc" << (yedi << QStringLiteral("… ve 2 kayıt daha"));
         QTest::newRow("okunamayan dizin sayfası") << "dizin_sayfasi" << QStringList{};
     }
     void dizin_tablo_uyusmazligi()
@@ -578,7 +582,7 @@ private Q_SLOTS:
         cekirdek_ortami o;
         const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"), {}, QStringLiteral("ÇARŞAMBA"));
         o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("AYŞE KAYA"));
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 7; ++i)
             o.hareket_ekle(m, QStringLiteral("SATIŞ"), 100000, QVariant());
         veritabani_kapat();
         const QString vt = o.vt_yolu();
@@ -590,6 +594,9 @@ private Q_SLOTS:
             sayfada_degistir(vt, QStringLiteral("ix_musterikart_musterikodu"), "M00002", "M00009");
         else if (bozma == QLatin1String("borc"))
             dizin_bozuklugu_yap(vt, 3);
+        else if (bozma == QLatin1String("yedi_borc"))
+            for (int i = 1; i <= 7; ++i)
+                dizin_bozuklugu_yap(vt, i);
         else if (bozma == QLatin1String("dizin_sayfasi"))
             tablo_sayfasini_boz(vt, QStringLiteral("ix_hareketler_tarih"));
         // What the engine's own check says of each.
