@@ -477,8 +477,12 @@ std::optional<bozukluk_kaydi> bozukluk_kaydi_oku()
         return std::nullopt;
     }
     bozukluk_kaydi k;
-    k.t = s.value(QStringLiteral("tur")).toString() == QLatin1String("dizin") ? bozukluk_kaydi::tur::dizin
-                                                                              : bozukluk_kaydi::tur::diger;
+    const QString tur = s.value(QStringLiteral("tur")).toString();
+    k.t = tur == QLatin1String("dizin")     ? bozukluk_kaydi::tur::dizin
+        : tur == QLatin1String("celiski") ? bozukluk_kaydi::tur::celiski
+                                          : bozukluk_kaydi::tur::diger;
+    k.satirlar = s.value(QStringLiteral("satirlar")).toString();
+    k.dosya = s.value(QStringLiteral("dosya")).toString();
     k.ayrinti = s.value(QStringLiteral("ayrinti")).toString();
     k.yedek = s.value(QStringLiteral("yedek")).toString();
     k.onarildi = s.value(QStringLiteral("onarildi")).toBool();
@@ -496,7 +500,11 @@ bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k, QString* hata)
     QSettings s(kayit_dosyasi(), QSettings::IniFormat);
     s.clear();
     s.setValue(QStringLiteral("kimlik"), kimlik);
-    s.setValue(QStringLiteral("tur"), k.t == bozukluk_kaydi::tur::dizin ? QStringLiteral("dizin") : QStringLiteral("diger"));
+    s.setValue(QStringLiteral("tur"), k.t == bozukluk_kaydi::tur::dizin     ? QStringLiteral("dizin")
+                                      : k.t == bozukluk_kaydi::tur::celiski ? QStringLiteral("celiski")
+                                                                            : QStringLiteral("diger"));
+    s.setValue(QStringLiteral("satirlar"), k.satirlar);
+    s.setValue(QStringLiteral("dosya"), k.dosya);
     s.setValue(QStringLiteral("ayrinti"), k.ayrinti);
     s.setValue(QStringLiteral("yedek"), k.yedek);
     s.setValue(QStringLiteral("onarildi"), k.onarildi);
@@ -510,6 +518,23 @@ bool bozukluk_kaydi_yaz(const bozukluk_kaydi& k, QString* hata)
 
 void bozukluk_kaydi_sil() { QFile::remove(kayit_dosyasi()); }
 
+namespace {
+QString yedek_metni(const bozukluk_kaydi& k)
+{
+    return k.yedek.isEmpty() ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
+                             : QStringLiteral("En yeni sağlam otomatik yedek: %1").arg(k.yedek);
+}
+} // namespace
+
+QString celiski_metni(const bozukluk_kaydi& k, const QString& secenekler)
+{
+    return QStringLiteral("Veritabanının dizinleri ile tabloları bazı kayıtlarda birbirini tutmuyor; hangi değerin doğru "
+                          "olduğu bilinemez:\n")
+        + k.satirlar + u'\n'
+        + (k.dosya.isEmpty() ? QString() : QStringLiteral("Kayıtların tam listesi: %1\n").arg(k.dosya)) + secenekler
+        + yedek_metni(k);
+}
+
 QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
 {
     const QString bulunan = k.ayrinti.isEmpty() || !bulunanla ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(k.ayrinti);
@@ -520,13 +545,19 @@ QString bozukluk_metni(const bozukluk_kaydi& k, bool bulunanla)
                               "sonra gözden geçirin. O zamana kadar kayıtlar görüntülenebilir ve yazdırılabilir, ancak "
                               "değişiklik kaydedilemez: lütfen programı kapatıp yeniden açın.")
             + bulunan;
-    const QString yedek = k.yedek.isEmpty()
-        ? QStringLiteral("Sağlam bir otomatik yedek bulunamadı; elinizdeki en yeni yedeği geri yükleyin.")
-        : QStringLiteral("En yeni sağlam otomatik yedek: %1").arg(k.yedek);
+    // Neither side is taken for true: the rows are named, and the user
+    // chooses at the next start.
+    if (k.t == bozukluk_kaydi::tur::celiski)
+        return celiski_metni(k, QStringLiteral("Veritabanı salt okunur açılıyor: kayıtlar görüntülenebilir ve "
+                                               "yazdırılabilir, ancak değişiklik kaydedilemez. Program yeniden "
+                                               "açıldığında, veritabanını tablolarındaki değerlerle yeniden kurmak ile "
+                                               "en yeni sağlam yedeği Ayarlar > Yedekleme > \"Yedekten Geri Yükle\" "
+                                               "(Pirvaska) ile geri yüklemek arasında seçim yapabilirsiniz.\n"))
+            + bulunan;
     return QStringLiteral("Veritabanı dosyası bozuk; bu yüzden salt okunur açılıyor. Kayıtlar görüntülenebilir ve "
                           "yazdırılabilir, ancak hiçbir değişiklik kaydedilemez. Verilerinizi kurtarmak için Ayarlar > "
                           "Yedekleme > \"Yedekten Geri Yükle\" (Pirvaska) ile en yeni sağlam yedeği geri yükleyin.\n")
-        + yedek + bulunan;
+        + yedek_metni(k) + bulunan;
 }
 
 QString denetim_ayrintisi(const QString& mesaj)

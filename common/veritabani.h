@@ -76,13 +76,16 @@ std::optional<QString> yan_dosya_engeli(const QString& yol);
 // book (Data/.Tarsolin.bozuk) for as long as the book is that same file.
 struct bozukluk_kaydi {
     enum class tur {
-        dizin, // only indexes or free pages: the book is built afresh from its tables at the next start
-        diger, // anything else: the book stays read-only until it is replaced
+        dizin,   // only indexes or free pages: the book is built afresh from its tables at the next start
+        celiski, // indexes disagree with the tables on some rows: the user chooses at the next start
+        diger,   // anything else: the book stays read-only until it is replaced
     };
     tur t = tur::diger;
     QString ayrinti;  // the engine's first findings
     QString yedek;    // the newest sound backup when it was found; empty: none
     bool onarildi = false; // found again after its indexes were rebuilt
+    QString satirlar; // celiski: the rows that disagree, one a line, both values
+    QString dosya;    // celiski: the file in the recovery folder that lists them all; empty: none written
 };
 // The record about the book at veritabani_yolu(); nullopt when there is none
 // or it was made about another file (the book was replaced or repaired
@@ -103,6 +106,9 @@ QString denetim_ayrintisi(const QString& mesaj);
 // memory) the check did not read the book to its end, and found nothing.
 // The engine's code of the first such line in `bulunan`, 0 when none.
 int denetim_okuyamadi(const QStringList& bulunan);
+// A celiski record's rows and list, then `secenekler` (what the user can do)
+// and the newest sound backup.
+QString celiski_metni(const bozukluk_kaydi& k, const QString& secenekler);
 
 // A book that was just put in place (the restore program) is checked in full
 // by the next start, whatever the day's backup: a small file beside it asks

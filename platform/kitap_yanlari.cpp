@@ -4,6 +4,7 @@
 #include "common/satir_okuyucu.h"
 #include "common/veritabani.h"
 #include "common/vt_semasi.h"
+#include "platform/dizin_uyusmazligi.h"
 #include "platform/dosya.h"
 #include "platform/vt_kopyasi.h"
 
@@ -151,6 +152,7 @@ struct kitap_denetimi {
     enum class sonuc { saglam, bozuk, yapilamadi };
     sonuc s = sonuc::saglam;
     bozukluk_turu tur = bozukluk_turu::yok;
+    uyusmazlik_sonucu uyusmazliklar; // with bozukluk_turu::celiski
     QString metin; // bozuk: what was found; yapilamadi: why
 };
 
@@ -166,8 +168,9 @@ kitap_denetimi kitabi_denetle(const QString& vt, const std::function<void(int ya
     k.metin = d.neden();
     if (k.metin.isEmpty())
         return k;
-    k.s = d.calisamadi() ? kitap_denetimi::sonuc::yapilamadi : kitap_denetimi::sonuc::bozuk;
+    k.s = d.denetlenemedi() ? kitap_denetimi::sonuc::yapilamadi : kitap_denetimi::sonuc::bozuk;
     k.tur = d.bozukluk();
+    k.uyusmazliklar = d.uyusmazliklar();
     return k;
 }
 
@@ -176,7 +179,7 @@ kitap_denetimi kitabi_denetle(const QString& vt, const std::function<void(int ya
 // builds it afresh from its tables); a check that could not run is asked
 // for in full at the next start.
 yan_dosya_sonucu denetimden_sonra(const QString& vt, const QString& bas, const kitap_denetimi& d,
-                                  const QString& en_yeni_yedek)
+                                  const QString& en_yeni_yedek, const QString& klasor = {})
 {
     using s = kitap_denetimi::sonuc;
     if (d.s == s::saglam)
@@ -192,10 +195,7 @@ yan_dosya_sonucu denetimden_sonra(const QString& vt, const QString& bas, const k
                   .arg(neden);
         return {yan_dosya_sonucu::tur::bildirim, m};
     }
-    bozukluk_kaydi k;
-    k.t = d.tur == bozukluk_turu::dizin ? bozukluk_kaydi::tur::dizin : bozukluk_kaydi::tur::diger;
-    k.ayrinti = denetim_ayrintisi(d.metin);
-    k.yedek = en_yeni_yedek;
+    const bozukluk_kaydi k = bozukluk_kaydi_kur(vt, d.tur, d.uyusmazliklar, d.metin, en_yeni_yedek, false, klasor);
     QString neden;
     if (!bozukluk_kaydi_yaz(k, &neden))
         return {yan_dosya_sonucu::tur::ret,
@@ -268,7 +268,7 @@ yan_dosya_sonucu gunlugu_kenara_al(const QString& vt, gunluk_sahibi sahip, const
     if (!kitapla && tam_denetim_iste(vt))
         return {yan_dosya_sonucu::tur::bildirim,
                 bas + QStringLiteral("\n\nVeritabanı olduğu gibi açılıyor; program onu şimdi baştan sona denetleyecek.")};
-    return denetimden_sonra(vt, bas, kitabi_denetle(vt, ilerleme), en_yeni_yedek);
+    return denetimden_sonra(vt, bas, kitabi_denetle(vt, ilerleme), en_yeni_yedek, klasor);
 }
 
 // Runs `is` on a thread of its own and calls `bildir` about every 30 ms
@@ -495,4 +495,27 @@ bool kitabi_yeniden_kur(const QString& vt, QString* hata, QString* kaldirildigi,
     if (kaldirildigi)
         *kaldirildigi = klasor;
     return true;
+}
+
+bozukluk_kaydi bozukluk_kaydi_kur(const QString& vt, bozukluk_turu tur, const uyusmazlik_sonucu& u,
+                                  const QString& bulunan, const QString& yedek, bool onarimdan_sonra,
+                                  const QString& klasor)
+{
+    bozukluk_kaydi k;
+    k.t = tur == bozukluk_turu::dizin && !onarimdan_sonra ? bozukluk_kaydi::tur::dizin : bozukluk_kaydi::tur::diger;
+    if (tur == bozukluk_turu::celiski && !onarimdan_sonra) {
+        k.t = bozukluk_kaydi::tur::celiski;
+        k.satirlar = QStringLiteral("• ") + uyusmazlik_ozeti(u).join(QStringLiteral("\n• "));
+        QString neden;
+        const QString yer = klasor.isEmpty() ? kurtarma_klasoru_ac(vt, &neden) : klasor;
+        const QString dosya = yer + QStringLiteral("/uyusmayan_kayitlar.txt");
+        if (!yer.isEmpty() && uyusmazliklari_yaz(u, vt, dosya, &neden))
+            k.dosya = dosya;
+        else
+            k.satirlar += QStringLiteral("\n(Kayıtların tam listesi Kurtarma klasörüne yazılamadı: %1)").arg(neden);
+    }
+    k.onarildi = onarimdan_sonra;
+    k.ayrinti = denetim_ayrintisi(bulunan);
+    k.yedek = yedek;
+    return k;
 }

@@ -17,6 +17,9 @@
 //   Damage that a check finds is recorded beside the book (bozukluk_kaydi),
 //   which then opens read-only or is built afresh from its tables.
 // The recovery folder is "Kurtarma" beside the book's Data folder.
+#include "common/veritabani.h"
+#include "platform/dosya_denetimi.h"
+
 #include <QString>
 #include <functional>
 
@@ -41,6 +44,16 @@ QString kurtarma_koku(const QString& vt);
 // Makes a new folder named after the date and time under kurtarma_koku(vt);
 // empty, with the reason in `hata`, when it cannot be made.
 QString kurtarma_klasoru_ac(const QString& vt, QString* hata = nullptr);
+
+// The record of what a check found in the book at `vt` (`tur`, with the
+// engine's findings in `bulunan`): where indexes disagree with the tables,
+// the first rows go into the record and all of them into a file of a new
+// recovery folder (`klasor` when one is open already). `onarimdan_sonra`:
+// found again after the book was built afresh from its tables, which
+// settles nothing more.
+bozukluk_kaydi bozukluk_kaydi_kur(const QString& vt, bozukluk_turu tur, const uyusmazlik_sonucu& u,
+                                  const QString& bulunan, const QString& yedek, bool onarimdan_sonra = false,
+                                  const QString& klasor = {});
 
 // Moves a -wal and -shm that lie beside `vt` into a new recovery folder;
 // returns their names, or empty when there were none. False (with the reason)

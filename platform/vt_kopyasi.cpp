@@ -9,22 +9,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
-#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 qint64 simdi_ms()
@@ -86,321 +81,7 @@ int yerine_koy_uzerine_yazmadan(const QString& gecici, const QString& hedef)
         return EEXIST;
     return ::rename(ad(gecici).constData(), ad(hedef).constData()) == 0 ? 0 : errno;
 }
-
-// The bytes that the check of this thread has read: a thin layer over the
-// engine's own file layer counts them, so that the bar follows a check that
-// the engine runs as one indivisible statement.
-thread_local std::atomic<qint64>* t_okunan = nullptr;
-
-struct sayac_dosyasi {
-    sqlite3_file taban;
-    sqlite3_file* asil;
-};
-sqlite3_file* asil(sqlite3_file* f) { return reinterpret_cast<sayac_dosyasi*>(f)->asil; }
-
-const sqlite3_io_methods sayac_yontemleri = {
-    3,
-    [](sqlite3_file* f) { return asil(f)->pMethods->xClose(asil(f)); },
-    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-        if (t_okunan)
-            *t_okunan += n;
-        return asil(f)->pMethods->xRead(asil(f), b, n, o);
-    },
-    [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return asil(f)->pMethods->xWrite(asil(f), b, n, o); },
-    [](sqlite3_file* f, sqlite3_int64 n) { return asil(f)->pMethods->xTruncate(asil(f), n); },
-    [](sqlite3_file* f, int b) { return asil(f)->pMethods->xSync(asil(f), b); },
-    [](sqlite3_file* f, sqlite3_int64* n) { return asil(f)->pMethods->xFileSize(asil(f), n); },
-    [](sqlite3_file* f, int k) { return asil(f)->pMethods->xLock(asil(f), k); },
-    [](sqlite3_file* f, int k) { return asil(f)->pMethods->xUnlock(asil(f), k); },
-    [](sqlite3_file* f, int* k) { return asil(f)->pMethods->xCheckReservedLock(asil(f), k); },
-    [](sqlite3_file* f, int i, void* a) { return asil(f)->pMethods->xFileControl(asil(f), i, a); },
-    [](sqlite3_file* f) { return asil(f)->pMethods->xSectorSize(asil(f)); },
-    [](sqlite3_file* f) { return asil(f)->pMethods->xDeviceCharacteristics(asil(f)); },
-    [](sqlite3_file* f, int b, int n, int k, void volatile** p) { return asil(f)->pMethods->xShmMap(asil(f), b, n, k, p); },
-    [](sqlite3_file* f, int o, int n, int k) { return asil(f)->pMethods->xShmLock(asil(f), o, n, k); },
-    [](sqlite3_file* f) { asil(f)->pMethods->xShmBarrier(asil(f)); },
-    [](sqlite3_file* f, int s) { return asil(f)->pMethods->xShmUnmap(asil(f), s); },
-    // Pages read through the memory map count as read too.
-    [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
-        const int rc = asil(f)->pMethods->xFetch(asil(f), o, n, p);
-        if (t_okunan && *p)
-            *t_okunan += n;
-        return rc;
-    },
-    [](sqlite3_file* f, sqlite3_int64 o, void* p) { return asil(f)->pMethods->xUnfetch(asil(f), o, p); },
-};
-
-const char* sayac_katmani()
-{
-    static sqlite3_vfs katman = [] {
-        sqlite3_vfs* alt = sqlite3_vfs_find(nullptr);
-        sqlite3_vfs v = *alt;
-        v.szOsFile = int(sizeof(sayac_dosyasi)) + alt->szOsFile;
-        v.zName = "tarsolin_sayac";
-        v.pNext = nullptr;
-        v.pAppData = alt;
-        v.xOpen = [](sqlite3_vfs* kendi, sqlite3_filename ad, sqlite3_file* f, int bayrak, int* cikan) {
-            auto* taban = static_cast<sqlite3_vfs*>(kendi->pAppData);
-            auto* d = reinterpret_cast<sayac_dosyasi*>(f);
-            d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
-            d->taban.pMethods = nullptr;
-            const int kod = taban->xOpen(taban, ad, d->asil, bayrak, cikan);
-            if (d->asil->pMethods)
-                d->taban.pMethods = &sayac_yontemleri;
-            return kod;
-        };
-        return v;
-    }();
-    static const bool kayitli = sqlite3_vfs_register(&katman, 0) == SQLITE_OK;
-    return kayitli ? katman.zName : nullptr;
-}
-
-// Whether the tables of the database at `adres` are whole and none of the
-// pages that a check's findings name is one of theirs (so that the findings
-// are about indexes and free pages only). Findings about a row's value
-// itself (a NULL where none may stand) are the tables' own.
-bool tablolar_saglam_mi(const QByteArray& adres, const QStringList& bulunan)
-{
-    static const QRegularExpression sayfa_no(QStringLiteral("\\bpage (\\d+)"), QRegularExpression::CaseInsensitiveOption);
-    QSet<qint64> adi_gecen;
-    for (const QString& b : bulunan) {
-        if (b.startsWith(QLatin1String("NULL value in")) || b.contains(QLatin1String("CHECK constraint")))
-            return false;
-        for (auto it = sayfa_no.globalMatch(b); it.hasNext();)
-            adi_gecen.insert(it.next().captured(1).toLongLong());
-    }
-    sqlite3* db = nullptr;
-    bool saglam = sqlite3_open_v2(adres.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    QStringList tablolar;
-    sqlite3_stmt* s = nullptr;
-    if (saglam && sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table'", -1, &s, nullptr) == SQLITE_OK) {
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            tablolar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        saglam = rc == SQLITE_DONE;
-    } else {
-        saglam = false;
-    }
-    sqlite3_finalize(s);
-    // Every page of every table, walked by the engine.
-    for (const QString& t : tablolar) {
-        if (!saglam || sqlite3_prepare_v2(db, "select pageno from dbstat where name = ?", -1, &s, nullptr) != SQLITE_OK) {
-            saglam = false;
-            break;
-        }
-        const QByteArray ad_ = t.toUtf8();
-        sqlite3_bind_text(s, 1, ad_.constData(), int(ad_.size()), SQLITE_TRANSIENT);
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            if (adi_gecen.contains(sqlite3_column_int64(s, 0)))
-                saglam = false;
-        if (rc != SQLITE_DONE)
-            saglam = false;
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return saglam;
-}
-
-// The rows of a check: empty when the first is "ok"; the engine's error when
-// the check could not run.
-QStringList denetim_satirlari(sqlite3* db, const char* sql, bool* calisti)
-{
-    QStringList satirlar;
-    sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-        QString satir = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        satir.remove(QStringLiteral("*** in database main ***\n"));
-        satirlar << satir.trimmed();
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(s);
-    *calisti = rc == SQLITE_DONE;
-    if (satirlar == QStringList{QStringLiteral("ok")})
-        satirlar.clear();
-    return satirlar;
-}
 } // namespace
-
-// What the two threads of a check share.
-struct dosya_denetimi::durum {
-    std::mutex m;
-    std::condition_variable cv;
-    int biten = 0, is_sayisi = 0;
-    QString motor_nedeni, ek_nedeni; // empty: sound
-    bozukluk_turu bozukluk = bozukluk_turu::yok;
-    bool motor_calisamadi = false, ek_calisamadi = false;
-    std::vector<sqlite3*> acik; // connections with a statement that may run long
-    std::atomic<bool> durduruldu{false};
-
-    // Opens `adres` for a check that durdur() can stop.
-    sqlite3* ac(const QByteArray& adres, int bayrak, const char* katman)
-    {
-        sqlite3* v = nullptr;
-        sqlite3_open_v2(adres.constData(), &v, bayrak, katman);
-        sqlite3_extended_result_codes(v, 1);
-        // Pages read through a memory map: the check reads every page once,
-        // and the copy of each read into a buffer is most of its cost.
-        sqlite3_exec(v, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
-        // sqlite3_interrupt() reaches only a statement already running; a
-        // stop asked before it starts is seen by the engine's progress calls.
-        sqlite3_progress_handler(
-            v, 1000, [](void* d) { return int(static_cast<durum*>(d)->durduruldu.load()); }, this);
-        std::lock_guard k(m);
-        acik.push_back(v);
-        return v;
-    }
-    void kapat(sqlite3* v)
-    {
-        {
-            std::lock_guard k(m);
-            acik.erase(std::remove(acik.begin(), acik.end(), v), acik.end());
-        }
-        sqlite3_close(v);
-    }
-    void bitir()
-    {
-        std::lock_guard k(m);
-        ++biten;
-        cv.notify_all();
-    }
-};
-
-namespace {
-// The address that opens a file read as it lies: nothing beside it is read,
-// nothing is locked.
-QByteArray yerinde_adres(const QString& yol)
-{
-    return QUrl::fromLocalFile(QFileInfo(yol).absoluteFilePath()).toEncoded() + "?immutable=1";
-}
-} // namespace
-
-dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denetleyici ek, bool siniflandir,
-                               bool yerinde)
-    : yol_(yol), d_(std::make_shared<durum>())
-{
-    const QByteArray adres = yerinde ? yerinde_adres(yol) : ad(yol);
-    const int bayrak = SQLITE_OPEN_READONLY | (yerinde ? SQLITE_OPEN_URI : 0);
-    d_->is_sayisi = ek ? 2 : 1;
-    motor_ = std::thread([d = d_, okunan = &okunan_, yol, adres, bayrak, tur, siniflandir, yerinde] {
-        t_okunan = okunan;
-        const char* sorgu = tur == denetim_turu::butunluk ? "PRAGMA integrity_check(20)" : "PRAGMA quick_check(20)";
-        QString neden;
-        bool calisti = false;
-        sqlite3* v = d->ac(adres, bayrak, sayac_katmani());
-        sqlite3_exec(v, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
-        QStringList bulunan = denetim_satirlari(v, sorgu, &calisti);
-        if (const int okuma = denetim_okuyamadi(bulunan)) {
-            neden = QStringLiteral("Veritabanının denetimi yapılamadı. ")
-                + motor_hatasi_metni(okuma, bulunan.join(QStringLiteral("; ")));
-            bulunan.clear();
-            calisti = false;
-        } else if (!calisti) {
-            // Damage can stop the check itself: that is a finding too.
-            const int kod = sqlite3_errcode(v) & 0xff; // its extended codes too
-            if (kod == SQLITE_CORRUPT || kod == SQLITE_NOTADB)
-                bulunan << QString::fromUtf8(sqlite3_errmsg(v));
-            else
-                neden = QStringLiteral("Veritabanının denetimi yapılamadı. ") + motor_hatasi_metni(v);
-        }
-        d->kapat(v);
-        t_okunan = nullptr;
-        bozukluk_turu tur_ = bozukluk_turu::yok;
-        if (neden.isEmpty() && !bulunan.isEmpty()) {
-            tur_ = bozukluk_turu::diger;
-            // Damage confined to the indexes and the free pages: every table
-            // can be read whole, none of the pages the check names is a
-            // table's, and a file built afresh from the tables is sound. The
-            // copy is not kept either way.
-            if (siniflandir && !yerinde && !d->durduruldu && tablolar_saglam_mi(adres, bulunan)) {
-                const QFileInfo f(yol);
-                const QString yeni = f.absolutePath() + QStringLiteral("/.tarsolin-") + f.fileName() + QStringLiteral("-kurulum.tmp");
-                if (tablolardan_kur(yol, yeni, nullptr, nullptr, {}, &d->durduruldu)) {
-                    sqlite3* k = d->ac(ad(yeni), SQLITE_OPEN_READONLY, nullptr);
-                    bool tekrar = false;
-                    if (denetim_satirlari(k, "PRAGMA integrity_check(1)", &tekrar).isEmpty() && tekrar)
-                        tur_ = bozukluk_turu::dizin;
-                    d->kapat(k);
-                }
-                QFile::remove(yeni);
-            }
-            neden = QStringLiteral("Veritabanının sayfaları bozuk.\n(Ayrıntı: %1)")
-                        .arg(bulunan.mid(0, 3).join(QStringLiteral("; ")));
-        }
-        {
-            std::lock_guard k(d->m);
-            d->motor_nedeni = neden;
-            d->bozukluk = tur_;
-            d->motor_calisamadi = !calisti && bulunan.isEmpty();
-        }
-        d->bitir();
-    });
-    if (ek)
-        ek_ = std::thread([d = d_, adres, bayrak, ek] {
-            QString neden;
-            sqlite3* v = d->ac(adres, bayrak, nullptr);
-            bool calisamadi = false;
-            if (!ek(v, &neden)) {
-                // A read that failed (not one that met damage) is no finding.
-                const int kod = sqlite3_errcode(v) & 0xff;
-                calisamadi = kod != SQLITE_OK && kod != SQLITE_ROW && kod != SQLITE_DONE && kod != SQLITE_CORRUPT
-                    && kod != SQLITE_NOTADB;
-                if (neden.isEmpty())
-                    neden = motor_hatasi_metni(v);
-            }
-            d->kapat(v);
-            {
-                std::lock_guard k(d->m);
-                d->ek_nedeni = neden;
-                d->ek_calisamadi = calisamadi;
-            }
-            d->bitir();
-        });
-}
-
-dosya_denetimi::~dosya_denetimi()
-{
-    durdur();
-    if (motor_.joinable())
-        motor_.join();
-    if (ek_.joinable())
-        ek_.join();
-}
-
-bool dosya_denetimi::bekle(int ms)
-{
-    std::unique_lock k(d_->m);
-    return d_->cv.wait_for(k, std::chrono::milliseconds(ms), [this] { return d_->biten == d_->is_sayisi; });
-}
-
-void dosya_denetimi::durdur()
-{
-    d_->durduruldu = true;
-    std::lock_guard k(d_->m);
-    for (sqlite3* v : d_->acik)
-        sqlite3_interrupt(v);
-}
-
-QString dosya_denetimi::neden() const
-{
-    std::lock_guard k(d_->m);
-    if (d_->durduruldu)
-        return QStringLiteral("Kopyalama durduruldu.");
-    return d_->motor_nedeni.isEmpty() ? d_->ek_nedeni : d_->motor_nedeni;
-}
-
-bozukluk_turu dosya_denetimi::bozukluk() const
-{
-    std::lock_guard k(d_->m);
-    return d_->bozukluk;
-}
-
-bool dosya_denetimi::calisamadi() const
-{
-    std::lock_guard k(d_->m);
-    return d_->motor_nedeni.isEmpty() ? d_->ek_calisamadi : d_->motor_calisamadi;
-}
 
 vt_kopyasi::vt_kopyasi(const QString& kaynak, const QString& hedef, kip k) : kaynak_(kaynak), hedef_(hedef), kip_(k) {}
 
@@ -651,7 +332,9 @@ int vt_kopyasi::denetim_sonucu(int bekleme_ms)
         return 0;
     denetim_bekleniyor_ = false;
     bozukluk_ = denetim_isi_->bozukluk();
+    uyusmazliklar_ = denetim_isi_->uyusmazliklar();
     hata_ = denetim_isi_->neden();
+    denetim_sorunu_ = denetim_isi_->denetlenemedi() ? sorun::denetlenemedi : sorun::denetim;
     return hata_.isEmpty() ? 1 : -1;
 }
 
@@ -659,7 +342,7 @@ vt_kopyasi::durum vt_kopyasi::esitle()
 {
     // A copy that has failed its check already needs no more syncing.
     if (denetim_bekleniyor_ && denetim_sonucu(0) < 0)
-        return basarisiz(sorun::denetim, hata_);
+        return basarisiz(denetim_sorunu_, hata_);
     if (kip_ != kip::yalniz_denetim && !esitlendi_) {
         // The copy was written without syncs. Before its name can point at it
         // the whole file must be on the disk: waited for a slice per step,
@@ -685,7 +368,7 @@ vt_kopyasi::durum vt_kopyasi::esitle()
         if (s == 0)
             return durum::suruyor;
         if (s < 0)
-            return basarisiz(sorun::denetim, hata_);
+            return basarisiz(denetim_sorunu_, hata_);
     }
     if (kip_ == kip::yalniz_denetim) {
         kapat_hepsi();
@@ -757,10 +440,11 @@ vt_kopyasi::durum vt_kopyasi::sonra_denetle()
     if (s == 0)
         return durum::suruyor;
     if (s < 0 && !iptal_) {
-        // A copy found damaged does not stay a backup.
+        // A copy found damaged, or one that could not be read back, does
+        // not stay a backup.
         QFile::remove(hedef_);
         klasoru_esitle(QFileInfo(hedef_).absolutePath());
-        sorun_ = sorun::denetim;
+        sorun_ = denetim_sorunu_;
     }
     // Stopped (the program ends): the copy stays as made, unchecked.
     if (iptal_)

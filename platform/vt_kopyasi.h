@@ -8,63 +8,12 @@
 // copy never leaves a half file under the real name. The windows run a copy
 // on a thread of its own (kopya_surucusu) and follow its bar; the leftovers
 // of copies that a killed process could not clean up are removed here too.
+#include "platform/dosya_denetimi.h"
+
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
-
-struct sqlite3;
-
-// What a failed check found, once a file was built afresh from the copy's
-// tables and checked again (vt_kopyasi::siniflandir).
-enum class bozukluk_turu {
-    yok,
-    dizin, // only the indexes or the list of free pages: the tables are sound
-    diger, // the tables, or anything a build from the tables does not mend
-};
-
-enum class denetim_turu {
-    yok,
-    sayfalar, // the engine's quick check of the pages
-    butunluk, // the full integrity check: also every index against its table
-};
-// An extra check of a database (the schema, the values); false with a reason.
-using kopya_denetleyici = std::function<bool(sqlite3* db, QString* neden)>;
-
-// The engine's check of a database file, on threads of its own: the check
-// of its pages (or of everything) and, beside it, the extra check. It can be
-// stopped, and it counts the bytes it has read for a bar.
-class dosya_denetimi {
-public:
-    // `yerinde`: the file is read as it lies (a file to restore from);
-    // otherwise a failed check may build a file afresh from its tables and
-    // check that (`siniflandir`), which tells damage confined to the indexes
-    // and the free pages from the rest.
-    dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denetleyici ek, bool siniflandir, bool yerinde);
-    ~dosya_denetimi();
-    dosya_denetimi(const dosya_denetimi&) = delete;
-    dosya_denetimi& operator=(const dosya_denetimi&) = delete;
-
-    const QString& yol() const { return yol_; }
-    // Waits at most `ms` for the end; true once it has ended.
-    bool bekle(int ms);
-    void durdur();
-    qint64 okunan() const { return okunan_; }
-    // After the end: empty when the file is sound.
-    QString neden() const;
-    bozukluk_turu bozukluk() const;
-    // After the end: the engine's check did not run to its end (a read
-    // error, no memory, a busy file): neden() says why, and nothing was found.
-    bool calisamadi() const;
-
-private:
-    struct durum;
-    QString yol_;
-    std::shared_ptr<durum> d_;
-    std::atomic<qint64> okunan_{0};
-    std::thread motor_, ek_;
-};
 
 class vt_kopyasi {
 public:
@@ -79,6 +28,7 @@ public:
         kaynak_yok,       // the source file is missing
         kaynak_okunamadi, // the source is no database, is empty, cannot be read, or is mid-change
         denetim,          // the copy failed the check: it is not kept
+        denetlenemedi,    // the check could not read the copy to its end (a read error, the copy changed): not kept
         hedef_var,        // kip::yeni and the target exists
         yazilamadi,       // the target folder or disk refused the copy
         gunluk,           // the old target's unfinished transaction could not be rolled back
@@ -108,7 +58,8 @@ public:
     // nobody writes.
     void onceden_denetim_ayarla(std::shared_ptr<dosya_denetimi> d) { onceden_ = std::move(d); }
     // A copy that fails the check is built afresh from its tables and that
-    // is checked, which tells bozukluk_turu::dizin from bozukluk_turu::diger.
+    // is checked, and its indexes are held against its tables, which tells
+    // bozukluk_turu::dizin, celiski and diger apart.
     void siniflandir(bool evet) { siniflandir_ = evet; }
     // The work of one step, in milliseconds (30 unless set).
     void adim_suresi_ayarla(int ms) { adim_ms_ = ms; }
@@ -142,8 +93,8 @@ public:
     // What went wrong, in Turkish, with the engine's or the system's text.
     QString hata() const { return hata_; }
     bozukluk_turu bozukluk() const { return bozukluk_; }
-    // The check did not run to its end (dosya_denetimi::calisamadi()).
-    bool denetim_calisamadi() const { return denetim_isi_ && denetim_isi_->calisamadi(); }
+    // With bozukluk_turu::celiski: the rows on which indexes and tables disagree.
+    const uyusmazlik_sonucu& uyusmazliklar() const { return uyusmazliklar_; }
     // The steps taken so far (for measurements).
     int adim_sayisi() const { return adim_sayisi_; }
     kip kipi() const { return kip_; }
@@ -182,6 +133,8 @@ private:
     std::atomic<asama> asama_{asama::baslangic};
     sorun sorun_ = sorun::yok;
     bozukluk_turu bozukluk_ = bozukluk_turu::yok;
+    sorun denetim_sorunu_ = sorun::denetim; // what a failed check means
+    uyusmazlik_sonucu uyusmazliklar_;
     QString hata_;
     sqlite3* kilit_vt_ = nullptr; // holds the source's shared lock while the bytes are copied
     int kaynak_fd_ = -1;

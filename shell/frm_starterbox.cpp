@@ -25,6 +25,18 @@
 namespace {
 std::unique_ptr<tek_kopya_kilidi> g_kilit;
 
+// The choice between the tables' values and the newest sound backup, when
+// indexes and tables disagree on some rows.
+QString celiski_sorusu(const bozukluk_kaydi& k)
+{
+    return celiski_metni(k, QStringLiteral("\nEvet: veritabanı tablolarındaki değerlerle yeniden kurulur; bozuk dosya "
+                                           "Kurtarma klasöründe saklanır. Yukarıdaki kayıtları sonra gözden geçirin.\n"
+                                           "Hayır: veritabanı olduğu gibi kalır ve salt okunur açılır; en yeni sağlam "
+                                           "yedeği Ayarlar > Yedekleme > \"Yedekten Geri Yükle\" (Pirvaska) ile geri "
+                                           "yükleyin. Bu soru, veritabanı değişene dek her açılışta yeniden sorulur.\n"))
+        + QStringLiteral("\n\nVeritabanı tablolarındaki değerlerle yeniden kurulsun mu?");
+}
+
 // A copy of the book that goes on after the splash has closed (its check
 // runs while the program is used): what it found is told when it ends.
 void arka_planda_calistir(std::unique_ptr<vt_kopyasi> is, bool onarimdan_sonra,
@@ -209,12 +221,23 @@ void frm_starterbox::adim_timer2()
 bool frm_starterbox::yeniden_kur()
 {
     std::optional<bozukluk_kaydi> kayit = bozukluk_kaydi_oku();
-    if (!kayit || kayit->t != bozukluk_kaydi::tur::dizin)
+    if (!kayit || kayit->t == bozukluk_kaydi::tur::diger)
         return false;
-    uyari_goster(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu (dizinlerde ya da boş "
-                                "sayfalarda). Veritabanı şimdi tablolarından yeniden kurulacak; bozuk dosya Kurtarma "
-                                "klasörüne kaldırılacak. Büyük bir veritabanında bu biraz sürebilir.")
-                 + (kayit->ayrinti.isEmpty() ? QString() : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(kayit->ayrinti)));
+    const bool celiski = kayit->t == bozukluk_kaydi::tur::celiski;
+    if (celiski) {
+        // Either side may hold the true value: the user chooses. "Hayır"
+        // leaves the book as it is, read-only, and asks again at the next
+        // start, until it is replaced.
+        if (!soru_sor(celiski_sorusu(*kayit)))
+            return false;
+    } else {
+        uyari_goster(QStringLiteral("Veritabanında, tablolarına dokunmayan bir bozulma bulunmuştu (dizinlerde ya da boş "
+                                    "sayfalarda); dizinlerin okunabilen bütün kayıtları tablolarıyla uyuşuyor. "
+                                    "Veritabanı şimdi tablolarından yeniden kurulacak; bozuk dosya Kurtarma klasörüne "
+                                    "kaldırılacak. Büyük bir veritabanında bu biraz sürebilir.")
+                     + (kayit->ayrinti.isEmpty() ? QString()
+                                                 : QStringLiteral("\n(Denetimin bulduğu: %1)").arg(kayit->ayrinti)));
+    }
     QString hata, klasor;
     bool tamam;
     {
@@ -225,13 +248,25 @@ bool frm_starterbox::yeniden_kur()
     }
     if (tamam) {
         bozukluk_kaydi_sil();
+        if (celiski)
+            uyari_goster(QStringLiteral("Veritabanı tablolarındaki değerlerle yeniden kuruldu; bozuk dosya şu klasörde "
+                                        "saklanıyor:\n%1\nDizinlerinde başka bir değer bulunan şu kayıtları gözden "
+                                        "geçirin:\n%2")
+                             .arg(klasor, kayit->satirlar)
+                         + (kayit->dosya.isEmpty() ? QString()
+                                                   : QStringLiteral("\nKayıtların tam listesi: %1").arg(kayit->dosya)));
         return true;
     }
     kayit->t = bozukluk_kaydi::tur::diger;
     kayit->onarildi = true;
     kayit->ayrinti = hata;
-    bozukluk_kaydi_yaz(*kayit);
-    hata_goster(QStringLiteral("Veritabanı kayıtlarından yeniden kurulamadı.\n\n") + bozukluk_metni(*kayit));
+    QString neden;
+    const bool yazildi = bozukluk_kaydi_yaz(*kayit, &neden);
+    hata_goster(QStringLiteral("Veritabanı kayıtlarından yeniden kurulamadı.\n\n") + bozukluk_metni(*kayit)
+                + (yazildi ? QString()
+                           : QStringLiteral("\n\nBu sonuç veritabanının yanına kaydedilemedi (%1); program bir sonraki "
+                                            "açılışta yeniden kurmayı bir kez daha deneyecek.")
+                                 .arg(neden)));
     return false;
 }
 

@@ -40,7 +40,8 @@ private:
     void adim_timer1();
     // A book whose damage an earlier start found confined to its indexes or
     // free pages is built afresh from its tables, after the user is told;
-    // true when it was.
+    // one whose indexes disagree with its tables on some rows only when the
+    // user chooses that over the newest sound backup. True when it was built.
     bool yeniden_kur();
     // The daily step is done: the bar at 100, the hand-over timer started.
     void devret();

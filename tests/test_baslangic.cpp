@@ -290,10 +290,11 @@ private Q_SLOTS:
         QCOMPARE(dosya_ozeti(o.vt_yolu()), bozuk);
     }
 
-    // Damage confined to an index: the day's check finds it, keeps no copy
-    // and says so, and the book is kept from writes; the next start tells,
-    // builds the book afresh from its tables (the damaged file kept aside)
-    // and checks again.
+    // Damage confined to an index (a page of it that cannot be read) and
+    // no entry that disagrees with its table: the day's check finds it,
+    // keeps no copy and says so, and the book is kept from writes; the next
+    // start tells, builds the book afresh from its tables (the damaged file
+    // kept aside) and checks again.
     void dizin_bozuk_kitap()
     {
         test_ortami o;
@@ -301,7 +302,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             o.hareket_ekle(m, QStringLiteral("SATIŞ"), 100000, QVariant());
         veritabani_kapat();
-        dizin_bozuklugu_yap(o.vt_yolu(), 3);
+        tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("ix_hareketler_tarih"));
         saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         const QByteArray once = dosya_ozeti(o.vt_yolu());
 
@@ -327,6 +328,100 @@ private Q_SLOTS:
         QVERIFY(butun_mu(o.vt_yolu()));
         QVERIFY(program_veritabani_mi(gunun_yedegi()));
         QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
+    }
+
+    // An index that disagrees with its table on a row, whichever side was
+    // damaged: the tables are never called sound. The day's check names the
+    // row with both values and lists it in a file of the recovery folder;
+    // each later start asks whether to build the book from its tables or
+    // keep it read-only for the newest sound backup. "Hayır" changes
+    // nothing and asks again; "Evet" builds it and names the rows again.
+    void uyusmayan_kitap_data()
+    {
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<QString>("satir");
+        // What the rebuilt book holds: the table's value.
+        QTest::addColumn<QString>("sonra");
+        QTest::newRow("tablodaki kod")
+            << "tablo_kod" << "müşteri no 1 (kodu N00001): müşteri kodu tabloda \"N00001\", dizinde \"M00001\""
+            << "select count(*) from musterikart where musterikodu = 'N00001'";
+        QTest::newRow("dizindeki kod")
+            << "dizin_kod" << "müşteri no 1 (kodu M00001): müşteri kodu tabloda \"M00001\", dizinde \"M00009\""
+            << "select count(*) from musterikart where musterikodu = 'M00001'";
+        QTest::newRow("dizinin altındaki borç")
+            << "borc" << "hareket no 3 (müşteri M00001): borç tabloda 1.687,72 TL, dizinde 10,00 TL"
+            << "select count(*) from hareketler where hareketno = 3 and borc = 16877200";
+    }
+    void uyusmayan_kitap()
+    {
+        QFETCH(QString, bozma);
+        QFETCH(QString, satir);
+        QFETCH(QString, sonra);
+        test_ortami o(false);
+        saat_sabitle(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        const QString eski_yedek = gunluk_yedek_dosyasi(o.klasor(), QDate(2024, 2, 28));
+        {
+            QCOMPARE(veritabani_ac(), std::nullopt);
+            const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"));
+            for (int i = 0; i < 20; ++i)
+                o.hareket_ekle(m, QStringLiteral("SATIŞ"), 100000, QVariant());
+            veritabani_kapat();
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(eski_yedek).absolutePath()));
+        QVERIFY(veritabani_yedekle(o.vt_yolu(), eski_yedek));
+        if (bozma == QLatin1String("tablo_kod"))
+            sayfada_degistir(o.vt_yolu(), QStringLiteral("musterikart"), "M00001", "N00001");
+        else if (bozma == QLatin1String("dizin_kod"))
+            sayfada_degistir(o.vt_yolu(), QStringLiteral("ix_musterikart_musterikodu"), "M00001", "M00009");
+        else
+            dizin_bozuklugu_yap(o.vt_yolu(), 3);
+        const QByteArray once = dosya_ozeti(o.vt_yolu());
+
+        // The day's check: the row named, the list written, the book kept from writes.
+        QVERIFY(baslat());
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 1);
+        QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
+        QVERIFY2(o.son_mesaj().contains(satir), qPrintable(o.son_mesaj()));
+        const auto kayit = bozukluk_kaydi_oku();
+        QVERIFY(kayit && kayit->t == bozukluk_kaydi::tur::celiski);
+        QVERIFY2(o.son_mesaj().contains(QStringLiteral("Kayıtların tam listesi: ") + kayit->dosya), qPrintable(o.son_mesaj()));
+        QVERIFY(kayit->dosya.startsWith(o.klasor() + QStringLiteral("/Kurtarma/")));
+        QFile liste(kayit->dosya);
+        QVERIFY(liste.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(liste.readAll()).contains(satir));
+        QVERIFY(!QFileInfo::exists(gunun_yedegi()));
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(veritabani_hatasi, o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("AYŞE KAYA")));
+        veritabani_kapat();
+
+        // "Hayır": nothing changes, the book stays read-only.
+        o.yanitlar = {QMessageBox::No};
+        QVERIFY(baslat());
+        QCOMPARE(o.mesajlar.size(), 2);
+        QCOMPARE(o.mesajlar[1].simge, mesaj_simgesi::soru);
+        QVERIFY2(o.son_mesaj().contains(satir) && o.son_mesaj().contains(kayit->dosya) && o.son_mesaj().contains(eski_yedek)
+                     && o.son_mesaj().endsWith(QStringLiteral("Veritabanı tablolarındaki değerlerle yeniden kurulsun mu?")),
+                 qPrintable(o.son_mesaj()));
+        QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+        QVERIFY(bozukluk_kaydi_oku());
+
+        // "Evet": built from the tables, whose values it keeps, and checked.
+        o.yanitlar = {QMessageBox::Yes};
+        QVERIFY(baslat());
+        QVERIFY(test_ortami::arka_plan_islerini_bekle());
+        QCOMPARE(o.mesajlar.size(), 4);
+        QCOMPARE(o.mesajlar[2].simge, mesaj_simgesi::soru);
+        QVERIFY2(o.son_mesaj().startsWith(QStringLiteral("Veritabanı tablolarındaki değerlerle yeniden kuruldu"))
+                     && o.son_mesaj().contains(satir),
+                 qPrintable(o.son_mesaj()));
+        QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
+        QVERIFY(butun_mu(o.vt_yolu()));
+        QCOMPARE(dosyadan_sayi(o.vt_yolu(), sonra), 1);
+        QVERIFY(program_veritabani_mi(gunun_yedegi()));
+        // No message called the tables sound.
+        for (const mesaj_kaydi& k : std::as_const(o.mesajlar))
+            QVERIFY2(!k.metin.contains(QStringLiteral("sağlam okunuyor")), qPrintable(k.metin));
     }
 
     // Other damage: the day's check keeps no copy; every later start opens

@@ -358,6 +358,23 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral(".Tarsolin.denetlenecek"), QStringLiteral("Tarsolin.ksd")}));
     }
 
+    // A restored book whose request for a full check cannot be written is
+    // restored all the same, and the user is told that the request is missing.
+    void denetim_istegi_yazilamaz()
+    {
+        test_ortami o;
+        baslatma_kaydi baslatilan;
+        const QString yedek = yedek_hazirla(o, 2);
+        QVERIFY(!yedek.isEmpty());
+        o.musteri_ekle(QStringLiteral("M00003"), QStringLiteral("SONRADAN EKLENEN"));
+        QVERIFY(QDir().mkdir(o.klasor() + QStringLiteral("/Data/.Tarsolin.denetlenecek")));
+        const pirvaska_yollari yollar = pirvaska_yollari_bul(o.klasor() + QStringLiteral("/Tools"));
+        QString not_;
+        QCOMPARE(yedekten_geri_yukle(yedek, yollar, &not_), geri_yukleme_sonucu::tamam);
+        QVERIFY2(not_.startsWith(QStringLiteral("Ancak ana programın geri yüklenen veritabanını")), qPrintable(not_));
+        QCOMPARE(musteri_sayisi(o.vt_yolu()), 2);
+    }
+
     // Files that are no database of this program are refused, most before
     // the confirmation (their schema is read); damage that only the page
     // check finds is refused by the restore itself, which checks the copy
@@ -513,7 +530,7 @@ private Q_SLOTS:
         }
         QCOMPARE(o.mesajlar.size(), 1);
         QCOMPARE(o.mesajlar[0].simge, mesaj_simgesi::kritik);
-        QVERIFY(o.son_mesaj().contains(QStringLiteral("Tarsolin'e ait bir yedek dosyası değil")));
+        QVERIFY2(o.son_mesaj().contains(QStringLiteral("Tarsolin'e ait bir yedek dosyası değil")), qPrintable(o.son_mesaj()));
         QVERIFY2(o.son_mesaj().contains(neden), qPrintable(o.son_mesaj()));
         QCOMPARE(ozet(o.vt_yolu()), once);
 

@@ -229,7 +229,7 @@ private Q_SLOTS:
                      && bildirim.contains(QStringLiteral("missing from index")),
                  qPrintable(bildirim));
         const auto kayit = bozukluk_kaydi_oku();
-        QVERIFY(kayit && kayit->t == bozukluk_kaydi::tur::dizin);
+        QVERIFY(kayit && kayit->t == bozukluk_kaydi::tur::celiski);
         veritabani_kapat();
         QVERIFY(program_veritabani_mi(o.vt_yolu()));
     }
@@ -261,7 +261,8 @@ private Q_SLOTS:
         QTest::newRow("başka bir programın kazası, kitap tutarlı")
             << "arac_tutarli" << int(gunluk_sahibi::belirsiz) << belirsiz << ikisi << -1;
         QTest::newRow("başka bir programın kazası, dizinler tutmuyor")
-            << "arac_dizin" << int(gunluk_sahibi::belirsiz) << belirsiz << ikisi << int(bozukluk_kaydi::tur::dizin);
+            << "arac_dizin" << int(gunluk_sahibi::belirsiz) << belirsiz
+            << (ikisi + QStringList{QStringLiteral("uyusmayan_kayitlar.txt")}) << int(bozukluk_kaydi::tur::celiski);
         QTest::newRow("tanınmayan günlük") << "cop" << int(gunluk_sahibi::bos)
                                            << "Veritabanının yanında tanınmayan bir günlük dosyası" << gunluk << -1;
     }
@@ -418,7 +419,7 @@ private Q_SLOTS:
             const auto is = elle_yedek_isi(o.vt_yolu(), klasor, klasor + QStringLiteral("/Tarsolin_1.ydk"));
             okuma_arizasi ariza(QStringLiteral("/Tarsolin_1.ydk"), 4096);
             QCOMPARE(is->tamamla(), vt_kopyasi::durum::hata);
-            QVERIFY(is->yerlesti() && is->denetim_calisamadi());
+            QVERIFY(is->yerlesti() && is->hata_turu() == vt_kopyasi::sorun::denetlenemedi);
             const QString m_ = kopya_sonucu_bildirimi(*is);
             QVERIFY2(m_.contains(QStringLiteral("denetlenemedi")) && m_.contains(QStringLiteral("bozuk olduğu anlamına gelmez"))
                          && !m_.contains(QStringLiteral("bozuk bulundu")) && !m_.contains(QStringLiteral("kopyalandığı anda bozuktu")),
@@ -432,11 +433,12 @@ private Q_SLOTS:
             const auto is = kitap_denetimi_isi(true);
             okuma_arizasi ariza(QStringLiteral(".tmp"), 32 * 4096);
             QCOMPARE(is->tamamla(), vt_kopyasi::durum::hata);
-            QVERIFY(is->denetim_calisamadi());
+            QCOMPARE(is->hata_turu(), vt_kopyasi::sorun::denetlenemedi);
             const QString m_ = kopya_sonucu_bildirimi(*is);
-            QVERIFY2(m_.startsWith(QStringLiteral("Veritabanı açılışta denetlenemedi; bir sonraki açılışta yeniden "
-                                                  "denetlenecek.\n\nVeritabanının denetimi yapılamadı. Veritabanı "
-                                                  "dosyası okunurken")),
+            QVERIFY2(m_.startsWith(QStringLiteral("Veritabanı açılışta denetlenemedi: kopyası denetlenirken okunamadı. "
+                                                  "Bu, veritabanının bozuk olduğu anlamına gelmez; denetim, program bir "
+                                                  "sonraki açılışta yeniden yapılacak.\n\nDosya denetlenirken sonuna "
+                                                  "kadar okunamadı.\nVeritabanı dosyası okunurken")),
                      qPrintable(m_));
             QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
             QCOMPARE(veritabani_yazilamiyor(), std::nullopt);
@@ -457,8 +459,8 @@ private Q_SLOTS:
             s = kitap_yanlarini_duzenle(o.vt_yolu(), {});
         }
         QCOMPARE(s.t, yan_dosya_sonucu::tur::bildirim);
-        QVERIFY2(s.metin.contains(QStringLiteral("Veritabanı olduğu gibi açılıyor, ancak denetlenemedi: Veritabanının "
-                                                 "denetimi yapılamadı. Veritabanı dosyası okunurken"))
+        QVERIFY2(s.metin.contains(QStringLiteral("Veritabanı olduğu gibi açılıyor, ancak denetlenemedi: Dosya "
+                                                 "denetlenirken sonuna kadar okunamadı.\nVeritabanı dosyası okunurken"))
                      && s.metin.contains(QStringLiteral("bir sonraki açılışta yeniden baştan sona denetleyecek")),
                  qPrintable(s.metin));
         QVERIFY(!sicak_gunluk_var_mi(o.vt_yolu()));

@@ -2,11 +2,14 @@
 // and the indexes an earlier build lacked, copies made in steps and checked
 // before they are kept, the journal a crash leaves behind, the leftovers of
 // killed copies, and the lock of the running copy.
+#include "platform/dizin_uyusmazligi.h"
 #include "platform/kitap_yanlari.h"
+#include "platform/sayac_katmani.h"
 #include "platform/tek_kopya.h"
 #include "platform/vt_kopyasi.h"
 #include "common/veritabani.h"
 #include "common/vt_semasi.h"
+#include "shell/core/gunluk_yedek.h"
 #include "support/cekirdek_ortami.h"
 
 #include <QDir>
@@ -428,14 +431,16 @@ private Q_SLOTS:
     // Damage that only the full integrity check finds (an index that no
     // longer matches its table) passes the quick check of the pages; the
     // full check of a copy finds it and tells it from damage of the tables
-    // by building a file afresh from the copy's tables. Damaged copies are
-    // never kept.
+    // by building a file afresh from the copy's tables, and an index whose
+    // entries disagree with the table's rows from one that only lost
+    // entries. Damaged copies are never kept.
     void kopyanin_butunluk_denetimi_data()
     {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<int>("bozukluk");
         QTest::newRow("sağlam") << "saglam" << int(bozukluk_turu::yok);
         QTest::newRow("yalnız dizin") << "dizin" << int(bozukluk_turu::dizin);
+        QTest::newRow("dizin ile tablo uyuşmuyor") << "celiski" << int(bozukluk_turu::celiski);
         QTest::newRow("tablo sayfası") << "sayfa" << int(bozukluk_turu::diger);
     }
     void kopyanin_butunluk_denetimi()
@@ -446,10 +451,13 @@ private Q_SLOTS:
         hareketlerle_doldur(o, 2000);
         veritabani_kapat();
         if (tur == QLatin1String("dizin"))
+            tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("ix_hareketler_tarih"));
+        else if (tur == QLatin1String("celiski"))
             dizin_bozuklugu_yap(o.vt_yolu(), 5);
         else if (tur == QLatin1String("sayfa"))
             tablo_sayfasini_boz(o.vt_yolu(), QStringLiteral("hareketler"));
-        QCOMPARE(program_veritabani_mi(o.vt_yolu()), tur != QLatin1String("sayfa"));
+        // A disagreement of values passes the quick check of the pages.
+        QCOMPARE(program_veritabani_mi(o.vt_yolu()), tur == QLatin1String("saglam") || tur == QLatin1String("celiski"));
         const QByteArray once = dosya_ozeti(o.vt_yolu());
         const QString klasor = o.klasor() + QStringLiteral("/kok");
         const QString hedef = klasor + QStringLiteral("/kopya.ydk");
@@ -463,11 +471,76 @@ private Q_SLOTS:
         QCOMPARE(klasordeki_dosyalar(klasor), saglam ? QStringList{QStringLiteral("kopya.ydk")} : QStringList{});
         if (!saglam) {
             QCOMPARE(k.hata_turu(), vt_kopyasi::sorun::denetim);
-            QVERIFY2(k.hata().contains(tur == QLatin1String("dizin") ? QStringLiteral("missing from index")
-                                                                      : QStringLiteral("(Ayrıntı: ")),
+            QVERIFY2(k.hata().contains(tur == QLatin1String("celiski") ? QStringLiteral("missing from index")
+                                                                        : QStringLiteral("(Ayrıntı: ")),
                      qPrintable(k.hata()));
         }
+        QCOMPARE(uyusmazlik_ozeti(k.uyusmazliklar()),
+                 tur == QLatin1String("celiski")
+                     ? QStringList{QStringLiteral("hareket no 5 (müşteri M00001): borç tabloda 1.681,72 TL, dizinde 4,00 TL")}
+                     : QStringList{});
         QCOMPARE(dosya_ozeti(o.vt_yolu()), once);
+    }
+
+    // Each index is read as it lies and held against its table: the rows
+    // on which they differ are named with both values, whichever side was
+    // damaged; an index page that cannot be read loses its entries, and the
+    // index is named, not its rows.
+    void dizin_tablo_uyusmazligi_data()
+    {
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<QStringList>("ozet");
+        QTest::newRow("sağlam") << "" << QStringList{};
+        QTest::newRow("tablodaki kod") << "tablo_kod"
+                                       << QStringList{QStringLiteral("müşteri no 1 (kodu N00001): müşteri kodu tabloda "
+                                                                     "\"N00001\", dizinde \"M00001\"")};
+        QTest::newRow("tablodaki ödeme günü")
+            << "tablo_gun"
+            << QStringList{QStringLiteral("müşteri no 1 (kodu M00001): ödeme günü tabloda \"ÇAR\\xff\\xffAMBA\", dizinde "
+                                          "\"ÇARŞAMBA\"")};
+        QTest::newRow("dizindeki kod") << "dizin_kod"
+                                       << QStringList{QStringLiteral("müşteri no 2 (kodu M00002): müşteri kodu tabloda "
+                                                                     "\"M00002\", dizinde \"M00009\"")};
+        QTest::newRow("dizinin altındaki borç")
+            << "borc" << QStringList{QStringLiteral("hareket no 3 (müşteri M00001): borç tabloda 1.687,72 TL, dizinde 10,00 TL")};
+        QStringList yedi;
+        for (int i = 1; i <= 5; ++i)
+            yedi << QStringLiteral("hareket no %1 (müşteri M00001): borç tabloda 1.687,72 TL, dizinde 10,00 TL").arg(i);
+        QTest::newRow("yedi hareket") << "yedi_borc" << (yedi << QStringLiteral("… ve 2 kayıt daha"));
+        QTest::newRow("okunamayan dizin sayfası") << "dizin_sayfasi" << QStringList{};
+    }
+    void dizin_tablo_uyusmazligi()
+    {
+        QFETCH(QString, bozma);
+        QFETCH(QStringList, ozet);
+        cekirdek_ortami o;
+        const qint64 m = o.musteri_ekle(QStringLiteral("M00001"), QStringLiteral("AHMET YILMAZ"), {}, QStringLiteral("ÇARŞAMBA"));
+        o.musteri_ekle(QStringLiteral("M00002"), QStringLiteral("AYŞE KAYA"));
+        for (int i = 0; i < 7; ++i)
+            o.hareket_ekle(m, QStringLiteral("SATIŞ"), 100000, QVariant());
+        veritabani_kapat();
+        const QString vt = o.vt_yolu();
+        if (bozma == QLatin1String("tablo_kod"))
+            sayfada_degistir(vt, QStringLiteral("musterikart"), "M00001", "N00001");
+        else if (bozma == QLatin1String("tablo_gun"))
+            sayfada_degistir(vt, QStringLiteral("musterikart"), "ÇARŞAMBA", "ÇAR\xff\xff" "AMBA");
+        else if (bozma == QLatin1String("dizin_kod"))
+            sayfada_degistir(vt, QStringLiteral("ix_musterikart_musterikodu"), "M00002", "M00009");
+        else if (bozma == QLatin1String("borc"))
+            dizin_bozuklugu_yap(vt, 3);
+        else if (bozma == QLatin1String("yedi_borc"))
+            for (int i = 1; i <= 7; ++i)
+                dizin_bozuklugu_yap(vt, i);
+        else if (bozma == QLatin1String("dizin_sayfasi"))
+            tablo_sayfasini_boz(vt, QStringLiteral("ix_hareketler_tarih"));
+        // What the engine's own check says of each.
+        QCOMPARE(butun_mu(vt), bozma.isEmpty());
+
+        const uyusmazlik_sonucu s = dizin_uyusmazliklari(vt);
+        QVERIFY2(s.tamamlandi, qPrintable(s.hata));
+        QCOMPARE(uyusmazlik_ozeti(s), ozet);
+        QCOMPARE(s.okunamayan_dizinler,
+                 bozma == QLatin1String("dizin_sayfasi") ? QStringList{QStringLiteral("ix_hareketler_tarih")} : QStringList{});
     }
 
     // A book found damaged opens read-only, with the record's text as the
@@ -656,6 +729,80 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(4), QByteArray("ESKI"));
         QCOMPARE(klasordeki_dosyalar(klasor), (QStringList{QStringLiteral("Tarsolin.ksd"), QStringLiteral("diger.ksd")}));
+    }
+
+    // A file that shrinks while it is checked (another program cut it), or
+    // a disk's read error under the check, ends the check with a message
+    // that it could not be read to its end: the process goes on, and nothing
+    // is said or recorded about the book's damage. The start's check through
+    // a copy, the daily backup (checked before it takes its name) and a
+    // manual backup (after).
+    void okunamayan_denetim_data()
+    {
+        QTest::addColumn<int>("kip");
+        QTest::addColumn<bool>("sonra");
+        QTest::addColumn<bool>("kisalir");
+        QTest::newRow("açılış denetimi, dosya kısalır") << int(vt_kopyasi::kip::yalniz_denetim) << false << true;
+        QTest::newRow("günün yedeği, dosya kısalır") << int(vt_kopyasi::kip::yeni) << false << true;
+        QTest::newRow("elle yedek, dosya kısalır") << int(vt_kopyasi::kip::yeni) << true << true;
+        QTest::newRow("açılış denetimi, okuma hatası") << int(vt_kopyasi::kip::yalniz_denetim) << false << false;
+        QTest::newRow("elle yedek, okuma hatası") << int(vt_kopyasi::kip::yeni) << true << false;
+    }
+    void okunamayan_denetim()
+    {
+        QFETCH(int, kip);
+        QFETCH(bool, sonra);
+        QFETCH(bool, kisalir);
+        cekirdek_ortami o;
+        hareketlerle_doldur(o, 6000);
+        veritabani_kapat();
+        const qint64 boy = QFileInfo(o.vt_yolu()).size();
+        const QString klasor = o.klasor() + QStringLiteral("/kok");
+        QVERIFY(QDir().mkpath(klasor));
+        const QString hedef = klasor + QStringLiteral("/kopya.ydk");
+        // Once a quarter of the file is read, the file under the check loses
+        // its second half, or that read fails as a failing disk's does.
+        QString kisaltilan;
+        bool ariza = false;
+        okuma_kancasi_ayarla([&](qint64 okunan) {
+            if (ariza || okunan < boy / 4)
+                return SQLITE_OK;
+            ariza = true;
+            if (!kisalir)
+                return SQLITE_IOERR_READ;
+            const QStringList gizli = QDir(klasor).entryList({QStringLiteral(".tarsolin-*.tmp")}, QDir::Files | QDir::Hidden);
+            kisaltilan = sonra ? hedef : klasor + u'/' + gizli.value(0);
+            if (::truncate(QFile::encodeName(kisaltilan).constData(), boy / 2) != 0)
+                kisaltilan = QStringLiteral("kısaltılamadı");
+            return SQLITE_OK;
+        });
+        vt_kopyasi k(o.vt_yolu(), hedef, vt_kopyasi::kip(kip));
+        k.denetim_ayarla(vt_kopyasi::denetim::butunluk, sonra);
+        k.siniflandir(true);
+        const vt_kopyasi::durum d = k.tamamla();
+        okuma_kancasi_ayarla({});
+        QVERIFY(ariza);
+        QVERIFY2(!kisalir || kisaltilan.endsWith(QLatin1String(".tmp")) || kisaltilan == hedef, qPrintable(kisaltilan));
+        QCOMPARE(d, vt_kopyasi::durum::hata);
+        QCOMPARE(k.hata_turu(), vt_kopyasi::sorun::denetlenemedi);
+        QCOMPARE(k.bozukluk(), bozukluk_turu::yok);
+        const QString beklenen = kisalir ? QStringLiteral("Denetlenen dosya denetim sürerken değişti: boyu %1 bayttan %2 "
+                                                          "bayta indi.")
+                                               .arg(boy)
+                                               .arg(boy / 2)
+                                         : QStringLiteral("Dosya denetlenirken sonuna kadar okunamadı.\nVeritabanı dosyası "
+                                                          "okunurken ya da yazılırken bir disk hatası oluştu.");
+        QVERIFY2(k.hata().startsWith(beklenen), qPrintable(k.hata()));
+        // No copy is kept, unread.
+        QVERIFY(klasordeki_dosyalar(klasor).isEmpty());
+        // Told as a check that could not read, with nothing recorded about
+        // the book, which can still be written.
+        const QString bildirim = kopya_sonucu_bildirimi(k);
+        QVERIFY2(bildirim.contains(QStringLiteral("denetlenirken okunamadı")) && bildirim.endsWith(k.hata()),
+                 qPrintable(bildirim));
+        QCOMPARE(bozukluk_kaydi_oku(), std::nullopt);
+        QCOMPARE(veritabani_ac(), std::nullopt);
+        QCOMPARE(veritabani_yazilamiyor(), std::nullopt);
     }
 
     // A copy stopped half-way, by request or by going away, leaves nothing.

@@ -30,6 +30,7 @@ bool kitap_denetleyicisi(sqlite3* db, QString* neden)
 {
     return program_semasi_uygun(db, neden) && program_degerleri_uygun(db, neden);
 }
+
 } // namespace
 
 QString gunluk_yedek_dosyasi(const QString& klasor, const QDate& tarih)
@@ -89,23 +90,23 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
                     : QStringLiteral("Bugünün otomatik yedeği alınamadı: veritabanı dosyası kopyalanamadı.\n"
                                      "Yedek, program bir sonraki açılışta yeniden denenecek.\n\n"))
             + is.hata();
+    // A check that could not read the copy to its end found nothing: the
+    // book is not taken for damaged, and the check comes again.
+    if (is.hata_turu() == vt_kopyasi::sorun::denetlenemedi) {
+        const QString bozuk_degil = QStringLiteral("Bu, veritabanının bozuk olduğu anlamına gelmez; ");
+        if (is.kipi() == vt_kopyasi::kip::yalniz_denetim)
+            return QStringLiteral("Veritabanı açılışta denetlenemedi: kopyası denetlenirken okunamadı. ") + bozuk_degil
+                + QStringLiteral("denetim, program bir sonraki açılışta yeniden yapılacak.\n\n") + is.hata();
+        if (is.yerlesti())
+            return QStringLiteral("Alınan yedek (%1) denetlenemedi: denetlenirken okunamadı ve denetlenmemiş bir yedek "
+                                  "bırakılmamak için silindi. ")
+                       .arg(is.hedef())
+                + bozuk_degil + QStringLiteral("yedeklemeyi yeniden deneyin.\n\n") + is.hata();
+        return QStringLiteral("Bugünün otomatik yedeği alınamadı: kopyası denetlenirken okunamadı. ") + bozuk_degil
+            + QStringLiteral("yedek, program bir sonraki açılışta yeniden denenecek.\n\n") + is.hata();
+    }
     if (is.hata_turu() != vt_kopyasi::sorun::denetim)
         return {};
-    // A check that did not run to its end found nothing: the book is not
-    // taken for damaged, only the copy is not kept unchecked.
-    if (is.denetim_calisamadi()) {
-        QString bas;
-        if (is.kipi() == vt_kopyasi::kip::yalniz_denetim)
-            bas = QStringLiteral("Veritabanı açılışta denetlenemedi; bir sonraki açılışta yeniden denetlenecek.");
-        else if (is.yerlesti())
-            bas = QStringLiteral("Alınan yedek (%1) denetlenemedi ve denetlenmemiş bir yedek bırakılmamak için silindi. "
-                                 "Bu, veritabanının bozuk olduğu anlamına gelmez; yedeği yeniden almayı deneyin.")
-                      .arg(is.hedef());
-        else
-            bas = QStringLiteral("Bugünün otomatik yedeği alınamadı: kopyası denetlenemedi. Bu, veritabanının bozuk "
-                                 "olduğu anlamına gelmez; yedek, program bir sonraki açılışta yeniden denenecek.");
-        return bas + QStringLiteral("\n\n") + is.hata();
-    }
     QString bas;
     if (is.kipi() == vt_kopyasi::kip::yalniz_denetim)
         bas = QStringLiteral("Veritabanı açılışta denetlendi ve bozuk bulundu.");
@@ -120,12 +121,8 @@ QString kopya_sonucu_bildirimi(const vt_kopyasi& is, bool onarimdan_sonra)
     // anyway, and says why there.
     if (is.bozukluk() == bozukluk_turu::yok)
         return bas + QStringLiteral("\n\n") + is.hata();
-    bozukluk_kaydi k;
-    k.t = is.bozukluk() == bozukluk_turu::dizin && !onarimdan_sonra ? bozukluk_kaydi::tur::dizin
-                                                                    : bozukluk_kaydi::tur::diger;
-    k.onarildi = onarimdan_sonra;
-    k.ayrinti = denetim_ayrintisi(is.hata());
-    k.yedek = en_yeni_gunluk_yedek();
+    const bozukluk_kaydi k = bozukluk_kaydi_kur(veritabani_yolu(), is.bozukluk(), is.uyusmazliklar(), is.hata(),
+                                                en_yeni_gunluk_yedek(), onarimdan_sonra);
     // The open book goes read-only in any case; a record that could not be
     // written does not stand for the next start, which is said.
     QString neden;

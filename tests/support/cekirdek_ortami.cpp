@@ -309,6 +309,39 @@ void tablo_sayfasini_boz(const QString& vt, const QString& tablo)
         throw std::runtime_error("the page could not be overwritten");
 }
 
+void sayfada_degistir(const QString& vt, const QString& nesne, const QByteArray& eski, const QByteArray& yeni)
+{
+    if (eski.size() != yeni.size())
+        throw std::runtime_error("the bytes must keep their length");
+    QList<qint64> sayfalar;
+    {
+        ham_baglanti b(vt);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(b.db, "select pageno from dbstat where name = ? order by pageno", -1, &s, nullptr) != SQLITE_OK)
+            b.hata();
+        const QByteArray ad = nesne.toUtf8();
+        sqlite3_bind_text(s, 1, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            sayfalar << sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    QFile f(vt);
+    if (!f.open(QIODevice::ReadWrite))
+        throw std::runtime_error("the database could not be opened");
+    for (const qint64 no : sayfalar) {
+        f.seek((no - 1) * 4096);
+        QByteArray sayfa = f.read(4096);
+        const qsizetype i = sayfa.indexOf(eski);
+        if (i < 0)
+            continue;
+        sayfa.replace(i, eski.size(), yeni);
+        if (!f.seek((no - 1) * 4096) || f.write(sayfa) != sayfa.size())
+            throw std::runtime_error("the page could not be written");
+        return;
+    }
+    throw std::runtime_error("the bytes are on no page of " + nesne.toStdString());
+}
+
 void hata_islevi_kur(const char* ad, hata_islevi* islev)
 {
     const int rc = sqlite3_create_function(

@@ -101,6 +101,11 @@ void son_sayfayi_boz(const QString& vt);
 // Damage of a table: a leaf page of `tablo` overwritten with rubbish.
 void tablo_sayfasini_boz(const QString& vt, const QString& tablo);
 
+// Damage of one value where it lies: the bytes `eski` become `yeni` (of the
+// same length) on the first page of the table or index `nesne` that holds
+// them, as a bad sector or a stray write leaves a page that still reads.
+void sayfada_degistir(const QString& vt, const QString& nesne, const QByteArray& eski, const QByteArray& yeni);
+
 // A function of the program's connection, registered as `ad(x)`: it gives x
 // back, except on its `kacinci`-th call (counted in `cagri`, which a test
 // resets), where the read fails with the engine's code `kod` and `metin`,

@@ -330,7 +330,9 @@ void frm_geriyukleme::kopyala()
     connect(kopya, &kopya_surucusu::ilerledi, this, [this](int y) { frame_geriyukle->is_ilerledi(y); });
     connect(kopya, &kopya_surucusu::bitti, this, [this, kopya] {
         is_.kilit.reset();
-        sonuc_bildir(geri_yukleme_sonucu_bul(kopya->is(), yollar_), kopya->is().hata());
+        QString metin = kopya->is().hata();
+        const geri_yukleme_sonucu sonuc = geri_yukleme_sonucu_bul(kopya->is(), yollar_, &metin);
+        sonuc_bildir(sonuc, metin);
     });
     kopyalaniyor_ = true;
     kopya->baslat();
@@ -343,7 +345,7 @@ void frm_geriyukleme::sonuc_bildir(geri_yukleme_sonucu s, const QString& neden)
     const QString ayrinti = neden.isEmpty() ? QString() : QStringLiteral("\n\n") + neden;
     switch (s) {
     case geri_yukleme_sonucu::tamam:
-        bilgi_goster(QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı."));
+        bilgi_goster(QStringLiteral("Geri Yükleme İşlemi Başarıyla Tamamlandı.") + ayrinti);
         break;
     case geri_yukleme_sonucu::yabanci_dosya:
         hata_goster(yabanci_dosya_mesaji + ayrinti);

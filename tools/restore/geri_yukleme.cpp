@@ -88,14 +88,20 @@ geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_
     return geri_yukleme_sonucu::tamam;
 }
 
-geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar)
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar, QString* not_)
 {
     switch (kopya.hata_turu()) {
-    case vt_kopyasi::sorun::yok:
+    case vt_kopyasi::sorun::yok: {
         // The restore checked the backup's pages and values; the main
         // program's next start checks it in full, indexes and all.
-        tam_denetim_iste(yollar.veritabani);
+        QString neden;
+        if (!tam_denetim_iste(yollar.veritabani, &neden) && not_)
+            *not_ = QStringLiteral("Ancak ana programın geri yüklenen veritabanını ilk açılışında baştan sona "
+                                   "denetlemesini isteyen dosya Data klasörüne yazılamadı (%1); o denetim ilk günlük "
+                                   "yedekte yapılacak.")
+                        .arg(neden);
         return geri_yukleme_sonucu::tamam;
+    }
     case vt_kopyasi::sorun::kaynak_yok:
     case vt_kopyasi::sorun::kaynak_okunamadi:
     case vt_kopyasi::sorun::denetim:
@@ -113,7 +119,7 @@ geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yol
         return s;
     if (is.kopya->tamamla() != vt_kopyasi::durum::bitti && hata)
         *hata = is.kopya->hata();
-    return geri_yukleme_sonucu_bul(*is.kopya, yollar);
+    return geri_yukleme_sonucu_bul(*is.kopya, yollar, hata);
 }
 
 void ana_program_baslaticisi_ayarla(std::function<void(const QString&)> baslatici) { g_baslatici = std::move(baslatici); }

@@ -56,8 +56,10 @@ struct geri_yukleme_isi {
 geri_yukleme_sonucu geri_yuklemeyi_hazirla(const QString& yedek, const pirvaska_yollari& yollar, geri_yukleme_isi& is,
                                            QString* hata = nullptr);
 // The outcome of a finished copy; a restored database is marked for a full
-// check at the main program's next start.
-geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar);
+// check at the main program's next start (where that mark cannot be written,
+// `not_` says so beside the success).
+geri_yukleme_sonucu geri_yukleme_sonucu_bul(const vt_kopyasi& kopya, const pirvaska_yollari& yollar,
+                                           QString* not_ = nullptr);
 
 // The whole restore in one call.
 geri_yukleme_sonucu yedekten_geri_yukle(const QString& yedek, const pirvaska_yollari& yollar,

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QVariant>
+#include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -48,6 +49,8 @@ public:
     }
     bool basarisiz() const { return kod_ != SQLITE_ROW && kod_ != SQLITE_DONE && kod_ != SQLITE_OK; }
     QString hata() const { return motor_hatasi_metni(db_); }
+    // The engine's sum() ended past 64 bits (its error has no code of its own).
+    bool tasti() const { return basarisiz() && std::strcmp(sqlite3_errmsg(db_), "integer overflow") == 0; }
     qint64 sayi(int i) const { return sqlite3_column_int64(s_, i); }
     bool bos(int i) const { return sqlite3_column_type(s_, i) == SQLITE_NULL; }
     bool tamsayi_mi(int i) const { return sqlite3_column_type(s_, i) == SQLITE_INTEGER; }
@@ -144,7 +147,7 @@ bool musteri_toplamlari_uygun(sqlite3* db, QString* neden)
             ilk_sahipsiz = d.sayi(0);
     }
     if (d.basarisiz()) {
-        if (d.hata().contains(QLatin1String("integer overflow")))
+        if (d.tasti())
             return yaz(neden, QStringLiteral("Bir müşterinin hareketlerinin toplamı, programın hesaplayabileceği en "
                                              "büyük tutarı (%1) aşıyor.")
                                   .arg(tavan_metni()));
