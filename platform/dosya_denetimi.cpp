@@ -1,6 +1,7 @@
 #include "platform/dosya_denetimi.h"
 
 #include "common/satir_okuyucu.h"
+#include "common/veritabani.h"
 #include "common/vt_semasi.h"
 #include "platform/sayac_katmani.h"
 
@@ -68,22 +69,6 @@ bool tablolar_saglam_mi(const QByteArray& adres, const QStringList& bulunan)
     return saglam;
 }
 
-// The engine's code of a page that a check could not read for another
-// cause than damage (a read error, no memory), which the check writes among
-// its findings ("Page 602: unable to get the page. error code=266"); 0 when
-// there is none.
-int okuma_hatasi_kodu(const QStringList& bulunan)
-{
-    static const QRegularExpression kalip(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
-    for (const QString& b : bulunan)
-        for (auto it = kalip.globalMatch(b); it.hasNext();) {
-            const int kod = it.next().captured(1).toInt();
-            if ((kod & 0xff) != SQLITE_CORRUPT && (kod & 0xff) != SQLITE_NOTADB)
-                return kod;
-        }
-    return 0;
-}
-
 // The rows of a check: empty when the first is "ok"; the engine's error when
 // the check could not run.
 QStringList denetim_satirlari(sqlite3* db, const char* sql, bool* calisti)
@@ -113,7 +98,7 @@ struct dosya_denetimi::durum {
     QString motor_nedeni, ek_nedeni; // empty: sound
     bozukluk_turu bozukluk = bozukluk_turu::yok;
     uyusmazlik_sonucu uyusmazliklar;
-    bool denetlenemedi = false;
+    bool denetlenemedi = false, ek_okunamadi = false;
     std::vector<sqlite3*> acik; // connections with a statement that may run long
     std::atomic<bool> durduruldu{false};
 
@@ -218,7 +203,7 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
                 neden = QStringLiteral("Dosya denetlenirken sonuna kadar okunamadı.\n") + motor_hatasi_metni(v);
                 okunamadi = true;
             }
-        } else if (const int kod = okuma_hatasi_kodu(bulunan)) {
+        } else if (const int kod = denetim_okuyamadi(bulunan)) {
             // A page the engine could not read (a disk's read error) is
             // written among the findings, but it is none.
             neden = QStringLiteral("Dosya denetlenirken sonuna kadar okunamadı.\n")
@@ -281,12 +266,22 @@ dosya_denetimi::dosya_denetimi(const QString& yol, denetim_turu tur, kopya_denet
         ek_ = std::thread([d = d_, adres, bayrak, ek] {
             QString neden;
             sqlite3* v = d->ac(adres, bayrak, nullptr);
-            if (!ek(v, &neden) && neden.isEmpty())
-                neden = motor_hatasi_metni(v);
+            bool okunamadi = false;
+            if (!ek(v, &neden)) {
+                // A read that failed (a disk error, no memory, a lock) is no
+                // finding; an error of the statement itself (an overflowing
+                // sum, a missing table) is one.
+                const int kod = sqlite3_errcode(v) & 0xff;
+                okunamadi = kod == SQLITE_IOERR || kod == SQLITE_NOMEM || kod == SQLITE_BUSY || kod == SQLITE_LOCKED
+                    || kod == SQLITE_CANTOPEN || kod == SQLITE_PROTOCOL;
+                if (neden.isEmpty())
+                    neden = motor_hatasi_metni(v);
+            }
             d->kapat(v);
             {
                 std::lock_guard k(d->m);
                 d->ek_nedeni = neden;
+                d->ek_okunamadi = okunamadi;
             }
             d->bitir();
         });
@@ -338,5 +333,6 @@ uyusmazlik_sonucu dosya_denetimi::uyusmazliklar() const
 bool dosya_denetimi::denetlenemedi() const
 {
     std::lock_guard k(d_->m);
-    return d_->denetlenemedi && !d_->durduruldu;
+    // The extra check speaks only where the engine's found nothing.
+    return (d_->motor_nedeni.isEmpty() ? d_->ek_okunamadi : d_->denetlenemedi) && !d_->durduruldu;
 }
